@@ -1,0 +1,190 @@
+#include "BoardText.h"
+
+#include "Board.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace vantrel {
+
+namespace {
+
+struct TPlace {
+    int Line = 0;
+    int Column = 0;
+};
+
+bool IsBoardCharacter(char c)
+{
+    switch (c) {
+    case '.':
+    case '#':
+    case 'S':
+    case 'G':
+    case 'X':
+    case 's':
+    case 'g':
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsStartCharacter(char c)
+{
+    return c == 'S' || c == 's' || c == 'X';
+}
+
+bool IsGoalCharacter(char c)
+{
+    return c == 'G' || c == 'g' || c == 'X';
+}
+
+// Records the place unless one is recorded already.
+bool Claim(TPlace& claimed, TPlace place)
+{
+    if (claimed.Line != 0)
+        return false;
+    claimed = place;
+    return true;
+}
+
+std::string Describe(TPlace place)
+{
+    return std::to_string(place.Line) + ":" + std::to_string(place.Column);
+}
+
+std::string DescribeBadCharacter(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    char text[64];
+    if (byte < 0x20 || byte >= 0x7F)
+        std::snprintf(text, sizeof text, "not a text character (byte 0x%02X)", byte);
+    else
+        std::snprintf(text, sizeof text, "unknown character '%c'", c);
+    return text;
+}
+
+// Splits into rows, dropping one final line end; accepts "\n" and "\r\n".
+std::optional<TBoardTextError> SplitRows(std::string_view text, std::vector<std::string_view>& rows)
+{
+    if (!text.empty() && text.back() == '\n')
+        text.remove_suffix(text.size() >= 2 && text[text.size() - 2] == '\r' ? 2 : 1);
+    if (text.empty())
+        return TBoardTextError{0, 0, "empty board"};
+    while (true) {
+        const std::size_t end = text.find('\n');
+        std::string_view row = text.substr(0, end);
+        if (!row.empty() && row.back() == '\r' && end != std::string_view::npos)
+            row.remove_suffix(1);
+        rows.push_back(row);
+        if (rows.size() > static_cast<std::size_t>(MaxBoardRows))
+            return TBoardTextError{static_cast<int>(rows.size()), 0,
+                "board larger than " + std::to_string(MaxBoardRows) + " rows"};
+        if (end == std::string_view::npos)
+            return std::nullopt;
+        text.remove_prefix(end + 1);
+    }
+}
+
+std::optional<TBoardTextError> CheckRows(const std::vector<std::string_view>& rows)
+{
+    const std::size_t width = rows.front().size();
+    if (width > static_cast<std::size_t>(MaxBoardColumns))
+        return TBoardTextError{1, MaxBoardColumns + 1,
+            "board larger than " + std::to_string(MaxBoardColumns) + " columns"};
+    if (width == 0)
+        return TBoardTextError{1, 1, "empty row"};
+    TPlace start;
+    TPlace goal;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const std::string_view row = rows[r];
+        const int line = static_cast<int>(r) + 1;
+        for (std::size_t c = 0; c < row.size(); ++c)
+            if (!IsBoardCharacter(row[c]))
+                return TBoardTextError{line, static_cast<int>(c) + 1, DescribeBadCharacter(row[c])};
+        if (row.size() != width)
+            return TBoardTextError{line, static_cast<int>(std::min(row.size(), width)) + 1,
+                "row has " + std::to_string(row.size()) + " columns, the first row " + std::to_string(width)};
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            const int column = static_cast<int>(c) + 1;
+            if (IsStartCharacter(row[c]) && !Claim(start, {line, column}))
+                return TBoardTextError{line, column, "a second start (the first is at " + Describe(start) + ")"};
+            if (IsGoalCharacter(row[c]) && !Claim(goal, {line, column}))
+                return TBoardTextError{line, column, "a second goal (the first is at " + Describe(goal) + ")"};
+        }
+    }
+    if (start.Line == 0)
+        return TBoardTextError{0, 0, "no start (S, s or X)"};
+    if (goal.Line == 0)
+        return TBoardTextError{0, 0, "no goal (G, g or X)"};
+    return std::nullopt;
+}
+
+void SetCell(TBoard& board, TCell& cell, char c)
+{
+    const bool onWall = c == '#' || c == 's' || c == 'g';
+    cell.SetState(onWall ? StateWall : StateFree);
+    cell.SetFillColor(onWall ? clBlue : clBlack);
+    if (c == 'S' || c == 'X') {
+        cell.SetFillColor(clGreen);
+        cell.SetState(StateEndpoint);
+    }
+    if (c == 'G' || c == 'X') {
+        cell.SetFillColor(clRed);
+        cell.SetState(StateEndpoint);
+    }
+    if (IsStartCharacter(c))
+        board.StartCell = &cell;
+    if (IsGoalCharacter(c))
+        board.GoalCell = &cell;
+}
+
+char CellCharacter(const TBoard& board, const TCell& cell)
+{
+    const bool isStart = &cell == board.StartCell;
+    const bool isGoal = &cell == board.GoalCell;
+    const bool isWall = cell.State() == StateWall;
+    if (isStart && isGoal)
+        return 'X';
+    if (isStart)
+        return isWall ? 's' : 'S';
+    if (isGoal)
+        return isWall ? 'g' : 'G';
+    if (isWall)
+        return '#';
+    return cell.FillColor() == clLime ? '*' : '.';
+}
+
+} // namespace
+
+std::optional<TBoardTextError> ReadBoard(std::string_view text, TBoard& board)
+{
+    board.SetSize(0, 0);
+    std::vector<std::string_view> rows;
+    if (auto error = SplitRows(text, rows))
+        return error;
+    if (auto error = CheckRows(rows))
+        return error;
+    board.SetSize(static_cast<int>(rows.size()), static_cast<int>(rows.front().size()));
+    board.MakeCells();
+    for (int r = 0; r < board.RowCount; ++r)
+        for (int c = 0; c < board.ColCount; ++c)
+            SetCell(board, board.CellRef(r, c), rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+    return std::nullopt;
+}
+
+std::string WriteBoard(const TBoard& board)
+{
+    std::string text;
+    text.reserve(static_cast<std::size_t>(board.RowCount) * static_cast<std::size_t>(board.ColCount + 1));
+    for (int r = 0; r < board.RowCount; ++r) {
+        for (int c = 0; c < board.ColCount; ++c)
+            text += CellCharacter(board, board.CellRef(r, c));
+        text += '\n';
+    }
+    return text;
+}
+
+} // namespace vantrel

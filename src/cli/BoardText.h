@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vantrel {
+
+class TBoard;
+
+// Board text: one line per row, one character per column. '.' free, '#'
+// wall, 'S' start, 'G' goal, 'X' start and goal on one cell, 's' and 'g' a
+// start or goal standing on a wall; '*' marks a path cell on output.
+inline constexpr int MaxBoardRows = 400;
+inline constexpr int MaxBoardColumns = 400;
+
+struct TBoardTextError {
+    int Line = 0; // 1-based; 0 when the fault is not at one place
+    int Column = 0; // 1-based; 0 when the fault is not at one character
+    std::string Message;
+};
+
+// Builds the board from the text, with every cell as the program would have
+// it after the same edits. On error the board is left without cells.
+std::optional<TBoardTextError> ReadBoard(std::string_view text, TBoard& board);
+
+// The board in the same characters, with '*' on every lime cell.
+std::string WriteBoard(const TBoard& board);
+
+} // namespace vantrel

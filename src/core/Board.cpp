@@ -1,0 +1,141 @@
+#include "Board.h"
+
+#include "Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace vantrel {
+
+namespace {
+
+constexpr int DefaultStartRow = 20;
+constexpr int DefaultStartColumn = 5;
+constexpr int DefaultGoalRow = 20;
+constexpr int DefaultGoalColumn = 50;
+constexpr int DefaultWallColumn = 30;
+constexpr int DefaultWallTop = 10;
+constexpr int DefaultWallLength = 21;
+
+// Rounds half to even under the default floating-point rounding mode.
+int RoundToEven(double value)
+{
+    return static_cast<int>(std::nearbyint(value));
+}
+
+} // namespace
+
+TBoard::~TBoard()
+{
+    FreeCells();
+}
+
+int TBoard::CellToPixel(int index)
+{
+    return index * CellPitch + CellPitch / 2;
+}
+
+int TBoard::PixelToCell(int pixel)
+{
+    return RoundToEven((static_cast<double>(pixel) - CellPitch / 2) / CellPitch);
+}
+
+int TBoard::CountForPixels(int pixels)
+{
+    return RoundToEven(static_cast<double>(pixels) / CellPitch);
+}
+
+void TBoard::SizeFromImage(int width, int height)
+{
+    SetSize(CountForPixels(height), CountForPixels(width));
+}
+
+void TBoard::SetSize(int rows, int columns)
+{
+    FreeCells();
+    StartCell = nullptr;
+    GoalCell = nullptr;
+    RowCount = std::max(rows, 0);
+    ColCount = std::max(columns, 0);
+    Cells.clear();
+    Cells.resize(static_cast<std::size_t>(RowCount));
+    for (auto& row : Cells)
+        row.resize(static_cast<std::size_t>(ColCount));
+}
+
+void TBoard::MakeCells()
+{
+    for (int row = 0; row < RowCount; ++row) {
+        for (int column = 0; column < ColCount; ++column) {
+            auto& slot = Cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+            slot = std::make_unique<TCell>();
+            TCell& cell = *slot;
+            cell.SetPositionX(CellToPixel(column));
+            cell.SetPositionY(CellToPixel(row));
+            cell.SetReihPosY(row);
+            cell.SetSpaltPosX(column);
+            cell.SetSize(CellSize);
+            cell.F = 0;
+            cell.G = 0;
+            cell.H = 0;
+            cell.Closed = false;
+            cell.SetState(StateFree);
+        }
+    }
+}
+
+void TBoard::CreateCells(TCanvas& canvas)
+{
+    if (RowCount < 1 || ColCount < 1)
+        throw std::invalid_argument("the board needs at least one cell");
+    MakeCells();
+    for (const auto& row : Cells)
+        for (const auto& cell : row)
+            cell->Draw(canvas);
+    SetDefaultLayout();
+}
+
+// On a board too small for the default places, the start and goal move to
+// the nearest cell and the part of the wall that does not fit is left out.
+void TBoard::SetDefaultLayout()
+{
+    StartCell = &CellRef(std::min(DefaultStartRow, RowCount - 1), std::min(DefaultStartColumn, ColCount - 1));
+    StartCell->SetFillColor(clGreen);
+    StartCell->SetState(StateEndpoint);
+    GoalCell = &CellRef(std::min(DefaultGoalRow, RowCount - 1), std::min(DefaultGoalColumn, ColCount - 1));
+    GoalCell->SetFillColor(clRed);
+    GoalCell->SetState(StateEndpoint);
+    for (int i = 0; i < DefaultWallLength; ++i) {
+        if (TCell* wall = CellAt(DefaultWallTop + i, DefaultWallColumn)) {
+            wall->SetState(StateWall);
+            wall->SetFillColor(clBlue);
+        }
+    }
+}
+
+void TBoard::FreeCells()
+{
+    for (auto row = Cells.rbegin(); row != Cells.rend(); ++row)
+        for (auto cell = row->rbegin(); cell != row->rend(); ++cell)
+            cell->reset();
+}
+
+bool TBoard::Contains(int row, int column) const
+{
+    return row >= 0 && row < RowCount && column >= 0 && column < ColCount;
+}
+
+TCell* TBoard::CellAt(int row, int column) const
+{
+    if (!Contains(row, column))
+        return nullptr;
+    return Cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)].get();
+}
+
+TCell& TBoard::CellRef(int row, int column) const
+{
+    return *Cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+}
+
+} // namespace vantrel

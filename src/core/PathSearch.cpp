@@ -1,0 +1,136 @@
+#include "PathSearch.h"
+
+#include "Board.h"
+
+#include <cstdlib>
+
+namespace vantrel {
+
+TPathSearch::TPathSearch(TBoard& board)
+    : board_(board)
+{
+}
+
+void TPathSearch::FindPath()
+{
+    PathFound = false;
+    ResetSearch();
+    Append(*board_.StartCell);
+    TCell* current = nullptr;
+    while (OpenList->Count() > 0 && !PathFound) {
+        current = OpenList->Items(OpenList->Count() - 1);
+        current->Closed = true;
+        ExpandNeighbours(current->ReihPosY(), current->SpaltPosX());
+        OpenList->Sort(CompareByF);
+        OpenList->Remove(current);
+        inOpenList_[SlotOf(*current)] = false;
+    }
+    board_.GoalCell->SetFillColor(clRed);
+    if (PathFound)
+        MarkPath(current);
+}
+
+void TPathSearch::ResetSearch()
+{
+    OpenList = std::make_unique<TList>();
+    inOpenList_.assign(static_cast<std::size_t>(board_.RowCount) * static_cast<std::size_t>(board_.ColCount), false);
+    board_.GoalCell->SetFillColor(clRed);
+    for (int row = board_.RowCount - 1; row >= 0; --row) {
+        for (int column = board_.ColCount - 1; column >= 0; --column) {
+            TCell& cell = board_.CellRef(row, column);
+            cell.F = 0;
+            cell.G = 0;
+            cell.H = 0;
+            cell.Closed = false;
+            if (cell.State() == StateFree)
+                cell.SetFillColor(clBlack);
+        }
+    }
+}
+
+void TPathSearch::ExpandNeighbours(int row, int column)
+{
+    TCell& current = board_.CellRef(row, column);
+    for (int r = row - 1; r <= row + 1; ++r) {
+        for (int c = column - 1; c <= column + 1; ++c) {
+            TCell* const neighbour = board_.CellAt(r, c);
+            if (neighbour == nullptr || neighbour->State() >= StateWall || neighbour->Closed)
+                continue;
+            if (!InOpenList(*neighbour)) {
+                ScoreNeighbour(current, *neighbour);
+                if (DiagonalBlocked)
+                    continue;
+                neighbour->Parent = &current;
+                Append(*neighbour);
+                if (neighbour == board_.GoalCell)
+                    PathFound = true;
+                continue;
+            }
+            const int oldG = neighbour->G;
+            const int oldH = neighbour->H;
+            const int oldF = neighbour->F;
+            ScoreNeighbour(current, *neighbour);
+            // An equal G counts as better and re-links the parent.
+            if (neighbour->G > oldG || DiagonalBlocked) {
+                neighbour->G = oldG;
+                neighbour->H = oldH;
+                neighbour->F = oldF;
+            } else {
+                neighbour->Parent = &current;
+            }
+        }
+    }
+}
+
+void TPathSearch::ScoreNeighbour(const TCell& current, TCell& neighbour)
+{
+    const int dc = std::abs(current.SpaltPosX() - neighbour.SpaltPosX());
+    const int dr = std::abs(current.ReihPosY() - neighbour.ReihPosY());
+    if (dc == 1 && dr == 1) {
+        neighbour.G = current.G + DiagonalCost;
+        // A wall on any of the four sides of the entered cell refuses the
+        // step, not only the two corners it passes between.
+        const int row = neighbour.ReihPosY();
+        const int column = neighbour.SpaltPosX();
+        DiagonalBlocked = false;
+        for (const TCell* side : {board_.CellAt(row + 1, column), board_.CellAt(row, column + 1),
+                 board_.CellAt(row - 1, column), board_.CellAt(row, column - 1)}) {
+            if (side != nullptr && side->State() == StateWall)
+                DiagonalBlocked = true;
+        }
+    } else {
+        neighbour.G = current.G + StraightCost;
+        DiagonalBlocked = false;
+    }
+    const TCell& goal = *board_.GoalCell;
+    neighbour.H = std::abs(goal.SpaltPosX() - neighbour.SpaltPosX()) * DistanceWeight
+        + std::abs(goal.ReihPosY() - neighbour.ReihPosY()) * DistanceWeight;
+    neighbour.F = neighbour.G + neighbour.H;
+}
+
+void TPathSearch::Append(TCell& cell)
+{
+    OpenList->Add(&cell);
+    inOpenList_[SlotOf(cell)] = true;
+}
+
+bool TPathSearch::InOpenList(const TCell& cell) const
+{
+    return inOpenList_[SlotOf(cell)];
+}
+
+std::size_t TPathSearch::SlotOf(const TCell& cell) const
+{
+    return static_cast<std::size_t>(cell.ReihPosY()) * static_cast<std::size_t>(board_.ColCount)
+        + static_cast<std::size_t>(cell.SpaltPosX());
+}
+
+// Walks back from the cell whose expansion appended the goal; the start is
+// never coloured and the goal, never expanded, is not on the walk.
+void TPathSearch::MarkPath(TCell* last)
+{
+    for (TCell* cell = last; cell != board_.StartCell; cell = cell->Parent)
+        cell->SetFillColor(clLime);
+}
+
+} // namespace vantrel

@@ -1,0 +1,91 @@
+#include "PlateModel.h"
+
+#include "BoardView.h"
+
+namespace vantrel {
+
+TPlateModel::TPlateModel(int imageWidth, int imageHeight, TPlateHost* host)
+    : BoardBitmap(imageWidth, imageHeight)
+    , host_(host)
+{
+    Board.SizeFromImage(imageWidth, imageHeight);
+    TCanvas& canvas = BoardBitmap.Canvas();
+    canvas.Brush.Color = clGreen;
+    canvas.Rectangle(BackgroundMargin, BackgroundMargin, BoardBitmap.Width(), BoardBitmap.Height());
+    Board.CreateCells(canvas);
+    Redraw();
+    SetTimerEnabled(false);
+    WallErasing = false;
+}
+
+void TPlateModel::FindPath()
+{
+    Search.FindPath();
+    Redraw();
+}
+
+void TPlateModel::Redraw()
+{
+    PaintBoard(Board, BoardBitmap, BoardBitmap.Canvas());
+    if (host_ != nullptr)
+        host_->ShowBitmap(BoardBitmap);
+}
+
+void TPlateModel::MouseDown(TMouseButton button, bool shift)
+{
+    SetTimerEnabled(true);
+    if (button == TMouseButton::mbMiddle)
+        WallDrawing = true;
+    WallErasing = shift;
+    Redraw();
+}
+
+void TPlateModel::MouseMove(int x, int y)
+{
+    MouseX = x;
+    MouseY = y;
+}
+
+void TPlateModel::MouseUp(TMouseButton button, int x, int y)
+{
+    if (button == TMouseButton::mbRight)
+        MoveEndpoint(Board.GoalCell, clRed, x, y);
+    else if (button == TMouseButton::mbLeft)
+        MoveEndpoint(Board.StartCell, clGreen, x, y);
+    WallDrawing = false;
+    SetTimerEnabled(false);
+    FindPath();
+    Redraw();
+}
+
+void TPlateModel::TimerTick()
+{
+    if (WallDrawing) {
+        if (TCell* cell = Board.CellAt(TBoard::PixelToCell(MouseY), TBoard::PixelToCell(MouseX))) {
+            cell->SetFillColor(WallErasing ? clBlack : clBlue);
+            cell->SetState(WallErasing ? StateFree : StateWall);
+        }
+    }
+    Redraw();
+}
+
+void TPlateModel::SetTimerEnabled(bool enabled)
+{
+    timerEnabled_ = enabled;
+    if (host_ != nullptr)
+        host_->SetTimerEnabled(enabled);
+}
+
+void TPlateModel::MoveEndpoint(TCell*& endpoint, TColor color, int x, int y)
+{
+    TCell* const target = Board.CellAt(TBoard::PixelToCell(y), TBoard::PixelToCell(x));
+    if (target == nullptr)
+        return;
+    endpoint->SetFillColor(clBlack);
+    endpoint->SetState(StateFree);
+    endpoint = target;
+    endpoint->SetFillColor(color);
+    endpoint->SetState(StateEndpoint);
+}
+
+} // namespace vantrel

@@ -1,0 +1,72 @@
+#include "Bitmap.h"
+#include "Cell.h"
+
+#include <gtest/gtest.h>
+
+namespace vantrel {
+namespace {
+
+TEST(Cell, StartsAllZero)
+{
+    const TCell cell;
+    EXPECT_EQ(cell.F, 0);
+    EXPECT_EQ(cell.G, 0);
+    EXPECT_EQ(cell.H, 0);
+    EXPECT_EQ(cell.Parent, nullptr);
+    EXPECT_FALSE(cell.Closed);
+    for (const int value : {cell.PositionX(), cell.PositionY(), cell.ReihPosY(), cell.SpaltPosX(), cell.Size(),
+             cell.FillColor(), cell.State(), cell.Passed(), cell.Distance(), cell.MaxRente()})
+        EXPECT_EQ(value, 0);
+    EXPECT_EQ(cell.StepX(), 0.0);
+    EXPECT_EQ(cell.StepY(), 0.0);
+    for (const auto& array : cell.SpareArrays())
+        EXPECT_TRUE(array.empty());
+}
+
+TEST(Cell, SetterChangesOnlyItsField)
+{
+    TCell cell;
+    cell.SetFillColor(clLime);
+    cell.SetState(StateWall);
+    EXPECT_EQ(cell.FillColor(), clLime);
+    EXPECT_EQ(cell.State(), StateWall);
+    EXPECT_EQ(cell.PositionX(), 0);
+    EXPECT_EQ(cell.Size(), 0);
+}
+
+TEST(Cell, DrawPaintsAnOutlinedSquareAndLeavesPenAndBrushSet)
+{
+    TBitmap bitmap(40, 40);
+    TCell cell;
+    cell.SetPositionX(20);
+    cell.SetPositionY(20);
+    cell.SetSize(8);
+    cell.SetFillColor(clRed);
+    bitmap.Canvas().Pen.Width = 3;
+    cell.Draw(bitmap.Canvas());
+
+    EXPECT_EQ(bitmap.Pixel(12, 12), PixelFromColor(clBlack));
+    EXPECT_EQ(bitmap.Pixel(27, 27), PixelFromColor(clBlack));
+    EXPECT_EQ(bitmap.Pixel(13, 13), PixelFromColor(clRed));
+    EXPECT_EQ(bitmap.Pixel(26, 26), PixelFromColor(clRed));
+    EXPECT_EQ(bitmap.Pixel(28, 20), PixelFromColor(clWhite));
+    EXPECT_EQ(bitmap.Pixel(11, 20), PixelFromColor(clWhite));
+    EXPECT_EQ(bitmap.Canvas().Pen.Width, 1);
+    EXPECT_EQ(bitmap.Canvas().Pen.Color, clBlack);
+    EXPECT_EQ(bitmap.Canvas().Brush.Color, clRed);
+}
+
+TEST(Cell, BaseDrawOnlySetsThePenWidth)
+{
+    TBitmap bitmap(4, 4);
+    bitmap.Canvas().Pen.Width = 5;
+    bitmap.Canvas().Pen.Color = clRed;
+    const TBaseCell& base = TBaseCell();
+    base.TBaseCell::Draw(bitmap.Canvas());
+    EXPECT_EQ(bitmap.Canvas().Pen.Width, 1);
+    EXPECT_EQ(bitmap.Canvas().Pen.Color, clRed);
+    EXPECT_EQ(bitmap.Pixel(1, 1), PixelFromColor(clWhite));
+}
+
+} // namespace
+} // namespace vantrel

@@ -1,0 +1,110 @@
+#include "Cell.h"
+#include "List.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace vantrel {
+namespace {
+
+// Cells named by letters in the order they were appended, each with its F.
+class LetteredList {
+public:
+    explicit LetteredList(const std::vector<int>& scores)
+    {
+        for (const int score : scores) {
+            cells_.emplace_back().F = score;
+            list_.Add(&cells_.back());
+        }
+    }
+
+    TList& List() { return list_; }
+
+    std::string Order() const
+    {
+        std::string order;
+        for (int i = 0; i < list_.Count(); ++i) {
+            const TCell* cell = list_.Items(i);
+            for (std::size_t k = 0; k < cells_.size(); ++k)
+                if (&cells_[k] == cell)
+                    order += static_cast<char>('A' + k) + std::to_string(cell->F) + " ";
+        }
+        if (!order.empty())
+            order.pop_back();
+        return order;
+    }
+
+    TCell& operator[](std::size_t index) { return cells_[index]; }
+
+private:
+    std::deque<TCell> cells_;
+    TList list_;
+};
+
+struct SortCase {
+    std::vector<int> Scores;
+    std::string Sorted;
+};
+
+class ListSort : public testing::TestWithParam<SortCase> {};
+
+TEST_P(ListSort, LeavesCellsInTheExactQuicksortOrder)
+{
+    LetteredList cells(GetParam().Scores);
+    cells.List().Sort(CompareByF);
+    EXPECT_EQ(cells.Order(), GetParam().Sorted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ListSort,
+    testing::Values(SortCase{{}, ""}, SortCase{{5}, "A5"}, SortCase{{5, 5}, "B5 A5"},
+        SortCase{{5, 5, 5}, "C5 B5 A5"}, SortCase{{5, 5, 5, 5}, "C5 D5 A5 B5"},
+        SortCase{{5, 5, 5, 5, 5}, "D5 E5 C5 A5 B5"}, SortCase{{7, 3, 5, 3, 9, 3}, "E9 A7 C5 F3 B3 D3"},
+        SortCase{{3, 3, 1, 3}, "D3 B3 A3 C1"}, SortCase{{40, 60, 60, 40, 60}, "C60 E60 B60 A40 D40"}));
+
+TEST(List, AddGivesThePositionAndKeepsTheItemsBefore)
+{
+    LetteredList cells({1, 2, 3});
+    TCell extra;
+    EXPECT_EQ(cells.List().Add(&extra), 3);
+    EXPECT_EQ(cells.Order(), "A1 B2 C3");
+    EXPECT_EQ(cells.List().Items(3), &extra);
+}
+
+TEST(List, RemoveTakesTheFirstPositionOfThatVeryCell)
+{
+    LetteredList cells({1, 2, 3, 4});
+    TCell sameScore;
+    sameScore.F = 2;
+    cells.List().Add(&cells[1]);
+
+    EXPECT_EQ(cells.List().Remove(&cells[1]), 1);
+    EXPECT_EQ(cells.Order(), "A1 C3 D4 B2");
+    EXPECT_EQ(cells.List().Remove(&sameScore), -1);
+    EXPECT_EQ(cells.Order(), "A1 C3 D4 B2");
+}
+
+TEST(List, ItemsOutsideTheListThrow)
+{
+    LetteredList cells({1, 2});
+    EXPECT_THROW(cells.List().Items(-1), std::out_of_range);
+    EXPECT_THROW(cells.List().Items(2), std::out_of_range);
+    EXPECT_THROW(TList().Items(0), std::out_of_range);
+}
+
+TEST(CompareByF, OrdersHighestFirst)
+{
+    TCell low;
+    TCell high;
+    low.F = -5;
+    high.F = 7;
+    EXPECT_EQ(CompareByF(&low, &high), 1);
+    EXPECT_EQ(CompareByF(&high, &low), -1);
+    EXPECT_EQ(CompareByF(&low, &low), 0);
+}
+
+} // namespace
+} // namespace vantrel

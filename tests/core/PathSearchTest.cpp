@@ -1,0 +1,201 @@
+#include "Board.h"
+#include "BoardText.h"
+#include "PathSearch.h"
+#include "Places.h"
+
+#include <gtest/gtest.h>
+
+namespace vantrel {
+namespace {
+
+using testing_support::BoardText;
+using testing_support::ClosedCount;
+using testing_support::ParsePlaces;
+using testing_support::PlacesColored;
+using testing_support::TPlace;
+
+constexpr const char* DefaultWalls = "10-30:30";
+constexpr const char* DefaultPath = "9:29-31 10:27-28,32 11:24-26,33 12:22-23,34 13:20-21,35 14:17-19,36 15:16,37 "
+                                    "16:13-15,38 17:11-12,39 18:10,40 19:9,41 20:6-8,42-49";
+constexpr int Unchecked = -1;
+
+struct SearchCase {
+    const char* Name;
+    TPlace Start;
+    TPlace Goal;
+    std::string Walls;
+    std::string Lime;
+    bool Found;
+    int GoalG;
+    int Closed = Unchecked;
+    int Open = Unchecked;
+};
+
+class BoardSearch : public testing::Test {
+protected:
+    void Load(const std::string& text)
+    {
+        const auto error = ReadBoard(text, board_);
+        ASSERT_FALSE(error) << error->Message;
+    }
+
+    void Load(TPlace start, TPlace goal, const std::string& walls)
+    {
+        Load(BoardText(33, 54, start, goal, ParsePlaces(walls)));
+    }
+
+    TBoard board_;
+    TPathSearch search_{board_};
+};
+
+class PathSearchCases : public BoardSearch, public testing::WithParamInterface<SearchCase> {};
+
+TEST_P(PathSearchCases, MarksTheExactPath)
+{
+    const SearchCase& c = GetParam();
+    Load(c.Start, c.Goal, c.Walls);
+    search_.FindPath();
+
+    EXPECT_EQ(search_.PathFound, c.Found);
+    EXPECT_EQ(PlacesColored(board_, clLime), ParsePlaces(c.Lime));
+    EXPECT_EQ(board_.GoalCell->FillColor(), clRed);
+    if (c.Found) {
+        EXPECT_EQ(board_.GoalCell->G, c.GoalG);
+    }
+    if (c.Closed != Unchecked) {
+        EXPECT_EQ(ClosedCount(board_), c.Closed);
+    }
+    if (c.Open != Unchecked) {
+        EXPECT_EQ(search_.OpenList->Count(), c.Open);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PathSearchCases,
+    testing::Values(SearchCase{"DefaultBoard", {20, 5}, {20, 50}, DefaultWalls, DefaultPath, true, 538, 599, 144},
+        SearchCase{"GoalStraightNextToStart", {20, 5}, {20, 6}, DefaultWalls, "", true, 10, 1},
+        SearchCase{"GoalDiagonallyNextToStart", {20, 5}, {21, 6}, DefaultWalls, "", true, 14, 1},
+        SearchCase{"WallBelowGoalRefusesTheDiagonal", {20, 5}, {21, 6}, "10-30:30 22:6", "20:6", true, 20, 2},
+        SearchCase{"WallRightOfGoalRefusesTheDiagonal", {20, 5}, {21, 6}, "10-30:30 21:7", "20:6", true, 20, 2},
+        SearchCase{"WallBetweenGoesRoundBelow", {20, 5}, {21, 6}, "10-30:30 20:6", "21:5", true, 20, 2},
+        SearchCase{"CornerWallsForceStraightSteps", {5, 5}, {6, 6}, "5:6 6:5", "5-7:4 7:5-6", true, 60, 15},
+        SearchCase{"OpenRow", {20, 5}, {20, 50}, "", "20:6-49", true, 450, 45},
+        SearchCase{"OpenDiagonal", {0, 0}, {10, 10}, "", "1:1 2:2 3:3 4:4 5:5 6:6 7:7 8:8 9:9", true, 140, 10},
+        SearchCase{"DiagonalThenStraight", {20, 5}, {22, 10}, "", "21:6 22:7-9", true, 58},
+        SearchCase{"CornerToCorner", {0, 0}, {32, 53}, "",
+            "1:1 2:2 3:3 4:4 5:5 6:6 7:7 8:8 9:9 10:10 11:11 12:12 13:13 14:14 15:15 16:16 17:17 18:18 19:19 "
+            "20:20 21:21 22:22 23:23 24:24 25:25 26:26 27:27 28:28 29:29 30:30 31:31 32:32-52",
+            true, 658},
+        SearchCase{"DefaultWallsToTheCorner", {20, 5}, {32, 53}, DefaultWalls,
+            "21:6 22:7 23:8 24:9 25:10 26:11 27:12 28:13 29:14 30:15 31:16 32:17-52", true, 528},
+        SearchCase{"WallAcrossTheBoard", {20, 5}, {20, 50}, "0-32:30", "", false, 0, 990, 0},
+        SearchCase{"GoalWalledOnFourSides", {20, 5}, {20, 50}, "19:50 21:50 20:49 20:51", "", false, 0, 1777, 0},
+        SearchCase{"GoalWalledOnEightSides", {20, 5}, {20, 50}, "19-21:49-51", "", false, 0, 1773, 0},
+        SearchCase{"GoalOnAWall", {20, 5}, {20, 50}, "10-30:30 20:50", "", false, 0, 1760, 0},
+        SearchCase{"StartIsGoal", {20, 5}, {20, 5}, DefaultWalls, "", false, 0, 1761, 0},
+        SearchCase{"StartWalledIn", {20, 5}, {20, 50}, "19-21:4-6", "", false, 0, 1, 0},
+        SearchCase{"NotTheCheapestPath", {4, 11}, {1, 17}, "2:14", "3:12 2:12 1:13-16", true, 78}),
+    [](const testing::TestParamInfo<SearchCase>& info) { return std::string(info.param.Name); });
+
+TEST_F(BoardSearch, DefaultBoardLinksTheGoalToItsLeftNeighbour)
+{
+    Load({20, 5}, {20, 50}, DefaultWalls);
+    search_.FindPath();
+    EXPECT_EQ(board_.GoalCell->Parent, board_.CellAt(20, 49));
+}
+
+TEST_F(BoardSearch, FirstExpansionSortsTheStartsNeighbours)
+{
+    Load({20, 5}, {20, 50}, DefaultWalls);
+    search_.ResetSearch();
+    search_.OpenList->Add(board_.StartCell);
+    board_.StartCell->Closed = true;
+    search_.ExpandNeighbours(20, 5);
+    search_.OpenList->Sort(CompareByF);
+
+    const TPlace expected[] = {{21, 4}, {19, 4}, {20, 4}, {21, 5}, {19, 5}, {21, 6}, {19, 6}, {20, 6}, {20, 5}};
+    const int expectedF[] = {484, 484, 470, 470, 470, 464, 464, 450, 0};
+    ASSERT_EQ(search_.OpenList->Count(), 9);
+    for (int i = 0; i < 9; ++i) {
+        const TCell* cell = search_.OpenList->Items(i);
+        EXPECT_EQ(TPlace(cell->ReihPosY(), cell->SpaltPosX()), expected[i]) << "position " << i;
+        EXPECT_EQ(cell->F, expectedF[i]) << "position " << i;
+    }
+}
+
+TEST_F(BoardSearch, WallOpenOnlyBelowLeadsThePathUnderIt)
+{
+    Load({20, 5}, {20, 50}, "0-30:30");
+    search_.FindPath();
+    const auto lime = PlacesColored(board_, clLime);
+    EXPECT_EQ(lime.size(), 44u);
+    for (const TPlace& place : ParsePlaces("31:29-31"))
+        EXPECT_EQ(lime.count(place), 1u) << place.first << "," << place.second;
+    EXPECT_EQ(board_.GoalCell->G, 538);
+}
+
+TEST_F(BoardSearch, SecondSearchRepeatsTheFirst)
+{
+    Load({20, 5}, {20, 50}, DefaultWalls);
+    search_.FindPath();
+    const auto firstLime = PlacesColored(board_, clLime);
+    search_.FindPath();
+    EXPECT_EQ(PlacesColored(board_, clLime), firstLime);
+    EXPECT_EQ(board_.GoalCell->G, 538);
+    EXPECT_EQ(ClosedCount(board_), 599);
+}
+
+TEST_F(BoardSearch, ResetClearsScoresAndColoursButKeepsLinks)
+{
+    Load({20, 5}, {20, 50}, DefaultWalls);
+    search_.FindPath();
+    TCell& painted = board_.CellRef(0, 0);
+    painted.SetFillColor(clLime);
+    const TCell* goalParent = board_.GoalCell->Parent;
+    const TList* oldList = search_.OpenList.get();
+
+    search_.ResetSearch();
+
+    EXPECT_TRUE(PlacesColored(board_, clLime).empty());
+    EXPECT_EQ(painted.FillColor(), clBlack);
+    EXPECT_EQ(board_.StartCell->FillColor(), clGreen);
+    EXPECT_EQ(board_.GoalCell->FillColor(), clRed);
+    EXPECT_EQ(PlacesColored(board_, clBlue), ParsePlaces(DefaultWalls));
+    EXPECT_EQ(board_.GoalCell->Parent, goalParent);
+    EXPECT_EQ(ClosedCount(board_), 0);
+    for (const auto& row : board_.Cells)
+        for (const auto& cell : row)
+            EXPECT_TRUE(cell->F == 0 && cell->G == 0 && cell->H == 0);
+    EXPECT_EQ(search_.OpenList->Count(), 0);
+    EXPECT_NE(search_.OpenList.get(), oldList);
+}
+
+TEST_F(BoardSearch, ResetMakesTheGoalRedWhateverItsState)
+{
+    Load({20, 5}, {20, 50}, "20:50");
+    board_.GoalCell->SetFillColor(clBlue);
+    search_.ResetSearch();
+    EXPECT_EQ(board_.GoalCell->FillColor(), clRed);
+    EXPECT_EQ(board_.GoalCell->State(), StateWall);
+}
+
+TEST_F(BoardSearch, WallOverTheStartKeepsItBlueAndStillSearches)
+{
+    Load({20, 5}, {20, 50}, "10-30:30 20:5");
+    search_.FindPath();
+    EXPECT_TRUE(search_.PathFound);
+    EXPECT_EQ(board_.StartCell->FillColor(), clBlue);
+    EXPECT_FALSE(PlacesColored(board_, clLime).empty());
+}
+
+TEST_F(BoardSearch, SmallBoardsSearchToTheirEdges)
+{
+    Load("S.#\n..#\n#.G\n");
+    search_.FindPath();
+    EXPECT_TRUE(search_.PathFound);
+    // Each diagonal here enters a cell beside a wall, so every step is straight.
+    EXPECT_EQ(WriteBoard(board_), "S.#\n**#\n#*G\n");
+    EXPECT_EQ(board_.GoalCell->G, 40);
+}
+
+} // namespace
+} // namespace vantrel
