@@ -3,16 +3,125 @@
 #include "Bitmap.h"
 #include "Board.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace vantrel {
+
+namespace {
+
+constexpr int Pitch = TBoard::CellPitch;
+// Each cell's square reaches one pixel before its pitch and two after it.
+constexpr int CellReach = Pitch + 1;
+
+// Paints one bitmap row by row with the pixels that drawing the background
+// and then every cell's square in board order would leave, but writes each
+// pixel once: later squares cover the earlier ones' last two columns and
+// rows, so each cell row's thirteen (fourteen in the last row) inside rows
+// are alike and the outline rows are black across.
+class TBoardPainter {
+public:
+    TBoardPainter(const TBoard& board, const TBitmap& boardBitmap, TBitmap& target)
+        : board_(board)
+        , target_(target)
+        , backgroundRight_(std::min(boardBitmap.Width(), target.Width()))
+        , backgroundBottom_(std::min(boardBitmap.Height(), target.Height()))
+        , cellsRight_(std::min(board.ColCount > 0 ? board.ColCount * Pitch + 1 : 0, target.Width()))
+        , cellsBottom_(std::min(board.RowCount > 0 ? board.RowCount * Pitch + 1 : 0, target.Height()))
+    {
+    }
+
+    void Paint() const
+    {
+        for (int row = 0; row < board_.RowCount; ++row)
+            PaintCellRow(row);
+        for (int y = std::max(cellsBottom_, 0); y < target_.Height(); ++y)
+            PaintBackground(y, 0);
+    }
+
+private:
+    void PaintCellRow(int row) const
+    {
+        const bool lastRow = row == board_.RowCount - 1;
+        const int top = row * Pitch - 1;
+        const int insideBottom = top + (lastRow ? CellReach : Pitch);
+        PaintOutlineRow(top);
+        const int firstInside = std::max(top + 1, 0);
+        const int endInside = std::min(insideBottom, cellsBottom_);
+        if (firstInside < endInside) {
+            PaintInsideRow(firstInside, row);
+            const auto bytes = static_cast<std::size_t>(cellsRight_) * sizeof(TPixel);
+            for (int y = firstInside + 1; y < endInside; ++y) {
+                std::memcpy(target_.Row(y), target_.Row(firstInside), bytes);
+                PaintBackground(y, cellsRight_);
+            }
+        }
+        if (lastRow)
+            PaintOutlineRow(insideBottom);
+    }
+
+    void PaintOutlineRow(int y) const
+    {
+        if (y < 0 || y >= cellsBottom_)
+            return;
+        std::fill_n(target_.Row(y), cellsRight_, PixelFromColor(clBlack));
+        PaintBackground(y, cellsRight_);
+    }
+
+    void PaintInsideRow(int y, int row) const
+    {
+        TPixel* const pixels = target_.Row(y);
+        const TPixel outline = PixelFromColor(clBlack);
+        for (int column = 0; column < board_.ColCount; ++column) {
+            const bool lastColumn = column == board_.ColCount - 1;
+            const int left = column * Pitch - 1;
+            Fill(pixels, left, left + 1, cellsRight_, outline);
+            const int insideRight = left + (lastColumn ? CellReach : Pitch);
+            Fill(pixels, left + 1, insideRight, cellsRight_, PixelFromColor(board_.CellRef(row, column).FillColor()));
+            if (lastColumn)
+                Fill(pixels, insideRight, insideRight + 1, cellsRight_, outline);
+        }
+        PaintBackground(y, cellsRight_);
+    }
+
+    // The background from column `from` on, where its rectangle reaches.
+    void PaintBackground(int y, int from) const
+    {
+        if (y < BackgroundMargin || y >= backgroundBottom_)
+            return;
+        Fill(target_.Row(y), std::max(from, BackgroundMargin), backgroundRight_, backgroundRight_,
+            PixelFromColor(clGreen));
+    }
+
+    // Columns first..end-1, clipped to 0..limit-1.
+    static void Fill(TPixel* pixels, int first, int end, int limit, TPixel pixel)
+    {
+        first = std::max(first, 0);
+        end = std::min(end, limit);
+        if (first < end)
+            std::fill(pixels + first, pixels + end, pixel);
+    }
+
+    const TBoard& board_;
+    TBitmap& target_;
+    const int backgroundRight_;
+    const int backgroundBottom_;
+    const int cellsRight_;
+    const int cellsBottom_;
+};
+
+} // namespace
 
 void PaintBoard(const TBoard& board, const TBitmap& boardBitmap, TCanvas& canvas)
 {
-    canvas.Brush.Color = clGreen;
+    TBoardPainter(board, boardBitmap, canvas.Bitmap()).Paint();
+    // Leave pen and brush as drawing the background and each cell would.
     canvas.Pen.Color = clGreen;
-    canvas.Rectangle(BackgroundMargin, BackgroundMargin, boardBitmap.Width(), boardBitmap.Height());
-    for (const auto& row : board.Cells)
-        for (const auto& cell : row)
-            cell->Draw(canvas);
+    canvas.Brush.Color = clGreen;
+    if (board.RowCount > 0 && board.ColCount > 0) {
+        canvas.Pen = {clBlack, 1};
+        canvas.Brush.Color = board.CellRef(board.RowCount - 1, board.ColCount - 1).FillColor();
+    }
 }
 
 int BitmapWidthFor(int columns)

@@ -6,6 +6,16 @@
 
 namespace vantrel {
 
+namespace {
+
+void Fill(TPixel* first, int count, TPixel value)
+{
+    for (int i = 0; i < count; ++i)
+        first[i] = value;
+}
+
+} // namespace
+
 TCanvas::TCanvas(TBitmap& bitmap)
     : bitmap_(bitmap)
 {
@@ -23,21 +33,27 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
     const int ring = std::max(Pen.Width, 1);
     const TPixel pen = PixelFromColor(Pen.Color);
     const TPixel brush = PixelFromColor(Brush.Color);
-    // The inside in bitmap columns; empty when the ring meets itself.
+    // The inside, in bitmap columns and rows; empty when the ring meets itself.
     const int insideLeft = std::clamp(x1 + ring, left, right);
     const int insideRight = std::max(std::clamp(x2 - ring, left, right), insideLeft);
+    const int insideTop = std::clamp(y1 + ring, top, bottom);
+    const int insideBottom = insideLeft == insideRight ? insideTop : std::max(std::clamp(y2 - ring, top, bottom), insideTop);
 
-    for (int y = top; y < bottom; ++y) {
-        TPixel* const row = bitmap_.Row(y);
-        const bool outlineRow = y < y1 + ring || y >= y2 - ring;
-        if (outlineRow || insideLeft == insideRight) {
-            std::fill(row + left, row + right, pen);
-            continue;
-        }
-        std::fill(row + left, row + insideLeft, pen);
-        std::fill(row + insideLeft, row + insideRight, brush);
-        std::fill(row + insideRight, row + right, pen);
+    const int width = bitmap_.Width();
+    TPixel* row = bitmap_.Row(top) + left;
+    const int span = right - left;
+    const int leftPen = insideLeft - left;
+    const int inside = insideRight - insideLeft;
+    const int rightPen = right - insideRight;
+    for (int y = top; y < insideTop; ++y, row += width)
+        Fill(row, span, pen);
+    for (int y = insideTop; y < insideBottom; ++y, row += width) {
+        Fill(row, leftPen, pen);
+        Fill(row + leftPen, inside, brush);
+        Fill(row + leftPen + inside, rightPen, pen);
     }
+    for (int y = insideBottom; y < bottom; ++y, row += width)
+        Fill(row, span, pen);
 }
 
 } // namespace vantrel

@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <memory>
+#include <random>
 
 namespace vantrel {
 namespace {
@@ -88,6 +89,61 @@ TEST_F(BoardPicture, EdgeCellsAreCutByTheBitmap)
     EXPECT_TRUE(AreaIs(bitmap, 742, 448, 755, 457, clBlue));
     EXPECT_TRUE(AreaIs(bitmap, 757, 10, 757, 457, clGreen));
 }
+
+// Background, then every cell's own square in board order: the slow way
+// the picture is defined.
+void PaintCellByCell(const TBoard& board, const TBitmap& boardBitmap, TCanvas& canvas)
+{
+    canvas.Brush.Color = clGreen;
+    canvas.Pen.Color = clGreen;
+    canvas.Rectangle(BackgroundMargin, BackgroundMargin, boardBitmap.Width(), boardBitmap.Height());
+    for (const auto& row : board.Cells)
+        for (const auto& cell : row)
+            cell->Draw(canvas);
+}
+
+struct Geometry {
+    int Rows, Columns;
+    int BoardWidth, BoardHeight; // the board bitmap, which sizes the background
+    int CanvasWidth, CanvasHeight; // the bitmap painted on
+};
+
+class PaintBoardMatchesCellByCell : public testing::TestWithParam<Geometry> {};
+
+TEST_P(PaintBoardMatchesCellByCell, OnRandomBoards)
+{
+    const Geometry& g = GetParam();
+    std::mt19937 random(20261215);
+    for (int trial = 0; trial < 20; ++trial) {
+        TBoard board;
+        board.SetSize(g.Rows, g.Columns);
+        board.MakeCells();
+        const TColor palette[] = {clBlack, clGreen, clRed, clBlue, clLime, 0x123456};
+        for (const auto& row : board.Cells)
+            for (const auto& cell : row)
+                cell->SetFillColor(palette[random() % 6]);
+        const TBitmap boardBitmap(g.BoardWidth, g.BoardHeight);
+        TBitmap fast(g.CanvasWidth, g.CanvasHeight);
+        TBitmap slow(g.CanvasWidth, g.CanvasHeight);
+        for (int i = 0; i < g.CanvasWidth * g.CanvasHeight; ++i)
+            fast.Data()[i] = slow.Data()[i] = static_cast<TPixel>(random()) | 0xFF000000u;
+
+        PaintBoard(board, boardBitmap, fast.Canvas());
+        PaintCellByCell(board, boardBitmap, slow.Canvas());
+
+        for (int y = 0; y < g.CanvasHeight; ++y)
+            for (int x = 0; x < g.CanvasWidth; ++x)
+                ASSERT_EQ(fast.Pixel(x, y), slow.Pixel(x, y)) << "(" << x << ", " << y << ") trial " << trial;
+        EXPECT_EQ(fast.Canvas().Pen.Color, slow.Canvas().Pen.Color);
+        EXPECT_EQ(fast.Canvas().Pen.Width, slow.Canvas().Pen.Width);
+        EXPECT_EQ(fast.Canvas().Brush.Color, slow.Canvas().Brush.Color);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Geometries, PaintBoardMatchesCellByCell,
+    testing::Values(Geometry{33, 54, 758, 458, 758, 458}, Geometry{1, 1, 16, 10, 16, 10},
+        Geometry{3, 4, 58, 38, 80, 60}, Geometry{3, 4, 80, 60, 58, 38}, Geometry{5, 5, 40, 30, 100, 100},
+        Geometry{5, 5, 100, 100, 40, 30}, Geometry{0, 0, 20, 20, 20, 20}, Geometry{2, 3, 5, 5, 50, 50}));
 
 TEST(PlatePicture, DefaultBoardBeforeAnySearch)
 {

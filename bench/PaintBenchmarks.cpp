@@ -1,0 +1,39 @@
+#include "BenchBoards.h"
+#include "Bitmap.h"
+#include "BoardView.h"
+#include "PathSearch.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+
+namespace vantrel::bench {
+namespace {
+
+void BM_PaintBoard(benchmark::State& state)
+{
+    TBoard board;
+    LoadDefaultBoard(board);
+    TPathSearch(board).FindPath();
+    TBitmap bitmap(BitmapWidthFor(board.ColCount), BitmapHeightFor(board.RowCount));
+    for (auto _ : state) {
+        PaintBoard(board, bitmap, bitmap.Canvas());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PaintBoard)->Unit(benchmark::kMicrosecond);
+
+// The floor for touching every pixel of the same bitmap once.
+void BM_Memset(benchmark::State& state)
+{
+    TBitmap bitmap(BitmapWidthFor(54), BitmapHeightFor(33));
+    const auto bytes = static_cast<std::size_t>(bitmap.BytesPerLine()) * static_cast<std::size_t>(bitmap.Height());
+    for (auto _ : state) {
+        std::memset(bitmap.Data(), 0, bytes);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_Memset)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace vantrel::bench

@@ -1,0 +1,46 @@
+#include "BenchBoards.h"
+#include "PathSearch.h"
+
+#include <benchmark/benchmark.h>
+
+namespace vantrel::bench {
+namespace {
+
+void RunSearches(benchmark::State& state, TBoard& board)
+{
+    TPathSearch search(board);
+    for (auto _ : state) {
+        search.FindPath();
+        benchmark::DoNotOptimize(search.PathFound);
+    }
+}
+
+void BM_FindPathDefault(benchmark::State& state)
+{
+    TBoard board;
+    LoadDefaultBoard(board);
+    RunSearches(state, board);
+}
+BENCHMARK(BM_FindPathDefault)->Unit(benchmark::kMicrosecond);
+
+void BM_FindPathWorst(benchmark::State& state)
+{
+    TBoard board;
+    LoadUnreachableCornerBoard(board, 33, 54);
+    RunSearches(state, board);
+}
+BENCHMARK(BM_FindPathWorst)->Unit(benchmark::kMicrosecond);
+
+// Boards of 33 x 54 times the argument on each side, every cell expanded.
+void BM_FindPathScaling(benchmark::State& state)
+{
+    const auto scale = static_cast<int>(state.range(0));
+    TBoard board;
+    LoadUnreachableCornerBoard(board, 33 * scale, 54 * scale);
+    RunSearches(state, board);
+    state.counters["cells"] = static_cast<double>(board.RowCount * board.ColCount);
+}
+BENCHMARK(BM_FindPathScaling)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace vantrel::bench
