@@ -58,11 +58,15 @@ std::string Describe(TPlace place)
 std::string DescribeBadCharacter(char c)
 {
     const auto byte = static_cast<unsigned char>(c);
-    char text[64];
-    if (byte < 0x20 || byte >= 0x7F)
-        std::snprintf(text, sizeof text, "not a text character (byte 0x%02X)", byte);
+    if (c == '\r')
+        return "carriage return without a line feed";
+    char text[80];
+    if (byte >= 0x20 && byte < 0x7F)
+        std::snprintf(text, sizeof text, "unknown character '%c' (a board uses . # S G X s g)", c);
+    else if (byte < 0x80)
+        std::snprintf(text, sizeof text, "control character 0x%02X", byte);
     else
-        std::snprintf(text, sizeof text, "unknown character '%c'", c);
+        std::snprintf(text, sizeof text, "non-ASCII byte 0x%02X", byte);
     return text;
 }
 
@@ -95,7 +99,7 @@ std::optional<TBoardTextError> CheckRows(const std::vector<std::string_view>& ro
         return TBoardTextError{1, MaxBoardColumns + 1,
             "board larger than " + std::to_string(MaxBoardColumns) + " columns"};
     if (width == 0)
-        return TBoardTextError{1, 1, "empty row"};
+        return TBoardTextError{1, 1, "empty line"};
     TPlace start;
     TPlace goal;
     for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -106,7 +110,8 @@ std::optional<TBoardTextError> CheckRows(const std::vector<std::string_view>& ro
                 return TBoardTextError{line, static_cast<int>(c) + 1, DescribeBadCharacter(row[c])};
         if (row.size() != width)
             return TBoardTextError{line, static_cast<int>(std::min(row.size(), width)) + 1,
-                "row has " + std::to_string(row.size()) + " columns, the first row " + std::to_string(width)};
+                "row has length " + std::to_string(row.size()) + "; the first row has length "
+                    + std::to_string(width)};
         for (std::size_t c = 0; c < row.size(); ++c) {
             const int column = static_cast<int>(c) + 1;
             if (IsStartCharacter(row[c]) && !Claim(start, {line, column}))

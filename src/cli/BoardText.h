@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,10 @@ class TBoard;
 // start or goal standing on a wall; '*' marks a path cell on output.
 inline constexpr int MaxBoardRows = 400;
 inline constexpr int MaxBoardColumns = 400;
+// The longest text a legal board can take: every row at full width with a
+// "\r\n" line end.
+inline constexpr std::size_t MaxBoardTextBytes
+    = static_cast<std::size_t>(MaxBoardRows) * static_cast<std::size_t>(MaxBoardColumns + 2);
 
 struct TBoardTextError {
     int Line = 0; // 1-based; 0 when the fault is not at one place

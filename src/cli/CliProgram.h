@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdio>
+#include <span>
+#include <string>
+
+namespace vantrel {
+
+inline constexpr int ExitSuccess = 0;
+inline constexpr int ExitFailure = 1;
+inline constexpr int ExitBadInput = 2;
+inline constexpr int ExitOutputFailed = 3;
+
+// The whole tool: reads the options and the board, searches, writes the
+// PNG if asked, then prints the board and the summary. Nothing reaches the
+// output unless everything before it succeeded. Gives the exit status.
+int RunCli(std::span<const std::string> args, std::FILE* out, std::FILE* err);
+
+} // namespace vantrel

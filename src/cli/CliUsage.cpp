@@ -1,0 +1,66 @@
+#include "CliUsage.h"
+
+#include "BoardText.h"
+#include "CliProgram.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr const char* Description = R"(
+Runs one path search on a board and prints the board again with '*' on
+every cell of the path found, then one line:
+  found=F cost=C expanded=E open=O marked=M
+F is 1 when the goal was reached, C the goal's G (its cost when F is 1),
+E the number of cells expanded, O the cells left open, M the cells
+marked '*'.
+
+  BOARD        a board text file; '-' or none reads standard input
+               (named <stdin> in messages)
+  --default    the program's default board (33 x 54)
+  --png FILE   also write the painted board as a PNG
+  -h, --help   show this help
+  --           take the next argument as BOARD even if it starts with '-'
+
+)";
+
+constexpr const char* BoardCharacters = R"(  .  free cell      S  start         s  start on a wall
+  #  wall           G  goal          g  goal on a wall
+                    X  start and goal on one cell
+
+)";
+
+std::string BoardFormat()
+{
+    return "Board text: one line per row, every line of the same length, at most\n" + std::to_string(MaxBoardRows)
+        + " rows of " + std::to_string(MaxBoardColumns) + " cells, exactly one start and one goal.\n";
+}
+
+std::string StatusLine(int status, const char* meaning)
+{
+    return "  " + std::to_string(status) + "  " + meaning + "\n";
+}
+
+std::string ExitStatuses()
+{
+    return "Exit status:\n" + StatusLine(ExitSuccess, "done, whether or not a path was found")
+        + StatusLine(ExitFailure, "an unexpected failure, such as running out of memory")
+        + StatusLine(ExitBadInput, "bad usage or a bad board; nothing is written")
+        + StatusLine(ExitOutputFailed, "the PNG or the standard output could not be written");
+}
+
+} // namespace
+
+std::string UsageText()
+{
+    return "usage: vantrel-cli [--png FILE] [BOARD]\n"
+           "       vantrel-cli --default [--png FILE]\n"
+           "       vantrel-cli --help\n";
+}
+
+std::string HelpText()
+{
+    return UsageText() + Description + BoardFormat() + BoardCharacters + ExitStatuses();
+}
+
+} // namespace vantrel

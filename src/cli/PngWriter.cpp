@@ -1,0 +1,115 @@
+#include "PngWriter.h"
+
+#include "AtomicFile.h"
+#include "Bitmap.h"
+
+#include <png.h>
+#include <zlib.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <vector>
+
+namespace vantrel {
+
+namespace {
+
+struct TPngFailure {
+    char Message[200] = "unknown libpng error";
+};
+
+[[noreturn]] void OnPngError(png_structp png, png_const_charp message)
+{
+    auto* failure = static_cast<TPngFailure*>(png_get_error_ptr(png));
+    std::snprintf(failure->Message, sizeof failure->Message, "%s", message);
+    png_longjmp(png, 1);
+}
+
+// Warnings change nothing in the file; the tool keeps its standard error
+// for its own messages.
+void OnPngWarning(png_structp, png_const_charp)
+{
+}
+
+class TPngWriteStruct {
+public:
+    explicit TPngWriteStruct(TPngFailure& failure)
+        : png_(png_create_write_struct(PNG_LIBPNG_VER_STRING, &failure, OnPngError, OnPngWarning))
+        , info_(png_ != nullptr ? png_create_info_struct(png_) : nullptr)
+    {
+    }
+    TPngWriteStruct(const TPngWriteStruct&) = delete;
+    TPngWriteStruct& operator=(const TPngWriteStruct&) = delete;
+    ~TPngWriteStruct() { png_destroy_write_struct(&png_, &info_); }
+
+    png_structp Png() const { return png_; }
+    png_infop Info() const { return info_; }
+
+private:
+    png_structp png_;
+    png_infop info_;
+};
+
+void FillRgbRow(const TBitmap& bitmap, int y, png_bytep row)
+{
+    for (int x = 0; x < bitmap.Width(); ++x) {
+        const TPixel pixel = bitmap.Pixel(x, y);
+        *row++ = static_cast<png_byte>(pixel >> 16);
+        *row++ = static_cast<png_byte>(pixel >> 8);
+        *row++ = static_cast<png_byte>(pixel);
+    }
+}
+
+void WriteHeader(png_structp png, png_infop info, const TBitmap& bitmap)
+{
+    png_set_IHDR(png, info, static_cast<png_uint_32>(bitmap.Width()), static_cast<png_uint_32>(bitmap.Height()), 8,
+        PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    // Rows of a board picture mostly repeat the row above and hold long runs
+    // of one colour: this pair packs them smaller and faster than the
+    // default filters and compression.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+    png_set_compression_strategy(png, Z_RLE);
+    png_write_info(png, info);
+}
+
+// libpng reports errors by a long jump back into this frame, so nothing
+// here may need a destructor.
+bool EncodeRows(png_structp png, png_infop info, const TBitmap& bitmap, std::FILE* stream, png_bytep row)
+{
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    png_init_io(png, stream);
+    WriteHeader(png, info, bitmap);
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        FillRgbRow(bitmap, y, row);
+        png_write_row(png, row);
+    }
+    png_write_end(png, nullptr);
+    return true;
+}
+
+std::optional<std::string> Encode(const TBitmap& bitmap, std::FILE* stream)
+{
+    TPngFailure failure;
+    const TPngWriteStruct write(failure);
+    if (write.Info() == nullptr)
+        return "cannot start libpng";
+    std::vector<png_byte> row(static_cast<std::size_t>(bitmap.Width()) * 3);
+    if (!EncodeRows(write.Png(), write.Info(), bitmap, stream, row.data()))
+        return std::string("cannot write PNG: ") + failure.Message;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::string> WritePng(const TBitmap& bitmap, const std::string& path)
+{
+    TAtomicFile file(path);
+    if (auto error = file.Open())
+        return error;
+    if (auto error = Encode(bitmap, file.Stream()))
+        return error;
+    return file.Commit();
+}
+
+} // namespace vantrel

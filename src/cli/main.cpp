@@ -1,0 +1,18 @@
+#include "CliDiagnostic.h"
+#include "CliProgram.h"
+
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv)
+{
+    try {
+        const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+        return vantrel::RunCli(args, stdout, stderr);
+    } catch (const std::exception& error) {
+        std::fputs(vantrel::Diagnostic(error.what()).c_str(), stderr);
+        return vantrel::ExitFailure;
+    }
+}

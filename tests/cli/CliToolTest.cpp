@@ -1,0 +1,237 @@
+#include "BoardText.h"
+#include "CliToolFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vantrel {
+namespace {
+
+using testing_support::CliTool;
+using testing_support::TToolResult;
+
+// The default board after its search: the path of 44 cells above the wall.
+constexpr const char* DefaultBoardOutput = R"(
+......................................................
+......................................................
+......................................................
+......................................................
+......................................................
+......................................................
+......................................................
+......................................................
+......................................................
+.............................***......................
+...........................**.#.*.....................
+........................***...#..*....................
+......................**......#...*...................
+....................**........#....*..................
+.................***..........#.....*.................
+................*.............#......*................
+.............***..............#.......*...............
+...........**.................#........*..............
+..........*...................#.........*.............
+.........*....................#..........*............
+.....S***.....................#...........********G...
+..............................#.......................
+..............................#.......................
+..............................#.......................
+..............................#.......................
+..............................#.......................
+..............................#.......................
+..............................#.......................
+..............................#.......................
+..............................#.......................
+..............................#.......................
+......................................................
+......................................................
+found=1 cost=538 expanded=599 open=144 marked=44
+)";
+
+constexpr const char* Usage = "usage: vantrel-cli [--png FILE] [BOARD]\n"
+                              "       vantrel-cli --default [--png FILE]\n"
+                              "       vantrel-cli --help\n";
+
+// Start and goal with one wall between them: the path bends around it.
+constexpr const char* SmallBoard = "S#.\r\n.#G\r\n...\r\n";
+constexpr const char* SmallBoardOutput = "S#.\n*#G\n***\nfound=1 cost=50 expanded=5 open=1 marked=4\n";
+
+// The last line, without its line end.
+std::string LastLine(const std::string& text)
+{
+    const std::string body = text.substr(0, text.size() - (text.ends_with('\n') ? 1 : 0));
+    return body.substr(body.rfind('\n') + 1);
+}
+
+// A board without walls; places are (row, column).
+std::string FreeBoard(int rows, int columns, std::pair<int, int> start, std::pair<int, int> goal)
+{
+    std::string text;
+    for (int r = 0; r < rows; ++r) {
+        std::string row(static_cast<std::size_t>(columns), '.');
+        if (r == start.first)
+            row[static_cast<std::size_t>(start.second)] = 'S';
+        if (r == goal.first)
+            row[static_cast<std::size_t>(goal.second)] = 'G';
+        text += row + "\n";
+    }
+    return text;
+}
+
+// Exactly the longest legal text: full rows with "\r\n", start and goal in
+// opposite corners.
+std::string LargestBoard()
+{
+    const std::string text = FreeBoard(MaxBoardRows, MaxBoardColumns, {0, 0}, {MaxBoardRows - 1, MaxBoardColumns - 1});
+    std::string crLf;
+    for (const char c : text)
+        crLf += c == '\n' ? "\r\n" : std::string(1, c);
+    return crLf;
+}
+
+const std::string TooLarge = "larger than 160800 bytes, more than a board of 400 x 400 cells can take";
+
+TEST_F(CliTool, DefaultBoardPrintsThePathAndTheSummary)
+{
+    const TToolResult result = Run({"--default"});
+    EXPECT_EQ(result.Status, 0);
+    EXPECT_EQ(result.Out, DefaultBoardOutput + 1);
+    EXPECT_EQ(result.Err, "");
+}
+
+TEST_F(CliTool, ReadsTheBoardFromAFileOrStandardInput)
+{
+    WriteWorkFile("board.txt", SmallBoard);
+    const std::vector<TToolResult> results{
+        Run({"@board.txt"}),
+        Run({}, "@board.txt"),
+        Run({"-"}, "@board.txt"),
+        RunWithInput({}, SmallBoard),
+        RunWithInput({"-"}, SmallBoard),
+        Run({"--", "@board.txt"}),
+    };
+    for (const TToolResult& result : results) {
+        EXPECT_EQ(result.Status, 0);
+        EXPECT_EQ(result.Out, SmallBoardOutput);
+        EXPECT_EQ(result.Err, "");
+    }
+    EXPECT_EQ(WorkFiles(), std::set<std::string>{"board.txt"});
+}
+
+TEST_F(CliTool, ReportsABoardWithoutAPath)
+{
+    const TToolResult result = RunWithInput({}, "S#.\n##.\n..G\n");
+    EXPECT_EQ(result.Status, 0);
+    EXPECT_EQ(result.Out, "S#.\n##.\n..G\nfound=0 cost=0 expanded=1 open=0 marked=0\n");
+}
+
+TEST_F(CliTool, HelpGoesToStandardOutput)
+{
+    for (const char* option : {"--help", "-h"}) {
+        const TToolResult result = Run({"--default", "board.txt", option, "--unknown"});
+        EXPECT_EQ(result.Status, 0);
+        EXPECT_TRUE(result.Out.starts_with(Usage)) << result.Out;
+        EXPECT_NE(result.Out.find("found=F cost=C expanded=E open=O marked=M"), std::string::npos);
+        EXPECT_EQ(result.Err, "");
+    }
+}
+
+TEST_F(CliTool, HandlesBigBoards)
+{
+    struct BigBoard {
+        std::string Text;
+        int Rows;
+        const char* Summary;
+    };
+    const BigBoard boards[] = {
+        {FreeBoard(300, 300, {150, 150}, {150, 152}), 300, "found=1 cost=20 expanded=2 open=10 marked=1"},
+        {LargestBoard(), MaxBoardRows, "found=1 cost=5586 expanded=399 open=1595 marked=398"},
+    };
+    for (const BigBoard& board : boards) {
+        const TToolResult result = Run({WriteWorkFile("big.txt", board.Text)});
+        EXPECT_EQ(result.Status, 0);
+        EXPECT_EQ(std::count(result.Out.begin(), result.Out.end(), '\n'), board.Rows + 1);
+        EXPECT_EQ(LastLine(result.Out), board.Summary);
+        EXPECT_EQ(result.Err, "");
+    }
+}
+
+TEST_F(CliTool, PipedInputIsCutOffJustPastTheLargestBoard)
+{
+    const std::string largest = LargestBoard();
+    EXPECT_EQ(RunWithInput({}, largest).Status, 0);
+    const TToolResult result = RunWithInput({}, largest + ".");
+    EXPECT_EQ(result.Status, 2);
+    EXPECT_EQ(result.Out, "");
+    EXPECT_EQ(result.Err, "vantrel-cli: <stdin>: " + TooLarge + "\n");
+}
+
+TEST_F(CliTool, FullStandardOutputIsAnOutputFailure)
+{
+    for (const char* option : {"--default", "--help"}) {
+        const TToolResult result = Run({option}, "/dev/null", "/dev/full");
+        EXPECT_EQ(result.Status, 3);
+        EXPECT_EQ(result.Err, "vantrel-cli: cannot write the standard output: No space left on device\n");
+    }
+}
+
+struct ToolError {
+    const char* Name;
+    std::vector<std::string> Args; // '@' stands for the work directory
+    std::string BoardText; // written to @board.txt when not empty
+    std::string StdinPath;
+    std::string Error; // the first line of standard error, '@' as above
+    bool ShowsUsage = false;
+};
+
+class CliToolRefuses : public CliTool, public testing::WithParamInterface<ToolError> {};
+
+TEST_P(CliToolRefuses, WithOneMessageAndNoOutput)
+{
+    const ToolError& c = GetParam();
+    std::set<std::string> given;
+    if (!c.BoardText.empty()) {
+        WriteWorkFile("board.txt", c.BoardText);
+        given.insert("board.txt");
+    }
+    const TToolResult result = Run(c.Args, c.StdinPath.empty() ? "/dev/null" : c.StdinPath);
+    EXPECT_EQ(result.Status, 2);
+    EXPECT_EQ(result.Out, "");
+    EXPECT_EQ(result.Err, InWork(c.Error) + "\n" + (c.ShowsUsage ? Usage : ""));
+    EXPECT_EQ(WorkFiles(), given);
+}
+
+const ToolError ToolErrors[] = {
+    {"UnknownCharacterInAFile", {"--png", "@out.png", "@board.txt"}, "S.G\n.x.\n", "",
+        "vantrel-cli: @board.txt:2:2: unknown character 'x' (a board uses . # S G X s g)"},
+    {"RaggedRowsOnStandardInput", {"--png", "@out.png"}, "S.G\n..\n", "@board.txt",
+        "vantrel-cli: <stdin>:2:3: row has length 2; the first row has length 3"},
+    {"NonTextBytes", {"--png", "@out.png", "-"}, std::string("S\0G\n", 4), "@board.txt",
+        "vantrel-cli: <stdin>:1:2: control character 0x00"},
+    {"NoGoal", {"@board.txt", "--png", "@out.png"}, "S..\n", "", "vantrel-cli: @board.txt: no goal (G, g or X)"},
+    {"EmptyStandardInput", {"--png", "@out.png"}, "", "", "vantrel-cli: <stdin>: empty board"},
+    {"TooManyRows", {"@board.txt"}, FreeBoard(MaxBoardRows + 1, 3, {0, 0}, {0, 1}), "",
+        "vantrel-cli: @board.txt:401: board larger than 400 rows"},
+    {"MissingFile", {"--png", "@out.png", "@missing.txt"}, "", "",
+        "vantrel-cli: @missing.txt: cannot open: No such file or directory"},
+    {"UnreadableFile", {"--png", "@out.png", "@"}, "", "", "vantrel-cli: @: cannot read: Is a directory"},
+    {"FileLongerThanAnyBoard", {"--png", "@out.png", "@board.txt"}, std::string(MaxBoardTextBytes + 1, '.'), "",
+        "vantrel-cli: @board.txt: " + TooLarge},
+    {"EndlessStandardInput", {"--png", "@out.png"}, "", "/dev/zero", "vantrel-cli: <stdin>: " + TooLarge},
+    {"UnknownOption", {"--bogus"}, "", "", "vantrel-cli: unknown option '--bogus'", true},
+    {"TwoBoards", {"a.txt", "b.txt"}, "", "", "vantrel-cli: more than one BOARD ('a.txt' and 'b.txt')", true},
+    {"PngWithoutAFile", {"--default", "--png"}, "", "", "vantrel-cli: --png needs a FILE", true},
+    {"PngFollowedByAnOption", {"--png", "--default"}, "", "", "vantrel-cli: --png needs a FILE", true},
+    {"TwoPngs", {"--default", "--png", "@a.png", "--png", "@b.png"}, "", "", "vantrel-cli: --png given twice", true},
+    {"DefaultWithABoard", {"--default", "@board.txt"}, "S.G\n", "", "vantrel-cli: --default takes no BOARD", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Errors, CliToolRefuses, testing::ValuesIn(ToolErrors),
+    [](const testing::TestParamInfo<ToolError>& info) { return std::string(info.param.Name); });
+
+} // namespace
+} // namespace vantrel
