@@ -1,0 +1,222 @@
+#include "FuzzOneBoard.h"
+
+#include "Bitmap.h"
+#include "Board.h"
+#include "BoardText.h"
+#include "BoardView.h"
+#include "PathSearch.h"
+#include "Reachability.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace vantrel {
+
+namespace {
+
+void Require(bool condition, const std::string& what)
+{
+    if (!condition)
+        throw std::logic_error("board check failed: " + what);
+}
+
+std::string PlaceOf(const TCell& cell)
+{
+    return "(" + std::to_string(cell.ReihPosY()) + ", " + std::to_string(cell.SpaltPosX()) + ")";
+}
+
+int CountLines(std::string_view text)
+{
+    return 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+int LongestLine(std::string_view text)
+{
+    std::size_t longest = 0;
+    for (std::size_t begin = 0; begin <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', begin), text.size());
+        longest = std::max(longest, end - begin);
+        begin = end + 1;
+    }
+    return static_cast<int>(longest);
+}
+
+bool HoldsNoCell(const TBoard& board)
+{
+    const bool noCell = std::all_of(board.Cells.begin(), board.Cells.end(),
+        [](const auto& row) { return std::all_of(row.begin(), row.end(), [](const auto& cell) { return !cell; }); });
+    return noCell && board.StartCell == nullptr && board.GoalCell == nullptr;
+}
+
+void CheckRejected(std::string_view text, const TBoardTextError& error, const TBoard& board)
+{
+    Require(!error.Message.empty(), "an error without a message");
+    const std::string where = " (" + std::to_string(error.Line) + ":" + std::to_string(error.Column) + " " + error.Message + ")";
+    Require(error.Line >= 0 && error.Line <= CountLines(text), "error line outside the text" + where);
+    Require(error.Column >= 0 && error.Column <= LongestLine(text) + 1, "error column outside the text" + where);
+    Require(HoldsNoCell(board), "a rejected text left cells on the board" + where);
+}
+
+void CheckShape(const TBoard& board)
+{
+    Require(board.RowCount >= 1 && board.RowCount <= MaxBoardRows && board.ColCount >= 1
+            && board.ColCount <= MaxBoardColumns,
+        "board size out of range");
+    Require(board.StartCell != nullptr && board.GoalCell != nullptr, "a board without start or goal");
+    Require(board.Cells.size() == static_cast<std::size_t>(board.RowCount), "Cells has the wrong number of rows");
+    for (int r = 0; r < board.RowCount; ++r) {
+        Require(board.Cells[static_cast<std::size_t>(r)].size() == static_cast<std::size_t>(board.ColCount),
+            "row " + std::to_string(r) + " has the wrong number of cells");
+        for (int c = 0; c < board.ColCount; ++c) {
+            const TCell* const cell = board.CellAt(r, c);
+            Require(cell != nullptr && cell->ReihPosY() == r && cell->SpaltPosX() == c,
+                "cell (" + std::to_string(r) + ", " + std::to_string(c) + ") missing or misplaced");
+        }
+    }
+}
+
+// The text as WriteBoard gives it back: "\n" after every row. A text that
+// reads keeps carriage returns only in front of line feeds.
+std::string Canonical(std::string_view text)
+{
+    std::string canonical;
+    std::copy_if(text.begin(), text.end(), std::back_inserter(canonical), [](char c) { return c != '\r'; });
+    if (canonical.empty() || canonical.back() != '\n')
+        canonical += '\n';
+    return canonical;
+}
+
+int CountColored(const TBoard& board, TColor color)
+{
+    int count = 0;
+    for (const auto& row : board.Cells)
+        count += static_cast<int>(
+            std::count_if(row.begin(), row.end(), [color](const auto& cell) { return cell->FillColor() == color; }));
+    return count;
+}
+
+bool HasWallSide(const TBoard& board, const TCell& cell)
+{
+    const int r = cell.ReihPosY();
+    const int c = cell.SpaltPosX();
+    for (const TCell* side : {board.CellAt(r - 1, c), board.CellAt(r + 1, c), board.CellAt(r, c - 1), board.CellAt(r, c + 1)})
+        if (side != nullptr && side->State() == StateWall)
+            return true;
+    return false;
+}
+
+// The cost of a step between the two cells, or 0 when they are not neighbours.
+int StepCost(const TCell& from, const TCell& to)
+{
+    const int dr = std::abs(from.ReihPosY() - to.ReihPosY());
+    const int dc = std::abs(from.SpaltPosX() - to.SpaltPosX());
+    if (std::max(dr, dc) != 1)
+        return 0;
+    return dr + dc == 2 ? TPathSearch::DiagonalCost : TPathSearch::StraightCost;
+}
+
+// Follows the parent links from the goal back to the start: every step must
+// be one the search may take, the scores must add up along it, and the lime
+// cells must be exactly the cells between start and goal.
+void CheckPath(const TBoard& board, bool found)
+{
+    Require(board.GoalCell->FillColor() == clRed, "the goal is not red after the search");
+    const int lime = CountColored(board, clLime);
+    if (!found) {
+        Require(lime == 0, "lime cells without a path");
+        return;
+    }
+    Require(board.StartCell->G == 0, "the start has a cost");
+    const int cellCount = board.RowCount * board.ColCount;
+    int steps = 0;
+    for (const TCell* cell = board.GoalCell; cell != board.StartCell; cell = cell->Parent) {
+        Require(++steps < cellCount, "the parent links run in a loop");
+        const TCell* const parent = cell->Parent;
+        Require(parent != nullptr, "the path breaks off at " + PlaceOf(*cell));
+        const int cost = StepCost(*parent, *cell);
+        const std::string step = " in the step " + PlaceOf(*parent) + " to " + PlaceOf(*cell);
+        Require(cost != 0, "no neighbours" + step);
+        Require(cell->State() < StateWall, "a wall entered" + step);
+        Require(cost == TPathSearch::StraightCost || !HasWallSide(board, *cell), "a refused diagonal" + step);
+        Require(cell->G == parent->G + cost, "G does not add up" + step);
+        Require(cell == board.GoalCell || (cell->FillColor() == clLime && cell->State() == StateFree),
+            "a path cell not free and lime" + step);
+    }
+    Require(lime == steps - 1, "lime cells off the path");
+}
+
+void CheckWrittenPath(const TBoard& board, const std::string& written)
+{
+    const std::string marked = WriteBoard(board);
+    Require(std::count(marked.begin(), marked.end(), '*') == CountColored(board, clLime),
+        "the written path differs from the lime cells");
+    std::string unmarked = marked;
+    std::replace(unmarked.begin(), unmarked.end(), '*', '.');
+    Require(unmarked == written, "the search changed the board beyond its path");
+}
+
+void CheckRepeatable(TBoard& board, TPathSearch& search)
+{
+    const std::string first = WriteBoard(board);
+    const bool found = search.PathFound;
+    const int goalG = board.GoalCell->G;
+    search.FindPath();
+    Require(search.PathFound == found && WriteBoard(board) == first && (!found || board.GoalCell->G == goalG),
+        "a second search on the same board gives another result");
+}
+
+// Each cell's inside shows its colour, the grid lines between cells are
+// black, and the column right of the cells is background.
+void CheckPicture(const TBoard& board)
+{
+    TBitmap bitmap(BitmapWidthFor(board.ColCount), BitmapHeightFor(board.RowCount));
+    PaintBoard(board, bitmap, bitmap.Canvas());
+    const int pitch = TBoard::CellPitch;
+    const TPixel black = PixelFromColor(clBlack);
+    for (int r = 0; r < board.RowCount; ++r) {
+        for (int c = 0; c < board.ColCount; ++c) {
+            const int left = c * pitch;
+            const int top = r * pitch;
+            const int bottom = std::min(top + pitch - 2, bitmap.Height() - 1);
+            const TPixel fill = PixelFromColor(board.CellRef(r, c).FillColor());
+            const std::string cell = "cell (" + std::to_string(r) + ", " + std::to_string(c) + ")";
+            Require(bitmap.Pixel(left, top) == fill && bitmap.Pixel(left + pitch - 2, bottom) == fill,
+                cell + " painted in the wrong colour");
+            Require((c == 0 || bitmap.Pixel(left - 1, top) == black) && (r == 0 || bitmap.Pixel(left, top - 1) == black),
+                cell + " without its black outline");
+        }
+    }
+    const int x = bitmap.Width() - 1;
+    for (int y = 0; y < bitmap.Height(); ++y)
+        Require(bitmap.Pixel(x, y) == PixelFromColor(y < BackgroundMargin ? clWhite : clGreen),
+            "the background column is wrong at y " + std::to_string(y));
+}
+
+} // namespace
+
+int RunBoardInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    TBoard board;
+    if (const auto error = ReadBoard(text, board)) {
+        CheckRejected(text, *error, board);
+        return 0;
+    }
+    CheckShape(board);
+    const std::string written = Canonical(text);
+    Require(WriteBoard(board) == written, "the board written back differs from the text read");
+    TPathSearch search(board);
+    search.FindPath();
+    Require(search.PathFound == GoalReachable(board), "the search and the step rules disagree on a path");
+    CheckPath(board, search.PathFound);
+    CheckWrittenPath(board, written);
+    CheckRepeatable(board, search);
+    CheckPicture(board);
+    return 0;
+}
+
+} // namespace vantrel

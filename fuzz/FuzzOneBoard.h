@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace vantrel {
+
+// Feeds the bytes to the board reader and, when they make a board, searches
+// it twice, writes it back and paints it, checking each result. A broken
+// check throws std::logic_error naming it. Returns 0, as libFuzzer wants.
+int RunBoardInput(const std::uint8_t* data, std::size_t size);
+
+} // namespace vantrel
