@@ -24,9 +24,17 @@ void Require(bool condition, const std::string& what)
         throw std::logic_error("board check failed: " + what);
 }
 
+// Built by appending: GCC 12 warns falsely (-Wrestrict) on "text" + string.
+std::string PlaceText(int row, int column)
+{
+    std::string text(1, '(');
+    text.append(std::to_string(row)).append(", ").append(std::to_string(column)).append(1, ')');
+    return text;
+}
+
 std::string PlaceOf(const TCell& cell)
 {
-    return "(" + std::to_string(cell.ReihPosY()) + ", " + std::to_string(cell.SpaltPosX()) + ")";
+    return PlaceText(cell.ReihPosY(), cell.SpaltPosX());
 }
 
 int CountLines(std::string_view text)
@@ -55,7 +63,7 @@ bool HoldsNoCell(const TBoard& board)
 void CheckRejected(std::string_view text, const TBoardTextError& error, const TBoard& board)
 {
     Require(!error.Message.empty(), "an error without a message");
-    const std::string where = " (" + std::to_string(error.Line) + ":" + std::to_string(error.Column) + " " + error.Message + ")";
+    const std::string where = std::string(" at ") + PlaceText(error.Line, error.Column) + ": " + error.Message;
     Require(error.Line >= 0 && error.Line <= CountLines(text), "error line outside the text" + where);
     Require(error.Column >= 0 && error.Column <= LongestLine(text) + 1, "error column outside the text" + where);
     Require(HoldsNoCell(board), "a rejected text left cells on the board" + where);
@@ -70,11 +78,11 @@ void CheckShape(const TBoard& board)
     Require(board.Cells.size() == static_cast<std::size_t>(board.RowCount), "Cells has the wrong number of rows");
     for (int r = 0; r < board.RowCount; ++r) {
         Require(board.Cells[static_cast<std::size_t>(r)].size() == static_cast<std::size_t>(board.ColCount),
-            "row " + std::to_string(r) + " has the wrong number of cells");
+            std::string("row ") + std::to_string(r) + " has the wrong number of cells");
         for (int c = 0; c < board.ColCount; ++c) {
             const TCell* const cell = board.CellAt(r, c);
             Require(cell != nullptr && cell->ReihPosY() == r && cell->SpaltPosX() == c,
-                "cell (" + std::to_string(r) + ", " + std::to_string(c) + ") missing or misplaced");
+                std::string("cell ") + PlaceText(r, c) + " missing or misplaced");
         }
     }
 }
@@ -183,7 +191,7 @@ void CheckPicture(const TBoard& board)
             const int top = r * pitch;
             const int bottom = std::min(top + pitch - 2, bitmap.Height() - 1);
             const TPixel fill = PixelFromColor(board.CellRef(r, c).FillColor());
-            const std::string cell = "cell (" + std::to_string(r) + ", " + std::to_string(c) + ")";
+            const std::string cell = std::string("cell ") + PlaceText(r, c);
             Require(bitmap.Pixel(left, top) == fill && bitmap.Pixel(left + pitch - 2, bottom) == fill,
                 cell + " painted in the wrong colour");
             Require((c == 0 || bitmap.Pixel(left - 1, top) == black) && (r == 0 || bitmap.Pixel(left, top - 1) == black),
@@ -193,7 +201,7 @@ void CheckPicture(const TBoard& board)
     const int x = bitmap.Width() - 1;
     for (int y = 0; y < bitmap.Height(); ++y)
         Require(bitmap.Pixel(x, y) == PixelFromColor(y < BackgroundMargin ? clWhite : clGreen),
-            "the background column is wrong at y " + std::to_string(y));
+            std::string("the background column is wrong at y ") + std::to_string(y));
 }
 
 } // namespace
