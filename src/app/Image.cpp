@@ -1,0 +1,90 @@
+#include "Image.h"
+
+#include "Bitmap.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cstring>
+
+namespace vantrel {
+
+namespace {
+
+// The buttons in the order their cancellations are reported.
+constexpr Qt::MouseButton ReportedButtons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+
+} // namespace
+
+TImage::TImage(QWidget* parent)
+    : QWidget(parent)
+{
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TImage::CopyBitmap(const TBitmap& bitmap)
+{
+    const QSize size(bitmap.Width(), bitmap.Height());
+    if (picture_.size() != size)
+        picture_ = QImage(size, QImage::Format_RGB32);
+    const auto rowBytes = static_cast<std::size_t>(bitmap.BytesPerLine());
+    const auto* source = reinterpret_cast<const uchar*>(bitmap.Data());
+    for (int y = 0; y < size.height(); ++y, source += rowBytes)
+        std::memcpy(picture_.scanLine(y), source, rowBytes);
+}
+
+bool TImage::event(QEvent* event)
+{
+    // A window that loses activation while a button is held will not see
+    // that button's release.
+    if (event->type() == QEvent::WindowDeactivate)
+        CancelButtonsOtherThan(Qt::NoButton);
+    return QWidget::event(event);
+}
+
+void TImage::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), picture_);
+}
+
+void TImage::mousePressEvent(QMouseEvent* event)
+{
+    CancelButtonsOtherThan(event->buttons());
+    held_ |= event->button();
+    if (OnMouseDown)
+        OnMouseDown(event->button(), event->modifiers(), event->position().toPoint());
+}
+
+void TImage::mouseMoveEvent(QMouseEvent* event)
+{
+    CancelButtonsOtherThan(event->buttons());
+    if (OnMouseMove)
+        OnMouseMove(event->position().toPoint());
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent* event)
+{
+    CancelButtonsOtherThan(event->buttons() | event->button());
+    held_ &= ~Qt::MouseButtons(event->button());
+    if (OnMouseUp)
+        OnMouseUp(event->button(), event->position().toPoint());
+}
+
+// Qt follows the press of a double click with this event; the press alone counts.
+void TImage::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+void TImage::CancelButtonsOtherThan(Qt::MouseButtons down)
+{
+    const Qt::MouseButtons lost = held_ & ~down;
+    held_ &= down;
+    for (const Qt::MouseButton button : ReportedButtons)
+        if (lost.testFlag(button) && OnMouseUp)
+            OnMouseUp(button, CancelledPosition);
+}
+
+} // namespace vantrel

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QWidget>
+
+#include <functional>
+
+namespace vantrel {
+
+class TBitmap;
+
+// An image control: shows its own picture unscaled at its top-left corner
+// and reports the mouse, positions relative to itself. Qt hands the release
+// of a button to the widget that saw its press wherever the pointer is; if
+// a held button is taken away instead, the image reports it as released at
+// (-1, -1).
+class TImage : public QWidget {
+public:
+    using TMouseDownEvent = std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)>;
+    using TMouseMoveEvent = std::function<void(QPoint)>;
+    using TMouseUpEvent = std::function<void(Qt::MouseButton, QPoint)>;
+
+    static constexpr QPoint CancelledPosition{-1, -1};
+
+    explicit TImage(QWidget* parent);
+
+    const QImage& Picture() const { return picture_; }
+    // Copies the bitmap's pixels into the picture; a repaint is the caller's call.
+    void CopyBitmap(const TBitmap& bitmap);
+
+    TMouseDownEvent OnMouseDown;
+    TMouseMoveEvent OnMouseMove;
+    TMouseUpEvent OnMouseUp;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    // Releases, at the cancelled position, every held button that is not down.
+    void CancelButtonsOtherThan(Qt::MouseButtons down);
+
+    QImage picture_;
+    Qt::MouseButtons held_;
+};
+
+} // namespace vantrel

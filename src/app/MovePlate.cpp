@@ -1,0 +1,236 @@
+#include "MovePlate.h"
+
+#include "FontChoice.h"
+#include "MouseButton.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QPalette>
+
+#include <algorithm>
+
+namespace vantrel {
+
+TMovePlate* MovePlate = nullptr;
+
+namespace {
+
+constexpr QColor Silver(0xC0, 0xC0, 0xC0);
+constexpr int WindowFontPixels = 10;
+constexpr int GroupBoxFontPixels = 11;
+constexpr int LabelHeight = 13;
+
+QFont WindowFont(int pixels)
+{
+    QFont font(WindowFontFamily());
+    font.setPixelSize(pixels);
+    return font;
+}
+
+void SetPaletteColor(QWidget& widget, QPalette::ColorRole role, const QColor& color)
+{
+    QPalette colours = widget.palette();
+    colours.setColor(role, color);
+    widget.setPalette(colours);
+}
+
+} // namespace
+
+TMovePlate::TMovePlate()
+{
+    MovePlate = this;
+    LayOutWindow();
+    LayOutBoardPanel();
+    LayOutControlPanel();
+    LayOutHelpTexts();
+    ConnectHandlers();
+    FormCreate();
+}
+
+TMovePlate::~TMovePlate()
+{
+    FormDestroy();
+    if (MovePlate == this)
+        MovePlate = nullptr;
+}
+
+void TMovePlate::LayOutWindow()
+{
+    setObjectName(QStringLiteral("MovePlate"));
+    setWindowTitle(QStringLiteral("Vantrel Pathfinding"));
+    resize(OuterSize);
+    SetPaletteColor(*this, QPalette::Window, Silver);
+    setFont(WindowFont(WindowFontPixels));
+}
+
+void TMovePlate::LayOutBoardPanel()
+{
+    Panel1.setObjectName(QStringLiteral("Panel1"));
+    Panel1.setGeometry(6, 6, 763, 463);
+    Panel1.SetColor(Silver);
+    Panel1.SetCaption(QStringLiteral("Panel1"));
+
+    ImagePaint.setObjectName(QStringLiteral("ImagePaint"));
+    ImagePaint.setGeometry(2, 2, 758, 458);
+}
+
+void TMovePlate::LayOutControlPanel()
+{
+    Panel2.setObjectName(QStringLiteral("Panel2"));
+    Panel2.setGeometry(6, 470, 763, 91);
+    Panel2.SetColor(Qt::black);
+    Panel2.SetCaption(QStringLiteral("Panel2"));
+
+    B_Path.setObjectName(QStringLiteral("B_Path"));
+    B_Path.setGeometry(30, 18, 73, 67);
+    B_Path.setText(QStringLiteral("find Path"));
+    B_Path.setFocusPolicy(Qt::StrongFocus);
+    // Return and Enter press the button as Space does.
+    B_Path.setAutoDefault(true);
+    B_Path.setFocus();
+
+    Timer1.setObjectName(QStringLiteral("Timer1"));
+    Timer1.setInterval(1);
+    Timer1.setTimerType(Qt::PreciseTimer);
+}
+
+void TMovePlate::LayOutHelpTexts()
+{
+    GroupBox1.setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1.setGeometry(108, 12, 259, 73);
+    GroupBox1.setTitle(QStringLiteral("Bedienung:"));
+    GroupBox1.setFont(WindowFont(GroupBoxFontPixels));
+    const QColor textColour = palette().color(QPalette::Base);
+    SetPaletteColor(GroupBox1, QPalette::WindowText, textColour);
+    SetPaletteColor(GroupBox1, QPalette::Text, textColour);
+
+    Label1.setObjectName(QStringLiteral("Label1"));
+    PlaceLabel(Label1, QStringLiteral("linke Maustaste : Startpunkt versetzen"), {74, 12});
+    Label2.setObjectName(QStringLiteral("Label2"));
+    PlaceLabel(Label2, QStringLiteral("rechte Maustaste : Zielpunkt versetzen"), {66, 24});
+    Label3.setObjectName(QStringLiteral("Label3"));
+    PlaceLabel(Label3, QStringLiteral("mittlere Maustaste : Wand zeichnen"), {60, 42});
+    Label4.setObjectName(QStringLiteral("Label4"));
+    PlaceLabel(Label4, QString::fromUtf8(u8"mittlere Maustaste + Shift : Wand l\u00f6schen"), {29, 54});
+}
+
+// A label takes the size of its text and keeps its laid-out place, unless
+// the text would run into the group box's right frame: then it moves left
+// just far enough to show whole.
+void TMovePlate::PlaceLabel(QLabel& label, const QString& caption, QPoint laidOut)
+{
+    label.setText(caption);
+    label.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    const QSize text = label.sizeHint();
+    const int insideRight = GroupBox1.contentsRect().right() + 1;
+    const int left = std::min(laidOut.x(), insideRight - text.width());
+    label.setGeometry(left, laidOut.y(), text.width(), std::max(LabelHeight, text.height()));
+}
+
+void TMovePlate::ConnectHandlers()
+{
+    ImagePaint.OnMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint at) {
+        if (const auto pressed = MouseButtonFrom(button))
+            ImagePaintMouseDown(*pressed, modifiers, at.x(), at.y());
+    };
+    ImagePaint.OnMouseMove = [this](QPoint at) { ImagePaintMouseMove(at.x(), at.y()); };
+    ImagePaint.OnMouseUp = [this](Qt::MouseButton button, QPoint at) {
+        if (const auto released = MouseButtonFrom(button))
+            ImagePaintMouseUp(*released, at.x(), at.y());
+    };
+    connect(&Timer1, &QTimer::timeout, this, &TMovePlate::Timer1Timer);
+    connect(&B_Path, &QPushButton::clicked, this, &TMovePlate::B_PathClick);
+}
+
+void TMovePlate::DisconnectImage()
+{
+    ImagePaint.OnMouseDown = nullptr;
+    ImagePaint.OnMouseMove = nullptr;
+    ImagePaint.OnMouseUp = nullptr;
+}
+
+void TMovePlate::FormCreate()
+{
+    model_ = std::make_unique<TPlateModel>(ImagePaint.width(), ImagePaint.height(), this);
+    SetPaletteColor(*MovePlate, QPalette::Window, Qt::black);
+    MovePlate->Panel2.SetColor(palette().color(QPalette::ToolTipText));
+    model_->WallErasing = false;
+}
+
+// Nothing may reach the board once its cells are gone: no tick and no mouse
+// event, whatever happens while the controls are torn down.
+void TMovePlate::FormDestroy()
+{
+    Timer1.stop();
+    DisconnectImage();
+    model_->Board.FreeCells();
+}
+
+void TMovePlate::ImagePaintMouseDown(TMouseButton button, Qt::KeyboardModifiers modifiers, int, int)
+{
+    model_->MouseDown(button, modifiers.testFlag(Qt::ShiftModifier));
+}
+
+void TMovePlate::ImagePaintMouseMove(int x, int y)
+{
+    model_->MouseMove(x, y);
+}
+
+void TMovePlate::ImagePaintMouseUp(TMouseButton button, int x, int y)
+{
+    model_->MouseUp(button, x, y);
+}
+
+void TMovePlate::Timer1Timer()
+{
+    model_->TimerTick();
+}
+
+void TMovePlate::B_PathClick()
+{
+    model_->FindPath();
+}
+
+void TMovePlate::ShowBitmap(const TBitmap& bitmap)
+{
+    ImagePaint.update();
+    ImagePaint.CopyBitmap(bitmap);
+}
+
+void TMovePlate::SetTimerEnabled(bool enabled)
+{
+    if (!enabled)
+        Timer1.stop();
+    else if (!Timer1.isActive())
+        Timer1.start();
+}
+
+bool TMovePlate::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+        FitOuterSize();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+// resize() sets the client size, and the frame is known only once a window
+// manager has framed the shown window; without one, client and outer size
+// are the same.
+void TMovePlate::FitOuterSize()
+{
+    if (outerSizeFitted_ || !isVisible() || windowState() != Qt::WindowNoState)
+        return;
+    const QSize frame = frameGeometry().size() - size();
+    if (frame.isNull())
+        return;
+    outerSizeFitted_ = true;
+    resize(OuterSize - frame);
+}
+
+} // namespace vantrel
