@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QPoint>
+#include <Qt>
+
+#include <array>
+
+namespace vantrel::storm {
+
+// What the board's mouse and timer rules say should happen, written again
+// from the rules alone so that the window can be checked against it.
+class THandlerModel {
+public:
+    static constexpr int Rows = 33;
+    static constexpr int Columns = 54;
+    enum class TKind { Free, Endpoint, Wall };
+    enum class TShade { Black, Green, Red, Blue };
+    struct TPlace {
+        int Row = 0;
+        int Column = 0;
+        bool operator==(const TPlace&) const = default;
+    };
+
+    THandlerModel();
+
+    void Press(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    void Move(QPoint at);
+    void Release(Qt::MouseButton button, QPoint at);
+    void Tick();
+    void Search();
+
+    TKind Kind(TPlace place) const { return kinds_[Index(place)]; }
+    TShade Shade(TPlace place) const { return shades_[Index(place)]; }
+    TPlace Start() const { return start_; }
+    TPlace Goal() const { return goal_; }
+    bool TimerOn() const { return timerOn_; }
+    bool Drawing() const { return drawing_; }
+    bool Erasing() const { return erasing_; }
+
+    // The row or column under a pixel: nearest centre, a tie to the even one.
+    static int CellUnder(int pixel);
+
+private:
+    static std::size_t Index(TPlace place);
+    static bool OnBoard(TPlace place);
+    void Set(TPlace place, TKind kind, TShade shade);
+
+    std::array<TKind, Rows * Columns> kinds_{};
+    std::array<TShade, Rows * Columns> shades_{};
+    TPlace start_{20, 5};
+    TPlace goal_{20, 50};
+    QPoint mouse_;
+    bool timerOn_ = false;
+    bool drawing_ = false;
+    bool erasing_ = false;
+};
+
+} // namespace vantrel::storm
