@@ -21,7 +21,7 @@ void TPathSearch::FindPath()
         current = OpenList->Items(OpenList->Count() - 1);
         current->Closed = true;
         ExpandNeighbours(current->ReihPosY(), current->SpaltPosX());
-        OpenList->Sort(CompareByF);
+        OpenList->Sort<CompareByF>();
         OpenList->Remove(current);
         inOpenList_[SlotOf(*current)] = false;
     }

@@ -55,7 +55,7 @@ class ListSort : public testing::TestWithParam<SortCase> {};
 TEST_P(ListSort, LeavesCellsInTheExactQuicksortOrder)
 {
     LetteredList cells(GetParam().Scores);
-    cells.List().Sort(CompareByF);
+    cells.List().Sort<CompareByF>();
     EXPECT_EQ(cells.Order(), GetParam().Sorted);
 }
 

@@ -110,7 +110,7 @@ TEST_F(BoardSearch, FirstExpansionSortsTheStartsNeighbours)
     search_.OpenList->Add(board_.StartCell);
     board_.StartCell->Closed = true;
     search_.ExpandNeighbours(20, 5);
-    search_.OpenList->Sort(CompareByF);
+    search_.OpenList->Sort<CompareByF>();
 
     const TPlace expected[] = {{21, 4}, {19, 4}, {20, 4}, {21, 5}, {19, 5}, {21, 6}, {19, 6}, {20, 6}, {20, 5}};
     const int expectedF[] = {484, 484, 470, 470, 470, 464, 464, 450, 0};
