@@ -38,6 +38,7 @@ private slots:
     void startUpPicture();
     void closingDuringAStroke_data();
     void closingDuringAStroke();
+    void refusesToStartWithoutDisplay_data();
     void refusesToStartWithoutDisplay();
 };
 
@@ -114,11 +115,21 @@ void TestMovePlateStart::closingDuringAStroke()
     QCOMPARE(MovePlate, nullptr);
 }
 
+void TestMovePlateStart::refusesToStartWithoutDisplay_data()
+{
+    QTest::addColumn<QString>("display");
+    QTest::newRow("none set") << QString();
+    QTest::newRow("X display that is not there") << QStringLiteral(":65000");
+}
+
 void TestMovePlateStart::refusesToStartWithoutDisplay()
 {
+    QFETCH(QString, display);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QLatin1String(name));
+    if (!display.isEmpty())
+        environment.insert(QStringLiteral("DISPLAY"), display);
     QProcess program;
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(VANTREL_EXECUTABLE), QStringList());
