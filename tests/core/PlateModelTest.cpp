@@ -126,6 +126,53 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlateInput,
         InputCase{"ButtonHeldKeepsTheTimerOn", "down R; tick; tick", {20, 5}, {20, 50}, "10-30:30", true}),
     [](const testing::TestParamInfo<InputCase>& info) { return std::string(info.param.Name); });
 
+struct ColourCase {
+    const char* Name;
+    const char* Script;
+    TColor StartColour;
+    std::int32_t StartState;
+    TColor GoalColour;
+    std::int32_t GoalState;
+    bool PathFound;
+};
+
+class PlateColours : public testing::TestWithParam<ColourCase> {};
+
+// Edits look at nothing the cell held before; the search then recolours the
+// goal red and every free cell black, and never colours the start.
+TEST_P(PlateColours, EndpointsShowWhatTheEditsAndTheSearchLeave)
+{
+    const ColourCase& c = GetParam();
+    TPlateModel model(758, 458);
+    Play(model, c.Script);
+    EXPECT_EQ(model.Board.StartCell->FillColor(), c.StartColour);
+    EXPECT_EQ(model.Board.StartCell->State(), c.StartState);
+    EXPECT_EQ(model.Board.GoalCell->FillColor(), c.GoalColour);
+    EXPECT_EQ(model.Board.GoalCell->State(), c.GoalState);
+    EXPECT_EQ(model.Search.PathFound, c.PathFound);
+    EXPECT_EQ(!PlacesColored(model.Board, clLime).empty(), c.PathFound);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlateColours,
+    testing::Values(
+        ColourCase{"WallOverTheGoalDuringTheStroke", "down M; move 707 287; tick", clGreen, StateEndpoint, clBlue,
+            StateWall, false},
+        ColourCase{"WallOverTheGoalAfterTheRelease", "down M; move 707 287; tick; up M 0 0", clGreen, StateEndpoint,
+            clRed, StateWall, false},
+        ColourCase{"ErasingOverTheStart", "down M shift; move 77 287; tick; up M 0 0", clBlack, StateFree, clRed,
+            StateEndpoint, true},
+        ColourCase{"ErasingOverTheGoalDuringTheStroke", "down M shift; move 707 287; tick", clGreen, StateEndpoint,
+            clBlack, StateFree, false},
+        ColourCase{"ErasingOverTheGoalAfterTheRelease", "down M shift; move 707 287; tick; up M 0 0", clGreen,
+            StateEndpoint, clRed, StateFree, true},
+        ColourCase{"ReleaseOnTheStartSetsItAgain", "down L; up L 77 287", clGreen, StateEndpoint, clRed,
+            StateEndpoint, true},
+        ColourCase{"GoalLeavesTheSharedCellFree", "down L; up L 707 287; down R; up R 707 400", clBlack, StateFree,
+            clRed, StateEndpoint, true},
+        ColourCase{"StartLeavesTheSharedCellStillTheGoal", "down R; up R 77 287; down L; up L 77 100", clGreen,
+            StateEndpoint, clRed, StateFree, true}),
+    [](const testing::TestParamInfo<ColourCase>& info) { return std::string(info.param.Name); });
+
 TEST(PlateModel, StartsIdleWithTheTimerOffAndNoPath)
 {
     RecordingHost host;
