@@ -6,16 +6,6 @@
 
 namespace vantrel {
 
-namespace {
-
-void Fill(TPixel* first, int count, TPixel value)
-{
-    for (int i = 0; i < count; ++i)
-        first[i] = value;
-}
-
-} // namespace
-
 TCanvas::TCanvas(TBitmap& bitmap)
     : bitmap_(bitmap)
 {
@@ -46,14 +36,14 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
     const int inside = insideRight - insideLeft;
     const int rightPen = right - insideRight;
     for (int y = top; y < insideTop; ++y, row += width)
-        Fill(row, span, pen);
+        std::fill_n(row, span, pen);
     for (int y = insideTop; y < insideBottom; ++y, row += width) {
-        Fill(row, leftPen, pen);
-        Fill(row + leftPen, inside, brush);
-        Fill(row + leftPen + inside, rightPen, pen);
+        std::fill_n(row, leftPen, pen);
+        std::fill_n(row + leftPen, inside, brush);
+        std::fill_n(row + leftPen + inside, rightPen, pen);
     }
     for (int y = insideBottom; y < bottom; ++y, row += width)
-        Fill(row, span, pen);
+        std::fill_n(row, span, pen);
 }
 
 } // namespace vantrel

@@ -62,14 +62,34 @@ std::string BoardText(int rows, int columns, TPlace start, TPlace goal, const TP
     return text;
 }
 
-TPlaces PlacesColored(const TBoard& board, TColor color)
+namespace {
+
+template <typename TTest>
+TPlaces PlacesWhere(const TBoard& board, TTest test)
 {
     TPlaces places;
     for (int r = 0; r < board.RowCount; ++r)
         for (int c = 0; c < board.ColCount; ++c)
-            if (board.CellRef(r, c).FillColor() == color)
+            if (test(board.CellRef(r, c)))
                 places.insert({r, c});
     return places;
+}
+
+} // namespace
+
+TPlaces PlacesColored(const TBoard& board, TColor color)
+{
+    return PlacesWhere(board, [color](const TCell& cell) { return cell.FillColor() == color; });
+}
+
+TPlaces WallPlaces(const TBoard& board)
+{
+    return PlacesWhere(board, [](const TCell& cell) { return cell.State() == StateWall; });
+}
+
+TPlace PlaceOf(const TCell* cell)
+{
+    return {cell->ReihPosY(), cell->SpaltPosX()};
 }
 
 int ClosedCount(const TBoard& board)

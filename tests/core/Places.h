@@ -20,6 +20,10 @@ std::string BoardText(int rows, int columns, TPlace start, TPlace goal, const TP
 
 // Every place whose cell has the colour.
 TPlaces PlacesColored(const TBoard& board, TColor color);
+// Every place whose cell is a wall by its state, whatever its colour.
+TPlaces WallPlaces(const TBoard& board);
+
+TPlace PlaceOf(const TCell* cell);
 
 int ClosedCount(const TBoard& board);
 

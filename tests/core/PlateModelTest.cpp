@@ -11,8 +11,10 @@ namespace vantrel {
 namespace {
 
 using testing_support::ParsePlaces;
+using testing_support::PlaceOf;
 using testing_support::PlacesColored;
 using testing_support::TPlace;
+using testing_support::WallPlaces;
 
 class RecordingHost : public TPlateHost {
 public:
@@ -65,11 +67,6 @@ void Play(TPlateModel& model, const std::string& script)
     }
 }
 
-TPlace PlaceOf(const TCell* cell)
-{
-    return {cell->ReihPosY(), cell->SpaltPosX()};
-}
-
 struct InputCase {
     const char* Name;
     const char* Script;
@@ -89,12 +86,7 @@ TEST_P(PlateInput, EditsTheBoardByTheMouseRules)
     Play(model, c.Script);
     EXPECT_EQ(PlaceOf(model.Board.StartCell), c.Start);
     EXPECT_EQ(PlaceOf(model.Board.GoalCell), c.Goal);
-    std::set<TPlace> walls;
-    for (int r = 0; r < model.Board.RowCount; ++r)
-        for (int col = 0; col < model.Board.ColCount; ++col)
-            if (model.Board.CellRef(r, col).State() == StateWall)
-                walls.insert({r, col});
-    EXPECT_EQ(walls, ParsePlaces(c.Walls));
+    EXPECT_EQ(WallPlaces(model.Board), ParsePlaces(c.Walls));
     EXPECT_EQ(model.TimerEnabled(), c.TimerOn);
     EXPECT_EQ(model.WallDrawing, c.Drawing);
 }
