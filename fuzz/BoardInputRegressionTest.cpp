@@ -37,7 +37,8 @@ std::string FileBytes(const fs::path& file)
 std::string TestName(const testing::TestParamInfo<fs::path>& info)
 {
     std::string name = info.param.filename().string();
-    std::replace_if(name.begin(), name.end(), [](unsigned char c) { return std::isalnum(c) == 0; }, '_');
+    std::replace_if(
+        name.begin(), name.end(), [](unsigned char c) { return std::isalnum(c) == 0; }, '_');
     return name;
 }
 

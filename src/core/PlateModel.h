@@ -6,7 +6,11 @@
 
 namespace vantrel {
 
-enum class TMouseButton { mbLeft, mbRight, mbMiddle };
+enum class TMouseButton {
+    mbLeft,
+    mbRight,
+    mbMiddle,
+};
 
 // What the model needs from the window around it: showing the board bitmap
 // and switching the tick timer.

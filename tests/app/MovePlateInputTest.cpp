@@ -93,6 +93,7 @@ void TestMovePlateInput::sequences_data()
 
     const QString walls = DefaultWalls;
     // Left and right buttons: the start or goal goes where the button is let go.
+    // clang-format off
     QTest::newRow("left release moves the start") << "press L 5:5; move 10:10; release L 10:10" << "10:10" << "20:50" << walls << false << false << true << true;
     QTest::newRow("right release moves the goal") << "press R 20:50; move 1:21; release R 1:21" << "20:5" << "1:21" << walls << false << false << true << true;
     QTest::newRow("left held: ticks repaint only") << "press L 20:5; move 15:15; tick; tick" << "20:5" << "20:50" << walls << true << false << false << false;
@@ -127,6 +128,7 @@ void TestMovePlateInput::sequences_data()
 
     // Buttons the board does not know.
     QTest::newRow("other buttons are ignored") << "press X 5:5; release X 5:5" << "20:5" << "20:50" << walls << false << false << false << false;
+    // clang-format on
 }
 
 void TestMovePlateInput::sequences()
@@ -157,9 +159,11 @@ void TestMovePlateInput::releaseGoesToThePressedImageAnywhere_data()
 
     // Positions relative to the image: -30,100 is left of it, 92,512 over
     // the lower panel, 900,700 beyond the window.
+    // clang-format off
     QTest::newRow("left, left of the image") << "press L 20:5; move -30,100; release L -30,100" << "20:5" << "20:50" << DefaultWalls;
     QTest::newRow("right, over the lower panel") << "press R 20:50; move 92,512; release R 92,512" << "20:5" << "20:50" << DefaultWalls;
     QTest::newRow("middle, beyond the window") << "press M 0:0; move 0:0; tick; move 900,700; tick; release M 900,700" << "20:5" << "20:50" << "0:0 10-30:30";
+    // clang-format on
 }
 
 // Qt hands every release to the widget that saw the press, so a stroke
@@ -184,9 +188,11 @@ void TestMovePlateInput::cancelledButtonCountsAsReleaseOffTheBoard_data()
     QTest::addColumn<bool>("deactivate");
     QTest::addColumn<QString>("walls");
 
+    // clang-format off
     QTest::newRow("left held, window deactivated") << "press L 20:5; move 3:3" << true << DefaultWalls;
     QTest::newRow("stroke, window deactivated") << "press M 0:0; move 0:0; tick" << true << "0:0 10-30:30";
     QTest::newRow("stroke, release lost") << "press M 0:0; move 0:0; tick" << false << "0:0 10-30:30";
+    // clang-format on
 }
 
 void TestMovePlateInput::cancelledButtonCountsAsReleaseOffTheBoard()

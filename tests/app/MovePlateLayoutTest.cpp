@@ -121,10 +121,12 @@ void TestMovePlateLayout::helpTexts_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QPoint>("laidOut");
 
+    // clang-format off
     QTest::newRow("Label1") << "Label1" << "linke Maustaste : Startpunkt versetzen" << QPoint(74, 12);
     QTest::newRow("Label2") << "Label2" << "rechte Maustaste : Zielpunkt versetzen" << QPoint(66, 24);
     QTest::newRow("Label3") << "Label3" << "mittlere Maustaste : Wand zeichnen" << QPoint(60, 42);
     QTest::newRow("Label4") << "Label4" << QString::fromUtf8(u8"mittlere Maustaste + Shift : Wand l\u00f6schen") << QPoint(29, 54);
+    // clang-format on
 }
 
 // Each text shows whole inside the group box, at its laid-out place unless

@@ -70,7 +70,7 @@ void TestMovePlateStart::startUpPicture()
     QCOMPARE(picture.format(), QImage::Format_RGB32);
     QCOMPARE(picture.size(), QSize(758, 458));
     QCOMPARE(picture, ImageOf(model.BoardBitmap));
-    QCOMPARE(picture.pixel(70, 280), 0xFF008000u);  // start
+    QCOMPARE(picture.pixel(70, 280), 0xFF008000u); // start
     QCOMPARE(picture.pixel(712, 292), 0xFFFF0000u); // goal
     QCOMPARE(picture.pixel(420, 140), 0xFF0000FFu); // top of the wall
     QCOMPARE(picture.pixel(757, 5), 0xFFFFFFFFu);

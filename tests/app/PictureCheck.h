@@ -5,7 +5,7 @@
 namespace vantrel {
 class TBitmap;
 class TMovePlate;
-}
+} // namespace vantrel
 
 namespace vantrel::testing_support {
 

@@ -14,7 +14,10 @@ std::string Picture(const TBitmap& bitmap)
     for (int y = 0; y < bitmap.Height(); ++y) {
         for (int x = 0; x < bitmap.Width(); ++x) {
             const TColor color = ColorFromPixel(bitmap.Pixel(x, y));
-            text += color == clWhite ? '.' : color == clRed ? 'p' : color == clBlue ? 'b' : '?';
+            text += color == clWhite ? '.'
+                : color == clRed     ? 'p'
+                : color == clBlue    ? 'b'
+                                     : '?';
         }
         text += '\n';
     }

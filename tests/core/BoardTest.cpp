@@ -72,7 +72,7 @@ TEST_F(BuiltBoard, HasTheDefaultLayout)
     for (int r = 0; r < 33; ++r) {
         for (int c = 0; c < 54; ++c) {
             const TCell& cell = board_.CellRef(r, c);
-            const int expectedState = c == 30 && r >= 10 && r <= 30 ? StateWall
+            const int expectedState = c == 30 && r >= 10 && r <= 30     ? StateWall
                 : &cell == board_.StartCell || &cell == board_.GoalCell ? StateEndpoint
                                                                         : StateFree;
             EXPECT_EQ(cell.State(), expectedState) << r << "," << c;

@@ -8,10 +8,16 @@ namespace vantrel::e2e {
 class TFileDescriptor {
 public:
     TFileDescriptor() = default;
-    explicit TFileDescriptor(int fd) : fd_(fd) {}
+    explicit TFileDescriptor(int fd)
+        : fd_(fd)
+    {
+    }
     TFileDescriptor(const TFileDescriptor&) = delete;
     TFileDescriptor& operator=(const TFileDescriptor&) = delete;
-    TFileDescriptor(TFileDescriptor&& other) noexcept : fd_(other.Release()) {}
+    TFileDescriptor(TFileDescriptor&& other) noexcept
+        : fd_(other.Release())
+    {
+    }
     TFileDescriptor& operator=(TFileDescriptor&& other) noexcept
     {
         Reset(other.Release());

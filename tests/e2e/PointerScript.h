@@ -8,7 +8,11 @@
 
 namespace vantrel::e2e {
 
-enum class TButton { Left = 1, Middle = 2, Right = 3 };
+enum class TButton {
+    Left = 1,
+    Middle = 2,
+    Right = 3,
+};
 
 // A sequence of real input events for one xdotool run: pointer moves, button
 // and key presses and releases, and pauses between them.

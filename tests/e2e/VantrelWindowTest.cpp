@@ -22,7 +22,8 @@ constexpr int BesideFrame = 40;
 
 std::string FileNameFor(std::string text)
 {
-    std::replace_if(text.begin(), text.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
     return text;
 }
 

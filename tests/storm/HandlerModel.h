@@ -13,8 +13,17 @@ class THandlerModel {
 public:
     static constexpr int Rows = 33;
     static constexpr int Columns = 54;
-    enum class TKind { Free, Endpoint, Wall };
-    enum class TShade { Black, Green, Red, Blue };
+    enum class TKind {
+        Free,
+        Endpoint,
+        Wall,
+    };
+    enum class TShade {
+        Black,
+        Green,
+        Red,
+        Blue,
+    };
     struct TPlace {
         int Row = 0;
         int Column = 0;
