@@ -1,20 +1,11 @@
 #include "BenchBoards.h"
 
-#include "Bitmap.h"
 #include "BoardText.h"
-#include "BoardView.h"
 
 #include <stdexcept>
 #include <string>
 
 namespace vantrel::bench {
-
-void LoadDefaultBoard(TBoard& board)
-{
-    TBitmap bitmap(BitmapWidthFor(54), BitmapHeightFor(33));
-    board.SizeFromImage(bitmap.Width(), bitmap.Height());
-    board.CreateCells(bitmap.Canvas());
-}
 
 void LoadUnreachableCornerBoard(TBoard& board, int rows, int columns)
 {

@@ -4,9 +4,6 @@
 
 namespace vantrel::bench {
 
-// The board the program starts with.
-void LoadDefaultBoard(TBoard& board);
-
 // A board the search cannot solve: the goal stands on a wall in the far
 // corner, so every other cell is expanded before the search gives up.
 void LoadUnreachableCornerBoard(TBoard& board, int rows, int columns);

@@ -13,7 +13,7 @@ namespace {
 void BM_PaintBoard(benchmark::State& state)
 {
     TBoard board;
-    LoadDefaultBoard(board);
+    board.MakeDefault();
     TPathSearch(board).FindPath();
     TBitmap bitmap(BitmapWidthFor(board.ColCount), BitmapHeightFor(board.RowCount));
     for (auto _ : state) {
@@ -26,7 +26,7 @@ BENCHMARK(BM_PaintBoard)->Unit(benchmark::kMicrosecond);
 // The floor for touching every pixel of the same bitmap once.
 void BM_Memset(benchmark::State& state)
 {
-    TBitmap bitmap(BitmapWidthFor(54), BitmapHeightFor(33));
+    TBitmap bitmap(BitmapWidthFor(TBoard::DefaultColumns), BitmapHeightFor(TBoard::DefaultRows));
     const auto bytes = static_cast<std::size_t>(bitmap.BytesPerLine()) * static_cast<std::size_t>(bitmap.Height());
     for (auto _ : state) {
         std::memset(bitmap.Data(), 0, bytes);

@@ -18,7 +18,7 @@ void RunSearches(benchmark::State& state, TBoard& board)
 void BM_FindPathDefault(benchmark::State& state)
 {
     TBoard board;
-    LoadDefaultBoard(board);
+    board.MakeDefault();
     RunSearches(state, board);
 }
 BENCHMARK(BM_FindPathDefault)->Unit(benchmark::kMicrosecond);
@@ -26,17 +26,17 @@ BENCHMARK(BM_FindPathDefault)->Unit(benchmark::kMicrosecond);
 void BM_FindPathWorst(benchmark::State& state)
 {
     TBoard board;
-    LoadUnreachableCornerBoard(board, 33, 54);
+    LoadUnreachableCornerBoard(board, TBoard::DefaultRows, TBoard::DefaultColumns);
     RunSearches(state, board);
 }
 BENCHMARK(BM_FindPathWorst)->Unit(benchmark::kMicrosecond);
 
-// Boards of 33 x 54 times the argument on each side, every cell expanded.
+// Boards of the default size times the argument on each side, every cell expanded.
 void BM_FindPathScaling(benchmark::State& state)
 {
     const auto scale = static_cast<int>(state.range(0));
     TBoard board;
-    LoadUnreachableCornerBoard(board, 33 * scale, 54 * scale);
+    LoadUnreachableCornerBoard(board, TBoard::DefaultRows * scale, TBoard::DefaultColumns * scale);
     RunSearches(state, board);
     state.counters["cells"] = static_cast<double>(board.RowCount * board.ColCount);
 }

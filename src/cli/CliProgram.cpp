@@ -20,21 +20,11 @@ namespace vantrel {
 
 namespace {
 
-constexpr int DefaultRows = 33;
-constexpr int DefaultColumns = 54;
-
-void MakeDefaultBoard(TBoard& board)
-{
-    board.SetSize(DefaultRows, DefaultColumns);
-    TBitmap scratch(BitmapWidthFor(DefaultColumns), BitmapHeightFor(DefaultRows));
-    board.CreateCells(scratch.Canvas());
-}
-
 // Gives the diagnostic on error.
 std::optional<std::string> LoadBoard(const TCliOptions& options, TBoard& board)
 {
     if (options.UseDefaultBoard) {
-        MakeDefaultBoard(board);
+        board.MakeDefault();
         return std::nullopt;
     }
     const std::string name = BoardDisplayName(options.BoardName);

@@ -1,5 +1,6 @@
 #include "CliUsage.h"
 
+#include "Board.h"
 #include "BoardText.h"
 #include "CliProgram.h"
 
@@ -17,8 +18,9 @@ marked '*'.
 
   BOARD        a board text file; '-' or none reads standard input
                (named <stdin> in messages)
-  --default    the program's default board (33 x 54)
-  --png FILE   also write the painted board as a PNG
+)";
+
+constexpr const char* OtherOptions = R"(  --png FILE   also write the painted board as a PNG
   -h, --help   show this help
   --           take the next argument as BOARD even if it starts with '-'
 
@@ -29,6 +31,12 @@ constexpr const char* BoardCharacters = R"(  .  free cell      S  start         
                     X  start and goal on one cell
 
 )";
+
+std::string DefaultOption()
+{
+    return "  --default    the program's default board (" + std::to_string(TBoard::DefaultRows) + " x "
+        + std::to_string(TBoard::DefaultColumns) + ")\n";
+}
 
 std::string BoardFormat()
 {
@@ -60,7 +68,7 @@ std::string UsageText()
 
 std::string HelpText()
 {
-    return UsageText() + Description + BoardFormat() + BoardCharacters + ExitStatuses();
+    return UsageText() + Description + DefaultOption() + OtherOptions + BoardFormat() + BoardCharacters + ExitStatuses();
 }
 
 } // namespace vantrel

@@ -10,14 +10,6 @@ namespace vantrel {
 
 namespace {
 
-constexpr int DefaultStartRow = 20;
-constexpr int DefaultStartColumn = 5;
-constexpr int DefaultGoalRow = 20;
-constexpr int DefaultGoalColumn = 50;
-constexpr int DefaultWallColumn = 30;
-constexpr int DefaultWallTop = 10;
-constexpr int DefaultWallLength = 21;
-
 // Rounds half to even under the default floating-point rounding mode.
 int RoundToEven(double value)
 {
@@ -87,13 +79,26 @@ void TBoard::MakeCells()
 
 void TBoard::CreateCells(TCanvas& canvas)
 {
-    if (RowCount < 1 || ColCount < 1)
-        throw std::invalid_argument("the board needs at least one cell");
+    RequireCells();
     MakeCells();
     for (const auto& row : Cells)
         for (const auto& cell : row)
             cell->Draw(canvas);
     SetDefaultLayout();
+}
+
+void TBoard::MakeDefault(int rows, int columns)
+{
+    SetSize(rows, columns);
+    RequireCells();
+    MakeCells();
+    SetDefaultLayout();
+}
+
+void TBoard::RequireCells() const
+{
+    if (RowCount < 1 || ColCount < 1)
+        throw std::invalid_argument("the board needs at least one cell");
 }
 
 // On a board too small for the default places, the start and goal move to
@@ -136,6 +141,11 @@ TCell* TBoard::CellAt(int row, int column) const
 TCell& TBoard::CellRef(int row, int column) const
 {
     return *Cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+}
+
+TCell* TBoard::CellAtPixel(int x, int y) const
+{
+    return CellAt(PixelToCell(y), PixelToCell(x));
 }
 
 } // namespace vantrel

@@ -15,6 +15,17 @@ class TBoard {
 public:
     static constexpr int CellPitch = 14;
     static constexpr int CellSize = 8;
+    // The board the program starts with: its size and where its start, goal
+    // and the one wall column stand.
+    static constexpr int DefaultRows = 33;
+    static constexpr int DefaultColumns = 54;
+    static constexpr int DefaultStartRow = 20;
+    static constexpr int DefaultStartColumn = 5;
+    static constexpr int DefaultGoalRow = 20;
+    static constexpr int DefaultGoalColumn = 50;
+    static constexpr int DefaultWallColumn = 30;
+    static constexpr int DefaultWallTop = 10;
+    static constexpr int DefaultWallLength = 21;
 
     TBoard() = default;
     TBoard(const TBoard&) = delete;
@@ -39,6 +50,9 @@ public:
     void SetSize(int rows, int columns);
     // Makes every cell, draws each on the canvas, then sets the default layout.
     void CreateCells(TCanvas& canvas);
+    // The default board at this size, with cells and layout as CreateCells
+    // leaves them, without drawing anything.
+    void MakeDefault(int rows = DefaultRows, int columns = DefaultColumns);
     // Makes every cell as a free black one, drawing nothing.
     void MakeCells();
     void FreeCells();
@@ -47,8 +61,13 @@ public:
     // The cell at (row, column), or null when that place is off the board.
     TCell* CellAt(int row, int column) const;
     TCell& CellRef(int row, int column) const;
+    // The cell under a pixel of the board image, or null when the nearest
+    // cell centre lies off the board.
+    TCell* CellAtPixel(int x, int y) const;
 
 private:
+    // Throws std::invalid_argument on a board without a cell.
+    void RequireCells() const;
     void SetDefaultLayout();
 };
 

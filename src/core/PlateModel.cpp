@@ -61,7 +61,7 @@ void TPlateModel::MouseUp(TMouseButton button, int x, int y)
 void TPlateModel::TimerTick()
 {
     if (WallDrawing) {
-        if (TCell* cell = Board.CellAt(TBoard::PixelToCell(MouseY), TBoard::PixelToCell(MouseX))) {
+        if (TCell* cell = Board.CellAtPixel(MouseX, MouseY)) {
             cell->SetFillColor(WallErasing ? clBlack : clBlue);
             cell->SetState(WallErasing ? StateFree : StateWall);
         }
@@ -78,7 +78,7 @@ void TPlateModel::SetTimerEnabled(bool enabled)
 
 void TPlateModel::MoveEndpoint(TCell*& endpoint, TColor color, int x, int y)
 {
-    TCell* const target = Board.CellAt(TBoard::PixelToCell(y), TBoard::PixelToCell(x));
+    TCell* const target = Board.CellAtPixel(x, y);
     if (target == nullptr)
         return;
     endpoint->SetFillColor(clBlack);

@@ -1,5 +1,6 @@
 #include "Bitmap.h"
 #include "Board.h"
+#include "BoardText.h"
 #include "Places.h"
 
 #include <gtest/gtest.h>
@@ -113,6 +114,39 @@ TEST_F(BuiltBoard, FreeCellsEmptiesEveryEntry)
         for (const auto& cell : row)
             EXPECT_EQ(cell, nullptr);
 }
+
+TEST_F(BuiltBoard, MakeDefaultBuildsTheSameBoardWithoutDrawing)
+{
+    TBoard made;
+    made.MakeDefault();
+    EXPECT_EQ(WriteBoard(made), WriteBoard(board_));
+    for (int r = 0; r < 33; ++r)
+        for (int c = 0; c < 54; ++c)
+            EXPECT_EQ(made.CellRef(r, c).FillColor(), board_.CellRef(r, c).FillColor()) << r << "," << c;
+}
+
+struct PixelCellCase {
+    int X, Y;
+    int Row, Column; // -1: no cell
+};
+
+class CellAtPixel : public testing::TestWithParam<PixelCellCase> {};
+
+// Pixels round to the nearest centre, a tie to the even cell; the image's
+// two rightmost columns and anything beyond the edges have no cell.
+TEST_P(CellAtPixel, FindsTheCellUnderThePixel)
+{
+    TBoard board;
+    board.MakeDefault();
+    const PixelCellCase& c = GetParam();
+    EXPECT_EQ(board.CellAtPixel(c.X, c.Y), c.Row < 0 ? nullptr : board.CellAt(c.Row, c.Column));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CellAtPixel,
+    testing::Values(PixelCellCase{0, 0, 0, 0}, PixelCellCase{77, 287, 20, 5}, PixelCellCase{28, 457, 32, 2},
+        PixelCellCase{755, 287, 20, 53}, PixelCellCase{756, 287, -1, -1}, PixelCellCase{757, 5, -1, -1},
+        PixelCellCase{-1, 5, -1, -1}, PixelCellCase{-8, 5, -1, -1}, PixelCellCase{5, -8, -1, -1},
+        PixelCellCase{30000, 30000, -1, -1}));
 
 TEST(Board, TooSmallForTheDefaultLayoutKeepsWhatFits)
 {
