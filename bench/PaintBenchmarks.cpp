@@ -1,6 +1,6 @@
 #include "BenchBoards.h"
 #include "Bitmap.h"
-#include "BoardView.h"
+#include "BoardPainting.h"
 #include "PathSearch.h"
 
 #include <benchmark/benchmark.h>

@@ -3,7 +3,7 @@
 #include "Bitmap.h"
 #include "Board.h"
 #include "BoardText.h"
-#include "BoardView.h"
+#include "BoardPainting.h"
 #include "PathSearch.h"
 #include "Reachability.h"
 

@@ -34,13 +34,13 @@ bool GoalReachable(const TBoard& board)
     const TCell& goal = *board.GoalCell;
     if (&start == &goal || goal.State() >= StateWall)
         return false;
-    const auto slot = [&board](int row, int column) {
+    const auto indexOf = [&board](int row, int column) {
         return static_cast<std::size_t>(row) * static_cast<std::size_t>(board.ColCount)
             + static_cast<std::size_t>(column);
     };
     std::vector<bool> seen(static_cast<std::size_t>(board.RowCount) * static_cast<std::size_t>(board.ColCount));
     std::deque<const TCell*> waiting{&start};
-    seen[slot(start.ReihPosY(), start.SpaltPosX())] = true;
+    seen[indexOf(start.ReihPosY(), start.SpaltPosX())] = true;
     while (!waiting.empty()) {
         const TCell& cell = *waiting.front();
         waiting.pop_front();
@@ -50,9 +50,9 @@ bool GoalReachable(const TBoard& board)
             for (int dc = -1; dc <= 1; ++dc) {
                 const int row = cell.ReihPosY() + dr;
                 const int column = cell.SpaltPosX() + dc;
-                if (!MayEnter(board, row, column, dr != 0 && dc != 0) || seen[slot(row, column)])
+                if (!MayEnter(board, row, column, dr != 0 && dc != 0) || seen[indexOf(row, column)])
                     continue;
-                seen[slot(row, column)] = true;
+                seen[indexOf(row, column)] = true;
                 waiting.push_back(board.CellAt(row, column));
             }
         }

@@ -28,7 +28,7 @@ bool CanOpenXDisplay()
 
 } // namespace
 
-bool RequireDisplay()
+bool DisplayReachable()
 {
     if (Setting("QT_QPA_PLATFORM") != nullptr || Setting("WAYLAND_DISPLAY") != nullptr)
         return true;

@@ -100,6 +100,7 @@ void TMovePlate::LayOutHelpTexts()
     GroupBox1.setGeometry(108, 12, 259, 73);
     GroupBox1.setTitle(QStringLiteral("Bedienung:"));
     GroupBox1.setFont(WindowFont(GroupBoxFontPixels));
+    // The help texts are drawn in the system's window-background colour.
     const QColor textColour = palette().color(QPalette::Base);
     SetPaletteColor(GroupBox1, QPalette::WindowText, textColour);
     SetPaletteColor(GroupBox1, QPalette::Text, textColour);
@@ -152,6 +153,9 @@ void TMovePlate::DisconnectImage()
 void TMovePlate::FormCreate()
 {
     model_ = std::make_unique<TPlateModel>(ImagePaint.width(), ImagePaint.height(), this);
+    // The layout's silver window and black Panel2 are only what shows before
+    // the window is created: at creation the window turns black and Panel2
+    // takes the system's tooltip-text colour, which GroupBox1 follows.
     SetPaletteColor(*MovePlate, QPalette::Window, Qt::black);
     MovePlate->Panel2.SetColor(palette().color(QPalette::ToolTipText));
     model_->WallErasing = false;

@@ -7,7 +7,7 @@
 
 int main(int argc, char* argv[])
 {
-    if (!vantrel::RequireDisplay())
+    if (!vantrel::DisplayReachable())
         return EXIT_FAILURE;
     QApplication application(argc, argv);
     vantrel::TMovePlate window;

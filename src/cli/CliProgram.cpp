@@ -4,7 +4,7 @@
 #include "Board.h"
 #include "BoardInput.h"
 #include "BoardText.h"
-#include "BoardView.h"
+#include "BoardPainting.h"
 #include "CliDiagnostic.h"
 #include "CliOptions.h"
 #include "CliUsage.h"

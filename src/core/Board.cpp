@@ -60,9 +60,9 @@ void TBoard::MakeCells()
 {
     for (int row = 0; row < RowCount; ++row) {
         for (int column = 0; column < ColCount; ++column) {
-            auto& slot = Cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-            slot = std::make_unique<TCell>();
-            TCell& cell = *slot;
+            auto& owner = Cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+            owner = std::make_unique<TCell>();
+            TCell& cell = *owner;
             cell.SetPositionX(CellToPixel(column));
             cell.SetPositionY(CellToPixel(row));
             cell.SetReihPosY(row);
@@ -119,6 +119,7 @@ void TBoard::SetDefaultLayout()
     }
 }
 
+// Frees the cells in the reverse order of their making.
 void TBoard::FreeCells()
 {
     for (auto row = Cells.rbegin(); row != Cells.rend(); ++row)

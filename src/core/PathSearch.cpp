@@ -21,9 +21,12 @@ void TPathSearch::FindPath()
         current = OpenList->Items(OpenList->Count() - 1);
         current->Closed = true;
         ExpandNeighbours(current->ReihPosY(), current->SpaltPosX());
+        // The expanded cell is still in the list while it is sorted: it takes
+        // part in the quicksort's exchanges, and removing it first would
+        // leave cells of equal F in another order.
         OpenList->Sort<CompareByF>();
         OpenList->Remove(current);
-        inOpenList_[SlotOf(*current)] = false;
+        inOpenList_[CellIndex(*current)] = false;
     }
     board_.GoalCell->SetFillColor(clRed);
     if (PathFound)
@@ -35,6 +38,8 @@ void TPathSearch::ResetSearch()
     OpenList = std::make_unique<TList>();
     inOpenList_.assign(static_cast<std::size_t>(board_.RowCount) * static_cast<std::size_t>(board_.ColCount), false);
     board_.GoalCell->SetFillColor(clRed);
+    // Last cell first; every cell is reset on its own, so the order changes
+    // nothing but is kept as the program has always walked them.
     for (int row = board_.RowCount - 1; row >= 0; --row) {
         for (int column = board_.ColCount - 1; column >= 0; --column) {
             TCell& cell = board_.CellRef(row, column);
@@ -54,6 +59,9 @@ void TPathSearch::ExpandNeighbours(int row, int column)
     for (int r = row - 1; r <= row + 1; ++r) {
         for (int c = column - 1; c <= column + 1; ++c) {
             TCell* const neighbour = board_.CellAt(r, c);
+            // A cell's state is free, endpoint or wall, so ">= StateWall" here
+            // and "== StateWall" in the diagonal rule ask the same question;
+            // both are kept as the search has always asked them.
             if (neighbour == nullptr || neighbour->State() >= StateWall || neighbour->Closed)
                 continue;
             if (!InOpenList(*neighbour)) {
@@ -111,15 +119,15 @@ void TPathSearch::ScoreNeighbour(const TCell& current, TCell& neighbour)
 void TPathSearch::Append(TCell& cell)
 {
     OpenList->Add(&cell);
-    inOpenList_[SlotOf(cell)] = true;
+    inOpenList_[CellIndex(cell)] = true;
 }
 
 bool TPathSearch::InOpenList(const TCell& cell) const
 {
-    return inOpenList_[SlotOf(cell)];
+    return inOpenList_[CellIndex(cell)];
 }
 
-std::size_t TPathSearch::SlotOf(const TCell& cell) const
+std::size_t TPathSearch::CellIndex(const TCell& cell) const
 {
     return static_cast<std::size_t>(cell.ReihPosY()) * static_cast<std::size_t>(board_.ColCount)
         + static_cast<std::size_t>(cell.SpaltPosX());

@@ -37,7 +37,7 @@ private:
     void Append(TCell& cell);
     bool InOpenList(const TCell& cell) const;
     void MarkPath(TCell* last);
-    std::size_t SlotOf(const TCell& cell) const;
+    std::size_t CellIndex(const TCell& cell) const;
 
     TBoard& board_;
     // Whether each cell (row-major) is in the open list: answers the

@@ -1,6 +1,6 @@
 #include "PlateModel.h"
 
-#include "BoardView.h"
+#include "BoardPainting.h"
 
 namespace vantrel {
 
@@ -55,6 +55,9 @@ void TPlateModel::MouseUp(TMouseButton button, int x, int y)
     WallDrawing = false;
     SetTimerEnabled(false);
     FindPath();
+    // FindPath has repainted already; the release repaints once more, so a
+    // host that counts its updates sees the same two on every release,
+    // whether or not the search changed anything.
     Redraw();
 }
 

@@ -1,4 +1,4 @@
-#include "BoardView.h"
+#include "BoardPainting.h"
 
 #include "Bitmap.h"
 #include "Board.h"

@@ -1,7 +1,7 @@
 #include "Bitmap.h"
 #include "Board.h"
 #include "BoardText.h"
-#include "BoardView.h"
+#include "BoardPainting.h"
 #include "PlateModel.h"
 #include "Places.h"
 
