@@ -44,12 +44,14 @@ private:
         return "unknown option '" + arg + "'";
     }
 
-    // A name that begins with '-' is taken for a forgotten FILE, not a file.
+    // A name that begins with '-' (other than '-' alone) is taken for a
+    // forgotten FILE, not a file.
     std::optional<std::string> TakePngPath()
     {
         if (options_.PngPath)
             return "--png given twice";
-        if (next_ >= args_.size() || args_[next_].empty() || args_[next_].front() == '-')
+        if (next_ >= args_.size() || args_[next_].empty()
+            || (args_[next_].front() == '-' && args_[next_] != StandardOutputName))
             return "--png needs a FILE";
         options_.PngPath = args_[next_++];
         return std::nullopt;

@@ -8,12 +8,16 @@ namespace vantrel {
 
 // The name that stands for standard input as a BOARD.
 inline constexpr const char* StandardInputName = "-";
+// The name that stands for standard output as the PNG FILE.
+inline constexpr const char* StandardOutputName = "-";
 
 struct TCliOptions {
     bool ShowHelp = false;
     bool UseDefaultBoard = false;
     std::string BoardName = StandardInputName;
     std::optional<std::string> PngPath;
+
+    bool PngToStandardOutput() const { return PngPath == StandardOutputName; }
 };
 
 // Reads the arguments after the program name. On error gives the message

@@ -8,6 +8,7 @@
 #include "CliDiagnostic.h"
 #include "CliOptions.h"
 #include "CliUsage.h"
+#include "FileWriter.h"
 #include "PathSearch.h"
 #include "PngWriter.h"
 #include "SearchReport.h"
@@ -15,6 +16,9 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <string_view>
+
+#include <unistd.h>
 
 namespace vantrel {
 
@@ -36,26 +40,48 @@ std::optional<std::string> LoadBoard(const TCliOptions& options, TBoard& board)
     return std::nullopt;
 }
 
-// The picture the program shows after the search's repaint.
-std::optional<std::string> WriteBoardPng(const TBoard& board, const std::string& path)
-{
-    TBitmap bitmap(BitmapWidthFor(board.ColCount), BitmapHeightFor(board.RowCount));
-    PaintBoard(board, bitmap, bitmap.Canvas());
-    if (const auto error = WritePng(bitmap, path))
-        return Diagnostic(path, *error);
-    return std::nullopt;
-}
-
 bool Print(std::FILE* stream, const std::string& text)
 {
     return std::fwrite(text.data(), 1, text.size(), stream) == text.size() && std::fflush(stream) == 0;
+}
+
+std::string OutputFailure(int error)
+{
+    return Diagnostic(std::string("cannot write the standard output: ") + std::strerror(error));
 }
 
 int PrintOutput(std::FILE* out, std::FILE* err, const std::string& text)
 {
     if (Print(out, text))
         return ExitSuccess;
-    Print(err, Diagnostic(std::string("cannot write the standard output: ") + std::strerror(errno)));
+    Print(err, OutputFailure(errno));
+    return ExitOutputFailed;
+}
+
+// The picture the program shows after the search's repaint.
+int WriteBoardPngFile(const TBitmap& picture, const std::string& path, std::FILE* err)
+{
+    const auto error = WriteFileSafely(path, [&picture](const TByteSink& sink) { return WritePng(picture, sink); });
+    if (!error)
+        return ExitSuccess;
+    Print(err, Diagnostic(path, *error));
+    return ExitOutputFailed;
+}
+
+int WriteBoardPngOutput(const TBitmap& picture, std::FILE* out, std::FILE* err)
+{
+    int writeError = 0;
+    const auto error = WritePng(picture, [out, &writeError](std::string_view bytes) {
+        if (std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size())
+            return true;
+        writeError = errno;
+        return false;
+    });
+    if (!error && std::fflush(out) != 0)
+        writeError = errno;
+    if (!error && writeError == 0)
+        return ExitSuccess;
+    Print(err, writeError != 0 ? OutputFailure(writeError) : Diagnostic(*error));
     return ExitOutputFailed;
 }
 
@@ -64,10 +90,13 @@ int SearchAndReport(const TCliOptions& options, TBoard& board, std::FILE* out, s
     TPathSearch search(board);
     search.FindPath();
     if (options.PngPath) {
-        if (const auto error = WriteBoardPng(board, *options.PngPath)) {
-            Print(err, *error);
-            return ExitOutputFailed;
-        }
+        TBitmap picture(BitmapWidthFor(board.ColCount), BitmapHeightFor(board.RowCount));
+        PaintBoard(board, picture, picture.Canvas());
+        // The PNG alone: any text would spoil it for whatever reads it.
+        if (options.PngToStandardOutput())
+            return WriteBoardPngOutput(picture, out, err);
+        if (const int status = WriteBoardPngFile(picture, *options.PngPath, err); status != ExitSuccess)
+            return status;
     }
     return PrintOutput(out, err, WriteBoard(board) + FormatReport(ReportSearch(board, search)) + "\n");
 }
@@ -83,6 +112,10 @@ int RunCli(std::span<const std::string> args, std::FILE* out, std::FILE* err)
     }
     if (options.ShowHelp)
         return PrintOutput(out, err, HelpText());
+    if (options.PngToStandardOutput() && isatty(fileno(out))) {
+        Print(err, Diagnostic("--png -: the standard output is a terminal; send it to a file or a program"));
+        return ExitBadInput;
+    }
     TBoard board;
     if (const auto error = LoadBoard(options, board)) {
         Print(err, *error);

@@ -20,9 +20,15 @@ marked '*'.
                (named <stdin> in messages)
 )";
 
-constexpr const char* OtherOptions = R"(  --png FILE   also write the painted board as a PNG
+constexpr const char* OtherOptions = R"(  --png FILE   also write the painted board as a PNG; FILE '-' writes it to
+               standard output in place of the board and the summary
+               (refused when standard output is a terminal)
   -h, --help   show this help
   --           take the next argument as BOARD even if it starts with '-'
+
+A regular FILE is replaced whole or not at all and keeps its permissions;
+a symbolic link leads to the file that is written; a named pipe or a
+device is written to, never replaced.
 
 )";
 

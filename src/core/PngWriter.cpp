@@ -1,6 +1,5 @@
 #include "PngWriter.h"
 
-#include "AtomicFile.h"
 #include "Bitmap.h"
 
 #include <png.h>
@@ -28,6 +27,18 @@ struct TPngFailure {
 // Warnings change nothing in the file; the tool keeps its standard error
 // for its own messages.
 void OnPngWarning(png_structp, png_const_charp)
+{
+}
+
+void WriteToSink(png_structp png, png_bytep data, std::size_t length)
+{
+    const auto& sink = *static_cast<const TByteSink*>(png_get_io_ptr(png));
+    if (!sink(std::string_view(reinterpret_cast<const char*>(data), length)))
+        png_error(png, "the bytes could not be written");
+}
+
+// The sink's owner flushes once the whole file is written.
+void FlushNothing(png_structp)
 {
 }
 
@@ -74,11 +85,11 @@ void WriteHeader(png_structp png, png_infop info, const TBitmap& bitmap)
 
 // libpng reports errors by a long jump back into this frame, so nothing
 // here may need a destructor.
-bool EncodeRows(png_structp png, png_infop info, const TBitmap& bitmap, std::FILE* stream, png_bytep row)
+bool EncodeRows(png_structp png, png_infop info, const TBitmap& bitmap, const TByteSink& sink, png_bytep row)
 {
     if (setjmp(png_jmpbuf(png)))
         return false;
-    png_init_io(png, stream);
+    png_set_write_fn(png, const_cast<TByteSink*>(&sink), WriteToSink, FlushNothing);
     WriteHeader(png, info, bitmap);
     for (int y = 0; y < bitmap.Height(); ++y) {
         FillRgbRow(bitmap, y, row);
@@ -88,28 +99,18 @@ bool EncodeRows(png_structp png, png_infop info, const TBitmap& bitmap, std::FIL
     return true;
 }
 
-std::optional<std::string> Encode(const TBitmap& bitmap, std::FILE* stream)
+} // namespace
+
+std::optional<std::string> WritePng(const TBitmap& bitmap, const TByteSink& sink)
 {
     TPngFailure failure;
     const TPngWriteStruct write(failure);
     if (write.Info() == nullptr)
         return "cannot start libpng";
     std::vector<png_byte> row(static_cast<std::size_t>(bitmap.Width()) * 3);
-    if (!EncodeRows(write.Png(), write.Info(), bitmap, stream, row.data()))
+    if (!EncodeRows(write.Png(), write.Info(), bitmap, sink, row.data()))
         return std::string("cannot write PNG: ") + failure.Message;
     return std::nullopt;
-}
-
-} // namespace
-
-std::optional<std::string> WritePng(const TBitmap& bitmap, const std::string& path)
-{
-    TAtomicFile file(path);
-    if (auto error = file.Open())
-        return error;
-    if (auto error = Encode(bitmap, file.Stream()))
-        return error;
-    return file.Commit();
 }
 
 } // namespace vantrel
