@@ -11,6 +11,15 @@
 
 #include <filesystem>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
 namespace vantrel {
 namespace {
 
@@ -83,7 +92,7 @@ TEST_F(CliTool, UnwritablePngLeavesNoFileAndNoOutput)
         const char* Path;
         const char* Error;
     };
-    for (const Case& c : {Case{"@taken.png", "vantrel-cli: @taken.png: cannot rename the temporary file into place: Is a directory\n"},
+    for (const Case& c : {Case{"@taken.png", "vantrel-cli: @taken.png: cannot write: Is a directory\n"},
              Case{"@missing/board.png", "vantrel-cli: @missing/board.png: cannot create: No such file or directory\n"}}) {
         const TToolResult result = Run({"--default", "--png", c.Path});
         EXPECT_EQ(result.Status, 3);
@@ -92,6 +101,82 @@ TEST_F(CliTool, UnwritablePngLeavesNoFileAndNoOutput)
         EXPECT_EQ(WorkFiles(), std::set<std::string>{"taken.png"});
         EXPECT_TRUE(std::filesystem::is_empty(InWork("@taken.png")));
     }
+}
+
+TEST_F(CliTool, PngOnStandardOutputIsThePngAlone)
+{
+    ASSERT_EQ(Run({"--default", "--png", "@file.png"}).Status, 0);
+    const TToolResult result = Run({"--default", "--png", "-"}, "/dev/null", InWork("@stdout.png"));
+    ASSERT_EQ(result.Status, 0) << result.Err;
+    EXPECT_EQ(result.Err, "");
+
+    TPlateModel program(758, 458);
+    program.FindPath();
+    const auto image = ReadRgbPng(InWork("@stdout.png"));
+    ASSERT_TRUE(image);
+    EXPECT_TRUE(SamePixels(*image, program.BoardBitmap));
+    EXPECT_EQ(ReadWholeFile(InWork("@stdout.png")), ReadWholeFile(InWork("@file.png")));
+}
+
+TEST_F(CliTool, PngOnAFullStandardOutputIsAnOutputFailure)
+{
+    const TToolResult result = Run({"--default", "--png", "-"}, "/dev/null", "/dev/full");
+    EXPECT_EQ(result.Status, 3);
+    EXPECT_EQ(result.Err, "vantrel-cli: cannot write the standard output: No space left on device\n");
+}
+
+TEST_F(CliTool, PngOnStandardOutputIsRefusedForATerminal)
+{
+    const int terminal = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (terminal < 0 || grantpt(terminal) != 0 || unlockpt(terminal) != 0)
+        GTEST_SKIP() << "no pseudo-terminal here";
+    const TToolResult result = Run({"--default", "--png", "-"}, "/dev/null", ptsname(terminal));
+    EXPECT_EQ(result.Status, 2);
+    EXPECT_EQ(result.Err,
+        "vantrel-cli: --png -: the standard output is a terminal; send it to a file or a program\n");
+    // Nothing to read: EAGAIN, or EIO once the tool has closed its end.
+    char byte;
+    EXPECT_EQ(read(terminal, &byte, 1), -1) << "the tool wrote to the terminal";
+    close(terminal);
+    EXPECT_TRUE(WorkFiles().empty());
+}
+
+// `cat PIPE > received`, waiting for a writer.
+pid_t StartPipeReader(const std::string& pipe, const std::string& received)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, received.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::string program = "cat";
+    std::string input = pipe;
+    char* argv[] = {program.data(), input.data(), nullptr};
+    pid_t pid = 0;
+    const int error = posix_spawnp(&pid, "cat", &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return error == 0 ? pid : 0;
+}
+
+TEST_F(CliTool, PngIntoANamedPipeReachesItsReaderAndThePipeStays)
+{
+    ASSERT_EQ(Run({"--default", "--png", "@file.png"}).Status, 0);
+    ASSERT_EQ(mkfifo(InWork("@pipe").c_str(), 0644), 0);
+    const pid_t reader = StartPipeReader(InWork("@pipe"), InWork("@received.png"));
+    ASSERT_NE(reader, 0);
+
+    const TToolResult result = Run({"--default", "--png", "@pipe"});
+    // Lets the reader go even when the tool never opened the pipe.
+    close(open(InWork("@pipe").c_str(), O_WRONLY | O_NONBLOCK));
+    int readerStatus = -1;
+    waitpid(reader, &readerStatus, 0);
+
+    EXPECT_EQ(result.Status, 0) << result.Err;
+    EXPECT_EQ(result.Out, Run({"--default"}).Out);
+    EXPECT_EQ(readerStatus, 0);
+    EXPECT_EQ(ReadWholeFile(InWork("@received.png")), ReadWholeFile(InWork("@file.png")));
+    struct stat status;
+    ASSERT_EQ(lstat(InWork("@pipe").c_str(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    EXPECT_EQ(WorkFiles(), (std::set<std::string>{"file.png", "pipe", "received.png"}));
 }
 
 } // namespace
