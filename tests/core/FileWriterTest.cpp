@@ -200,6 +200,11 @@ struct PathKind {
     bool WithoutRoot = false; // permissions must stop the write
 };
 
+void PrintTo(const PathKind& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
 class FileWriterPaths : public FileWriterTest, public testing::WithParamInterface<PathKind> {};
 
 // Named pipes are written by vantrel-cli end to end in tests/cli, with a
@@ -284,6 +289,11 @@ struct Interrupt {
     int Signal;
     bool Ignored; // the process ignores the signal
 };
+
+void PrintTo(const Interrupt& c, std::ostream* out)
+{
+    *out << sigabbrev_np(c.Signal) << (c.Ignored ? " ignored" : "");
+}
 
 class FileWriterInterruptDeathTest : public FileWriterTest, public testing::WithParamInterface<Interrupt> {};
 
