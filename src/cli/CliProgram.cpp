@@ -58,7 +58,6 @@ int PrintOutput(std::FILE* out, std::FILE* err, const std::string& text)
     return ExitOutputFailed;
 }
 
-// The picture the program shows after the search's repaint.
 int WriteBoardPngFile(const TBitmap& picture, const std::string& path, std::FILE* err)
 {
     const auto error = WriteFileSafely(path, [&picture](const TByteSink& sink) { return WritePng(picture, sink); });
@@ -90,6 +89,7 @@ int SearchAndReport(const TCliOptions& options, TBoard& board, std::FILE* out, s
     TPathSearch search(board);
     search.FindPath();
     if (options.PngPath) {
+        // The picture the program shows after the search's repaint.
         TBitmap picture(BitmapWidthFor(board.ColCount), BitmapHeightFor(board.RowCount));
         PaintBoard(board, picture, picture.Canvas());
         // The PNG alone: any text would spoil it for whatever reads it.

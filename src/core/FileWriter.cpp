@@ -167,8 +167,8 @@ TPlace PlaceOf(const std::string& path)
     return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
 }
 
-// The umask can only be read by setting it; no other thread of the program
-// creates files at the same time.
+// The umask can only be read by setting it. For that moment a file made by
+// another thread would escape it; the programs make files on one thread.
 mode_t NewFileMode()
 {
     const mode_t mask = umask(0);
