@@ -13,24 +13,37 @@ TPathSearch::TPathSearch(TBoard& board)
 
 void TPathSearch::FindPath()
 {
+    BeginSearch();
+    while (!Ended())
+        Step();
+}
+
+void TPathSearch::BeginSearch()
+{
     PathFound = false;
     ResetSearch();
+    expansionOrder_.clear();
     Append(*board_.StartCell);
-    TCell* current = nullptr;
-    while (OpenList->Count() > 0 && !PathFound) {
-        current = OpenList->Items(OpenList->Count() - 1);
-        current->Closed = true;
-        ExpandNeighbours(current->ReihPosY(), current->SpaltPosX());
-        // The expanded cell is still in the list while it is sorted: it takes
-        // part in the quicksort's exchanges, and removing it first would
-        // leave cells of equal F in another order.
-        OpenList->Sort<CompareByF>();
-        OpenList->Remove(current);
-        inOpenList_[CellIndex(*current)] = false;
+}
+
+TCell& TPathSearch::Step()
+{
+    TCell& current = *OpenList->Items(OpenList->Count() - 1);
+    current.Closed = true;
+    expansionOrder_.push_back(&current);
+    ExpandNeighbours(current.ReihPosY(), current.SpaltPosX());
+    // The expanded cell is still in the list while it is sorted: it takes
+    // part in the quicksort's exchanges, and removing it first would
+    // leave cells of equal F in another order.
+    OpenList->Sort<CompareByF>();
+    OpenList->Remove(&current);
+    inOpenList_[CellIndex(current)] = false;
+    if (Ended()) {
+        board_.GoalCell->SetFillColor(clRed);
+        if (PathFound)
+            MarkPath(current);
     }
-    board_.GoalCell->SetFillColor(clRed);
-    if (PathFound)
-        MarkPath(current);
+    return current;
 }
 
 void TPathSearch::ResetSearch()
@@ -124,7 +137,9 @@ void TPathSearch::Append(TCell& cell)
 
 bool TPathSearch::InOpenList(const TCell& cell) const
 {
-    return inOpenList_[CellIndex(cell)];
+    // Before the first search no cell has a flag yet.
+    const std::size_t index = CellIndex(cell);
+    return index < inOpenList_.size() && inOpenList_[index];
 }
 
 std::size_t TPathSearch::CellIndex(const TCell& cell) const
@@ -135,9 +150,9 @@ std::size_t TPathSearch::CellIndex(const TCell& cell) const
 
 // Walks back from the cell whose expansion appended the goal; the start is
 // never coloured and the goal, never expanded, is not on the walk.
-void TPathSearch::MarkPath(TCell* last)
+void TPathSearch::MarkPath(TCell& last)
 {
-    for (TCell* cell = last; cell != board_.StartCell; cell = cell->Parent)
+    for (TCell* cell = &last; cell != board_.StartCell; cell = cell->Parent)
         cell->SetFillColor(clLime);
 }
 

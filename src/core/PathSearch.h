@@ -21,9 +21,21 @@ public:
 
     explicit TPathSearch(TBoard& board);
 
-    // Searches from the board's start to its goal and marks the path lime.
-    // Repainting is the caller's business.
+    // Searches from the board's start to its goal and marks the path lime:
+    // BeginSearch, then Step until Ended. Repainting is the caller's business.
     void FindPath();
+    // Clears the previous search and puts the start in the open list.
+    void BeginSearch();
+    // One expansion: takes the last item of the open list, closes it, scores
+    // its neighbours, sorts the list and removes the item. The step that ends
+    // the search also colours the goal and the path. Gives the expanded cell.
+    // Only while the search has not ended.
+    TCell& Step();
+    // The goal has been appended or the open list has run empty.
+    bool Ended() const { return PathFound || OpenList->Count() == 0; }
+    // Every cell expanded since BeginSearch, in the order of expansion.
+    const std::vector<const TCell*>& ExpansionOrder() const { return expansionOrder_; }
+    bool InOpenList(const TCell& cell) const;
     void ResetSearch();
     void ExpandNeighbours(int row, int column);
     // Writes the neighbour's G, H and F and sets DiagonalBlocked.
@@ -35,14 +47,14 @@ public:
 
 private:
     void Append(TCell& cell);
-    bool InOpenList(const TCell& cell) const;
-    void MarkPath(TCell* last);
+    void MarkPath(TCell& last);
     std::size_t CellIndex(const TCell& cell) const;
 
     TBoard& board_;
     // Whether each cell (row-major) is in the open list: answers the
     // membership question without scanning the whole list.
     std::vector<bool> inOpenList_;
+    std::vector<const TCell*> expansionOrder_;
 };
 
 } // namespace vantrel
