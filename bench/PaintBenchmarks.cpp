@@ -2,6 +2,7 @@
 #include "Bitmap.h"
 #include "BoardPainting.h"
 #include "PathSearch.h"
+#include "PlateModel.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +23,19 @@ void BM_PaintBoard(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PaintBoard)->Unit(benchmark::kMicrosecond);
+
+// One expansion of a stepped search on the default board and the repaint of
+// the cells it changed, averaged over whole searches: each 599th step begins
+// a new one, which clears the last search's colours.
+void BM_StepAndPaint(benchmark::State& state)
+{
+    TPlateModel model(BitmapWidthFor(TBoard::DefaultColumns), BitmapHeightFor(TBoard::DefaultRows));
+    for (auto _ : state) {
+        model.StepSearch();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_StepAndPaint)->Unit(benchmark::kMicrosecond);
 
 // The floor for touching every pixel of the same bitmap once.
 void BM_Memset(benchmark::State& state)

@@ -2,6 +2,7 @@
 
 #include "Bitmap.h"
 #include "Board.h"
+#include "SearchShading.h"
 
 #include <algorithm>
 #include <cstring>
@@ -21,8 +22,9 @@ constexpr int CellReach = Pitch + 1;
 // are alike and the outline rows are black across.
 class TBoardPainter {
 public:
-    TBoardPainter(const TBoard& board, const TBitmap& boardBitmap, TBitmap& target)
+    TBoardPainter(const TBoard& board, const TBitmap& boardBitmap, TBitmap& target, const TSearchShading* shading)
         : board_(board)
+        , shading_(shading)
         , target_(target)
         , backgroundRight_(std::min(boardBitmap.Width(), target.Width()))
         , backgroundBottom_(std::min(boardBitmap.Height(), target.Height()))
@@ -77,7 +79,7 @@ private:
             const int left = column * Pitch - 1;
             Fill(pixels, left, left + 1, cellsRight_, outline);
             const int insideRight = left + (lastColumn ? CellReach : Pitch);
-            Fill(pixels, left + 1, insideRight, cellsRight_, PixelFromColor(board_.CellRef(row, column).FillColor()));
+            Fill(pixels, left + 1, insideRight, cellsRight_, PixelFromColor(ShownColor(board_.CellRef(row, column), shading_)));
             if (lastColumn)
                 Fill(pixels, insideRight, insideRight + 1, cellsRight_, outline);
         }
@@ -103,6 +105,7 @@ private:
     }
 
     const TBoard& board_;
+    const TSearchShading* const shading_;
     TBitmap& target_;
     const int backgroundRight_;
     const int backgroundBottom_;
@@ -112,9 +115,9 @@ private:
 
 } // namespace
 
-void PaintBoard(const TBoard& board, const TBitmap& boardBitmap, TCanvas& canvas)
+void PaintBoard(const TBoard& board, const TBitmap& boardBitmap, TCanvas& canvas, const TSearchShading* shading)
 {
-    TBoardPainter(board, boardBitmap, canvas.Bitmap()).Paint();
+    TBoardPainter(board, boardBitmap, canvas.Bitmap(), shading).Paint();
     // Leave pen and brush as drawing the background and each cell would.
     canvas.Pen.Color = clGreen;
     canvas.Brush.Color = clGreen;
@@ -122,6 +125,25 @@ void PaintBoard(const TBoard& board, const TBitmap& boardBitmap, TCanvas& canvas
         canvas.Pen = {clBlack, 1};
         canvas.Brush.Color = board.CellRef(board.RowCount - 1, board.ColCount - 1).FillColor();
     }
+}
+
+TRect CellInside(const TBoard& board, const TBitmap& bitmap, int row, int column)
+{
+    const int cellsRight = std::min(board.ColCount * Pitch + 1, bitmap.Width());
+    const int cellsBottom = std::min(board.RowCount * Pitch + 1, bitmap.Height());
+    const int left = column * Pitch;
+    const int top = row * Pitch;
+    // The last column and row are not covered by a neighbour's outline.
+    const int right = std::min(left + (column == board.ColCount - 1 ? Pitch : Pitch - 1), cellsRight);
+    const int bottom = std::min(top + (row == board.RowCount - 1 ? Pitch : Pitch - 1), cellsBottom);
+    return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+}
+
+void FillRect(TBitmap& bitmap, const TRect& rect, TColor color)
+{
+    const TPixel pixel = PixelFromColor(color);
+    for (int y = rect.Top; y < rect.Top + rect.Height; ++y)
+        std::fill_n(bitmap.Row(y) + rect.Left, rect.Width, pixel);
 }
 
 int BitmapWidthFor(int columns)

@@ -1,17 +1,37 @@
 #pragma once
 
+#include "Colors.h"
+
 namespace vantrel {
 
 class TBitmap;
 class TBoard;
 class TCanvas;
+struct TSearchShading;
+
+// A block of pixels: columns Left..Left+Width-1, rows Top..Top+Height-1.
+struct TRect {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+    bool operator==(const TRect&) const = default;
+};
 
 // The background leaves a band this wide at the top and left to the cells.
 inline constexpr int BackgroundMargin = 10;
 
 // The background and then every cell, row by row, onto the canvas. The
 // background always spans the board bitmap's size, whatever canvas is given.
-void PaintBoard(const TBoard& board, const TBitmap& boardBitmap, TCanvas& canvas);
+// With shading, cells show the colours of the search as well.
+void PaintBoard(
+    const TBoard& board, const TBitmap& boardBitmap, TCanvas& canvas, const TSearchShading* shading = nullptr);
+
+// The pixels of a bitmap painted by PaintBoard that show the fill colour of
+// the cell at (row, column), clipped to the bitmap: outlines and background
+// never change, so repainting a cell is filling this block.
+TRect CellInside(const TBoard& board, const TBitmap& bitmap, int row, int column);
+void FillRect(TBitmap& bitmap, const TRect& rect, TColor color);
 
 // Width and height of the bitmap that shows a board of this many cells.
 int BitmapWidthFor(int columns);

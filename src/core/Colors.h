@@ -13,6 +13,10 @@ inline constexpr TColor clRed = 0x0000FF;
 inline constexpr TColor clBlue = 0xFF0000;
 inline constexpr TColor clLime = 0x00FF00;
 inline constexpr TColor clWhite = 0xFFFFFF;
+// The search's own colours, shown only while the search is shown.
+inline constexpr TColor clGray = 0x808080;
+inline constexpr TColor clTeal = 0x808000;
+inline constexpr TColor clYellow = 0x00FFFF;
 
 // A bitmap pixel as 0xFFRRGGBB, the layout Qt shows without conversion.
 using TPixel = std::uint32_t;

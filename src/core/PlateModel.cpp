@@ -1,12 +1,35 @@
 #include "PlateModel.h"
 
 #include "BoardPainting.h"
+#include "SearchTexts.h"
+
+#include <algorithm>
 
 namespace vantrel {
+
+namespace {
+
+constexpr long long MicrosecondsPerSecond = 1'000'000;
+
+} // namespace
+
+void TPlateHost::ShowBitmapParts(const TBitmap& bitmap, const std::vector<TRect>&)
+{
+    ShowBitmap(bitmap);
+}
+
+void TPlateHost::SetPlayTimerEnabled(bool, int)
+{
+}
+
+void TPlateHost::SearchChanged()
+{
+}
 
 TPlateModel::TPlateModel(int imageWidth, int imageHeight, TPlateHost* host)
     : BoardBitmap(imageWidth, imageHeight)
     , host_(host)
+    , statusText_(NoSearchText())
 {
     Board.SizeFromImage(imageWidth, imageHeight);
     TCanvas& canvas = BoardBitmap.Canvas();
@@ -18,21 +41,116 @@ TPlateModel::TPlateModel(int imageWidth, int imageHeight, TPlateHost* host)
     WallErasing = false;
 }
 
+// Ends any stepping first: the search runs whole, as it always has.
 void TPlateModel::FindPath()
 {
+    StopPlaying();
     Search.FindPath();
+    EndSearch();
     Redraw();
+    NotifySearchChanged();
 }
 
 void TPlateModel::Redraw()
 {
-    PaintBoard(Board, BoardBitmap, BoardBitmap.Canvas());
+    const TSearchShading shading = Shading();
+    PaintBoard(Board, BoardBitmap, BoardBitmap.Canvas(), showSearch_ ? &shading : nullptr);
+    RememberShownColors();
     if (host_ != nullptr)
         host_->ShowBitmap(BoardBitmap);
 }
 
+void TPlateModel::SetShowSearch(bool show)
+{
+    showSearch_ = show;
+    if (!show)
+        StopPlaying();
+    Redraw();
+    NotifySearchChanged();
+}
+
+void TPlateModel::StepSearch()
+{
+    showSearch_ = true;
+    StepOnce();
+    RedrawChanged();
+    NotifySearchChanged();
+}
+
+void TPlateModel::FinishSearch()
+{
+    if (phase_ != TSearchPhase::Stepping)
+        return;
+    showSearch_ = true;
+    while (!Search.Ended())
+        Search.Step();
+    EndSearch();
+    RedrawChanged();
+    NotifySearchChanged();
+}
+
+void TPlateModel::SetPlaying(bool playing)
+{
+    if (!playing) {
+        StopPlaying();
+        NotifySearchChanged();
+        return;
+    }
+    if (playing_)
+        return;
+    playing_ = true;
+    playCredit_ = 0;
+    if (host_ != nullptr)
+        host_->SetPlayTimerEnabled(true, PlayIntervalMs());
+    StepSearch();
+}
+
+void TPlateModel::SetPlaySpeed(int expansionsPerSecond)
+{
+    playSpeed_ = std::clamp(expansionsPerSecond, MinPlaySpeed, MaxPlaySpeed);
+    if (playing_ && host_ != nullptr)
+        host_->SetPlayTimerEnabled(true, PlayIntervalMs());
+}
+
+int TPlateModel::PlayIntervalMs() const
+{
+    return std::max(1, 1000 / playSpeed_);
+}
+
+void TPlateModel::PlayTick(std::chrono::microseconds elapsed)
+{
+    if (!playing_)
+        return;
+    playCredit_ += std::max<long long>(elapsed.count(), 0) * playSpeed_;
+    // After a stall, at most one second's worth of steps at once.
+    const long long due = std::min<long long>(playCredit_ / MicrosecondsPerSecond, playSpeed_);
+    playCredit_ = std::min(playCredit_ - due * MicrosecondsPerSecond, MicrosecondsPerSecond);
+    if (due == 0)
+        return;
+    showSearch_ = true;
+    for (long long step = 0; step < due && playing_; ++step)
+        StepOnce();
+    RedrawChanged();
+    NotifySearchChanged();
+}
+
+std::string TPlateModel::CellTextAt(int x, int y) const
+{
+    const TCell* const cell = Board.CellAtPixel(x, y);
+    return cell != nullptr ? CellText(Board, Search, *cell) : std::string();
+}
+
+const TCell* TPlateModel::CurrentCell() const
+{
+    if (phase_ != TSearchPhase::Stepping || Search.ExpansionOrder().empty())
+        return nullptr;
+    return Search.ExpansionOrder().back();
+}
+
 void TPlateModel::MouseDown(TMouseButton button, bool shift)
 {
+    if (playing_)
+        SetPlaying(false);
     SetTimerEnabled(true);
     if (button == TMouseButton::mbMiddle)
         WallDrawing = true;
@@ -70,6 +188,81 @@ void TPlateModel::TimerTick()
         }
     }
     Redraw();
+}
+
+void TPlateModel::StepOnce()
+{
+    if (phase_ != TSearchPhase::Stepping) {
+        Search.BeginSearch();
+        phase_ = TSearchPhase::Stepping;
+    }
+    const TCell& expanded = Search.Step();
+    if (Search.Ended())
+        EndSearch();
+    else
+        statusText_ = StepText(Search, expanded);
+}
+
+void TPlateModel::EndSearch()
+{
+    phase_ = TSearchPhase::Ended;
+    statusText_ = EndText(Board, Search);
+    StopPlaying();
+}
+
+void TPlateModel::StopPlaying()
+{
+    if (!playing_)
+        return;
+    playing_ = false;
+    if (host_ != nullptr)
+        host_->SetPlayTimerEnabled(false, PlayIntervalMs());
+}
+
+void TPlateModel::RedrawChanged()
+{
+    const std::size_t cellCount = static_cast<std::size_t>(Board.RowCount) * static_cast<std::size_t>(Board.ColCount);
+    if (shownColors_.size() != cellCount) {
+        Redraw();
+        return;
+    }
+    const TSearchShading shading = Shading();
+    const TSearchShading* const shown = showSearch_ ? &shading : nullptr;
+    std::vector<TRect> parts;
+    std::size_t index = 0;
+    for (int row = 0; row < Board.RowCount; ++row) {
+        for (int column = 0; column < Board.ColCount; ++column, ++index) {
+            const TColor color = ShownColor(Board.CellRef(row, column), shown);
+            if (color == shownColors_[index])
+                continue;
+            shownColors_[index] = color;
+            parts.push_back(CellInside(Board, BoardBitmap, row, column));
+            FillRect(BoardBitmap, parts.back(), color);
+        }
+    }
+    if (!parts.empty() && host_ != nullptr)
+        host_->ShowBitmapParts(BoardBitmap, parts);
+}
+
+TSearchShading TPlateModel::Shading() const
+{
+    return {Board, Search, CurrentCell()};
+}
+
+void TPlateModel::RememberShownColors()
+{
+    const TSearchShading shading = Shading();
+    const TSearchShading* const shown = showSearch_ ? &shading : nullptr;
+    shownColors_.clear();
+    for (int row = 0; row < Board.RowCount; ++row)
+        for (int column = 0; column < Board.ColCount; ++column)
+            shownColors_.push_back(ShownColor(Board.CellRef(row, column), shown));
+}
+
+void TPlateModel::NotifySearchChanged()
+{
+    if (host_ != nullptr)
+        host_->SearchChanged();
 }
 
 void TPlateModel::SetTimerEnabled(bool enabled)

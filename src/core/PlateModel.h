@@ -2,7 +2,13 @@
 
 #include "Bitmap.h"
 #include "Board.h"
+#include "BoardPainting.h"
 #include "PathSearch.h"
+#include "SearchShading.h"
+
+#include <chrono>
+#include <string>
+#include <vector>
 
 namespace vantrel {
 
@@ -20,15 +26,32 @@ public:
     virtual void ShowBitmap(const TBitmap& bitmap) = 0;
     // Switching on a running timer must not restart its period.
     virtual void SetTimerEnabled(bool enabled) = 0;
+    // Copies only these blocks of the bitmap into the image and repaints them.
+    virtual void ShowBitmapParts(const TBitmap& bitmap, const std::vector<TRect>& parts);
+    // The play timer, ticking every intervalMs milliseconds while enabled.
+    virtual void SetPlayTimerEnabled(bool enabled, int intervalMs);
+    // The search, the status text or whether the search is shown changed.
+    virtual void SearchChanged();
 
 protected:
     ~TPlateHost() = default;
 };
 
+enum class TSearchPhase {
+    NotYet,
+    Stepping, // a stepped search has begun and not ended
+    Ended,
+};
+
 // The whole program apart from the window: the board, the search, the board
-// bitmap and the mouse and timer rules that edit the board.
+// bitmap and the mouse and timer rules that edit the board; and the search
+// that can be shown, stepped through and played.
 class TPlateModel {
 public:
+    static constexpr int MinPlaySpeed = 1;
+    static constexpr int MaxPlaySpeed = 1000;
+    static constexpr int DefaultPlaySpeed = 20;
+
     // Builds and paints the default board for an image of this size.
     TPlateModel(int imageWidth, int imageHeight, TPlateHost* host = nullptr);
 
@@ -45,6 +68,32 @@ public:
     void FindPath();
     void Redraw();
 
+    // Adds the search's colours to the picture, or takes them away.
+    bool ShowSearch() const { return showSearch_; }
+    void SetShowSearch(bool show);
+    TSearchPhase Phase() const { return phase_; }
+    // One expansion; the first of a stepped search resets the search and
+    // expands the start. Shows the search.
+    void StepSearch();
+    // Runs the rest of a stepped search at once.
+    void FinishSearch();
+    bool Playing() const { return playing_; }
+    // Starting to play steps once at once, then at every tick as the speed says.
+    void SetPlaying(bool playing);
+    // Expansions per second, kept within MinPlaySpeed..MaxPlaySpeed.
+    int PlaySpeed() const { return playSpeed_; }
+    void SetPlaySpeed(int expansionsPerSecond);
+    int PlayIntervalMs() const;
+    // Steps as many times as the speed asks for the time since the last tick.
+    void PlayTick(std::chrono::microseconds elapsed);
+
+    // The words about the last search or step.
+    const std::string& StatusText() const { return statusText_; }
+    // The words about the cell under an image pixel; empty off the board.
+    std::string CellTextAt(int x, int y) const;
+    // The cell expanded last while stepping, or null.
+    const TCell* CurrentCell() const;
+
     void MouseDown(TMouseButton button, bool shift);
     void MouseMove(int x, int y);
     void MouseUp(TMouseButton button, int x, int y);
@@ -52,12 +101,29 @@ public:
 
 private:
     void SetTimerEnabled(bool enabled);
+    void StepOnce();
+    void EndSearch();
+    void StopPlaying();
+    // Repaints only the cells whose shown colour differs from the picture.
+    void RedrawChanged();
+    TSearchShading Shading() const;
+    void RememberShownColors();
+    void NotifySearchChanged();
     // Frees the old endpoint and makes the cell under (x, y) the new one;
     // a position off the board moves nothing.
     void MoveEndpoint(TCell*& endpoint, TColor color, int x, int y);
 
     TPlateHost* host_;
     bool timerEnabled_ = false;
+    bool showSearch_ = false;
+    TSearchPhase phase_ = TSearchPhase::NotYet;
+    bool playing_ = false;
+    int playSpeed_ = DefaultPlaySpeed;
+    // Microseconds times expansions per second not yet stepped.
+    long long playCredit_ = 0;
+    std::string statusText_;
+    // The colour each cell shows in the bitmap, row by row.
+    std::vector<TColor> shownColors_;
 };
 
 } // namespace vantrel
