@@ -3,6 +3,7 @@
 #include "Bitmap.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <cstring>
@@ -34,6 +35,16 @@ void TImage::CopyBitmap(const TBitmap& bitmap)
         std::memcpy(picture_.scanLine(y), source, rowBytes);
 }
 
+void TImage::CopyBitmapPart(const TBitmap& bitmap, const QRect& part)
+{
+    const QRect inside = part & picture_.rect() & QRect(0, 0, bitmap.Width(), bitmap.Height());
+    const auto rowBytes = static_cast<std::size_t>(inside.width()) * sizeof(TPixel);
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        std::memcpy(picture_.scanLine(y) + inside.left() * static_cast<int>(sizeof(TPixel)),
+            bitmap.Data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(bitmap.Width()) + inside.left(),
+            rowBytes);
+}
+
 bool TImage::event(QEvent* event)
 {
     // A window that loses activation while a button is held will not see
@@ -43,10 +54,10 @@ bool TImage::event(QEvent* event)
     return QWidget::event(event);
 }
 
-void TImage::paintEvent(QPaintEvent*)
+void TImage::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), picture_);
+    painter.drawImage(event->rect(), picture_, event->rect());
 }
 
 void TImage::mousePressEvent(QMouseEvent* event)
@@ -76,6 +87,13 @@ void TImage::mouseReleaseEvent(QMouseEvent* event)
 void TImage::mouseDoubleClickEvent(QMouseEvent* event)
 {
     event->accept();
+}
+
+void TImage::leaveEvent(QEvent* event)
+{
+    if (OnMouseLeave)
+        OnMouseLeave();
+    QWidget::leaveEvent(event);
 }
 
 void TImage::CancelButtonsOtherThan(Qt::MouseButtons down)

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QWidget>
 
 #include <functional>
@@ -20,6 +21,7 @@ public:
     using TMouseDownEvent = std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)>;
     using TMouseMoveEvent = std::function<void(QPoint)>;
     using TMouseUpEvent = std::function<void(Qt::MouseButton, QPoint)>;
+    using TMouseLeaveEvent = std::function<void()>;
 
     static constexpr QPoint CancelledPosition{-1, -1};
 
@@ -28,10 +30,13 @@ public:
     const QImage& Picture() const { return picture_; }
     // Copies the bitmap's pixels into the picture; a repaint is the caller's call.
     void CopyBitmap(const TBitmap& bitmap);
+    // Copies one block of a bitmap of the picture's size.
+    void CopyBitmapPart(const TBitmap& bitmap, const QRect& part);
 
     TMouseDownEvent OnMouseDown;
     TMouseMoveEvent OnMouseMove;
     TMouseUpEvent OnMouseUp;
+    TMouseLeaveEvent OnMouseLeave;
 
 protected:
     bool event(QEvent* event) override;
@@ -40,6 +45,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     // Releases, at the cancelled position, every held button that is not down.

@@ -2,12 +2,16 @@
 
 #include "FontChoice.h"
 #include "MouseButton.h"
+#include "SearchTexts.h"
 
 #include <QEvent>
 #include <QFont>
+#include <QKeySequence>
 #include <QPalette>
+#include <QShortcut>
 
 #include <algorithm>
+#include <chrono>
 
 namespace vantrel {
 
@@ -43,8 +47,11 @@ TMovePlate::TMovePlate()
     LayOutBoardPanel();
     LayOutControlPanel();
     LayOutHelpTexts();
+    LayOutSearchControls();
     ConnectHandlers();
+    ConnectSearchControls();
     FormCreate();
+    SearchChanged();
 }
 
 TMovePlate::~TMovePlate()
@@ -128,6 +135,40 @@ void TMovePlate::PlaceLabel(QLabel& label, const QString& caption, QPoint laidOu
     label.setGeometry(left, laidOut.y(), text.width(), std::max(LabelHeight, text.height()));
 }
 
+// In the free part of Panel2, right of the help texts. None of these takes
+// the focus, so that "find Path" stays the only tab stop and keeps Space,
+// Return and Enter; the keys V, N, P, L and Esc reach them from anywhere.
+void TMovePlate::LayOutSearchControls()
+{
+    const QColor textColour = palette().color(QPalette::Base);
+    const auto place = [&textColour](QWidget& control, const char* name, const QRect& geometry, const char8_t* tip) {
+        control.setObjectName(QLatin1String(name));
+        control.setGeometry(geometry);
+        control.setFocusPolicy(Qt::NoFocus);
+        control.setToolTip(QString::fromUtf8(tip));
+        SetPaletteColor(control, QPalette::WindowText, textColour);
+    };
+    place(ShowSearchBox, "ShowSearchBox", {378, 8, 92, 20}, u8"Geschlossene Zellen grau, offene türkis (Taste V)");
+    ShowSearchBox.setText(QStringLiteral("Suche zeigen"));
+    place(StepButton, "StepButton", {474, 6, 56, 24}, u8"Ein Schritt der Suche (Taste N)");
+    StepButton.setText(QStringLiteral("Schritt"));
+    place(PlayButton, "PlayButton", {534, 6, 56, 24}, u8"Schritte nacheinander, noch einmal: Pause (Taste P); Esc: zu Ende");
+    PlayButton.setText(QStringLiteral("Ablauf"));
+    PlayButton.setCheckable(true);
+    place(SpeedSlider, "SpeedSlider", {596, 8, 104, 20}, u8"Tempo: Schritte je Sekunde");
+    SpeedSlider.setRange(0, PlaySpeedNotches);
+    place(SpeedLabel, "SpeedLabel", {704, 8, 54, 20}, u8"Schritte je Sekunde");
+    place(StatusLabel, "StatusLabel", {378, 32, 380, 28}, u8"");
+    StatusLabel.setWordWrap(true);
+    StatusLabel.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    place(CellLabel, "CellLabel", {378, 60, 380, 28}, u8"");
+    CellLabel.setWordWrap(true);
+    CellLabel.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    PlayTimer.setObjectName(QStringLiteral("PlayTimer"));
+    PlayTimer.setTimerType(Qt::PreciseTimer);
+}
+
 void TMovePlate::ConnectHandlers()
 {
     ImagePaint.OnMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint at) {
@@ -143,11 +184,41 @@ void TMovePlate::ConnectHandlers()
     connect(&B_Path, &QPushButton::clicked, this, &TMovePlate::B_PathClick);
 }
 
+void TMovePlate::ConnectSearchControls()
+{
+    ImagePaint.OnMouseLeave = [this] {
+        pointer_.reset();
+        ShowCellText();
+    };
+    connect(&ShowSearchBox, &QCheckBox::clicked, this, [this](bool checked) { model_->SetShowSearch(checked); });
+    connect(&StepButton, &QPushButton::clicked, this, &TMovePlate::StepSearch);
+    connect(&PlayButton, &QPushButton::clicked, this, &TMovePlate::TogglePlaying);
+    connect(&SpeedSlider, &QSlider::valueChanged, this, [this](int notch) {
+        model_->SetPlaySpeed(PlaySpeedAtNotch(notch));
+        SpeedLabel.setText(QString::number(model_->PlaySpeed()) + QStringLiteral(" /s"));
+    });
+    connect(&PlayTimer, &QTimer::timeout, this, &TMovePlate::PlayTimerTimer);
+    AddKey(Qt::Key_V, &TMovePlate::ToggleShowSearch);
+    AddKey(Qt::Key_N, &TMovePlate::StepSearch);
+    AddKey(Qt::Key_P, &TMovePlate::TogglePlaying);
+    AddKey(Qt::Key_L, &TMovePlate::ToggleOpenList);
+    AddKey(Qt::Key_Escape, &TMovePlate::FinishSearch);
+}
+
+// Application-wide, so that the keys work in the open-list window too.
+void TMovePlate::AddKey(Qt::Key key, void (TMovePlate::*handler)())
+{
+    auto* const shortcut = new QShortcut(QKeySequence(key), this);
+    shortcut->setContext(Qt::ApplicationShortcut);
+    connect(shortcut, &QShortcut::activated, this, handler);
+}
+
 void TMovePlate::DisconnectImage()
 {
     ImagePaint.OnMouseDown = nullptr;
     ImagePaint.OnMouseMove = nullptr;
     ImagePaint.OnMouseUp = nullptr;
+    ImagePaint.OnMouseLeave = nullptr;
 }
 
 void TMovePlate::FormCreate()
@@ -159,6 +230,7 @@ void TMovePlate::FormCreate()
     SetPaletteColor(*MovePlate, QPalette::Window, Qt::black);
     MovePlate->Panel2.SetColor(palette().color(QPalette::ToolTipText));
     model_->WallErasing = false;
+    SpeedSlider.setValue(NotchForPlaySpeed(model_->PlaySpeed()));
 }
 
 // Nothing may reach the board once its cells are gone: no tick and no mouse
@@ -166,6 +238,7 @@ void TMovePlate::FormCreate()
 void TMovePlate::FormDestroy()
 {
     Timer1.stop();
+    PlayTimer.stop();
     DisconnectImage();
     model_->Board.FreeCells();
 }
@@ -178,6 +251,8 @@ void TMovePlate::ImagePaintMouseDown(TMouseButton button, Qt::KeyboardModifiers 
 void TMovePlate::ImagePaintMouseMove(int x, int y)
 {
     model_->MouseMove(x, y);
+    pointer_ = QPoint(x, y);
+    ShowCellText();
 }
 
 void TMovePlate::ImagePaintMouseUp(TMouseButton button, int x, int y)
@@ -193,6 +268,85 @@ void TMovePlate::Timer1Timer()
 void TMovePlate::B_PathClick()
 {
     model_->FindPath();
+}
+
+void TMovePlate::PlayTimerTimer()
+{
+    const auto elapsed = std::chrono::microseconds(playClock_.nsecsElapsed() / 1000);
+    playClock_.restart();
+    model_->PlayTick(elapsed);
+}
+
+void TMovePlate::ToggleOpenList()
+{
+    if (!openList_) {
+        openList_ = std::make_unique<TOpenListWindow>(this);
+        openList_->PlaceBeside(*this);
+    }
+    openList_->setVisible(!openList_->isVisible());
+    SearchChanged();
+}
+
+void TMovePlate::ToggleShowSearch()
+{
+    model_->SetShowSearch(!model_->ShowSearch());
+}
+
+void TMovePlate::TogglePlaying()
+{
+    model_->SetPlaying(!model_->Playing());
+}
+
+void TMovePlate::StepSearch()
+{
+    model_->StepSearch();
+}
+
+void TMovePlate::FinishSearch()
+{
+    model_->FinishSearch();
+}
+
+void TMovePlate::ShowCellText()
+{
+    CellLabel.setText(pointer_ ? QString::fromStdString(model_->CellTextAt(pointer_->x(), pointer_->y())) : QString());
+}
+
+void TMovePlate::ShowBitmapParts(const TBitmap& bitmap, const std::vector<TRect>& parts)
+{
+    for (const TRect& part : parts) {
+        const QRect rect(part.Left, part.Top, part.Width, part.Height);
+        ImagePaint.CopyBitmapPart(bitmap, rect);
+        ImagePaint.update(rect);
+    }
+}
+
+void TMovePlate::SetPlayTimerEnabled(bool enabled, int intervalMs)
+{
+    if (!enabled) {
+        PlayTimer.stop();
+        return;
+    }
+    PlayTimer.setInterval(intervalMs);
+    if (!PlayTimer.isActive()) {
+        playClock_.start();
+        PlayTimer.start();
+    }
+}
+
+// Only what the model says is shown: the controls follow its state.
+void TMovePlate::SearchChanged()
+{
+    {
+        const QSignalBlocker blockBox(ShowSearchBox);
+        const QSignalBlocker blockButton(PlayButton);
+        ShowSearchBox.setChecked(model_->ShowSearch());
+        PlayButton.setChecked(model_->Playing());
+    }
+    StatusLabel.setText(QString::fromStdString(model_->StatusText()));
+    ShowCellText();
+    if (openList_ && openList_->isVisible())
+        openList_->ShowRows(OpenListRows(model_->Search), model_->Phase() == TSearchPhase::Stepping);
 }
 
 void TMovePlate::ShowBitmap(const TBitmap& bitmap)

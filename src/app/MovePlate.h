@@ -1,23 +1,30 @@
 #pragma once
 
 #include "Image.h"
+#include "OpenListWindow.h"
 #include "Panel.h"
 #include "PlateModel.h"
 
+#include <QCheckBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSize>
+#include <QSlider>
 #include <QTimer>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace vantrel {
 
-// The program's one window: the board image above, the button and the help
-// texts below. The board and its rules live in TPlateModel; the handlers
-// here only pass events on to it.
+// The program's main window: the board image above, the button and the help
+// texts below, and beside them the controls that show and step through the
+// search. The board and its rules live in TPlateModel; the handlers here
+// only pass events on to it.
 class TMovePlate : public QWidget, public TPlateHost {
 public:
     // Frame included, where a window manager draws one.
@@ -37,6 +44,14 @@ public:
     QLabel Label2{&GroupBox1};
     QLabel Label3{&GroupBox1};
     QLabel Label4{&GroupBox1};
+    QCheckBox ShowSearchBox{&Panel2};
+    QPushButton StepButton{&Panel2};
+    QPushButton PlayButton{&Panel2};
+    QSlider SpeedSlider{Qt::Horizontal, &Panel2};
+    QLabel SpeedLabel{&Panel2};
+    QLabel StatusLabel{&Panel2};
+    QLabel CellLabel{&Panel2};
+    QTimer PlayTimer{this};
 
     TPlateModel& Model() { return *model_; }
     const TPlateModel& Model() const { return *model_; }
@@ -46,9 +61,16 @@ public:
     void ImagePaintMouseUp(TMouseButton button, int x, int y);
     void Timer1Timer();
     void B_PathClick();
+    void PlayTimerTimer();
+    // The tool window "Offene Liste", made when first shown; null before.
+    TOpenListWindow* OpenListWindow() const { return openList_.get(); }
+    void ToggleOpenList();
 
     void ShowBitmap(const TBitmap& bitmap) override;
     void SetTimerEnabled(bool enabled) override;
+    void ShowBitmapParts(const TBitmap& bitmap, const std::vector<TRect>& parts) override;
+    void SetPlayTimerEnabled(bool enabled, int intervalMs) override;
+    void SearchChanged() override;
 
 protected:
     bool event(QEvent* event) override;
@@ -59,13 +81,25 @@ private:
     void LayOutControlPanel();
     void LayOutHelpTexts();
     void PlaceLabel(QLabel& label, const QString& caption, QPoint laidOut);
+    void LayOutSearchControls();
     void ConnectHandlers();
+    void ConnectSearchControls();
+    void AddKey(Qt::Key key, void (TMovePlate::*handler)());
+    void ToggleShowSearch();
+    void TogglePlaying();
+    void StepSearch();
+    void FinishSearch();
+    void ShowCellText();
     void DisconnectImage();
     void FormCreate();
     void FormDestroy();
     void FitOuterSize();
 
     std::unique_ptr<TPlateModel> model_;
+    std::unique_ptr<TOpenListWindow> openList_;
+    QElapsedTimer playClock_;
+    // The image position under the pointer, while it is over the image.
+    std::optional<QPoint> pointer_;
     bool outerSizeFitted_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include "SearchTexts.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vantrel {
 
@@ -12,6 +13,18 @@ namespace {
 constexpr long long MicrosecondsPerSecond = 1'000'000;
 
 } // namespace
+
+int PlaySpeedAtNotch(int notch)
+{
+    const int clamped = std::clamp(notch, 0, PlaySpeedNotches);
+    return static_cast<int>(std::lround(std::pow(10.0, clamped / 10.0)));
+}
+
+int NotchForPlaySpeed(int expansionsPerSecond)
+{
+    const double exact = 10.0 * std::log10(std::max(expansionsPerSecond, 1));
+    return std::clamp(static_cast<int>(std::lround(exact)), 0, PlaySpeedNotches);
+}
 
 void TPlateHost::ShowBitmapParts(const TBitmap& bitmap, const std::vector<TRect>&)
 {

@@ -37,6 +37,13 @@ protected:
     ~TPlateHost() = default;
 };
 
+// The play speed on a scale of notches, ten to each power of ten: notch 0
+// is one expansion a second, notch 30 a thousand.
+inline constexpr int PlaySpeedNotches = 30;
+int PlaySpeedAtNotch(int notch);
+// The notch whose speed comes nearest.
+int NotchForPlaySpeed(int expansionsPerSecond);
+
 enum class TSearchPhase {
     NotYet,
     Stepping, // a stepped search has begun and not ended
