@@ -2,6 +2,7 @@
 
 #include "BoardText.h"
 #include "CliOptions.h"
+#include "FileDescriptor.h"
 
 #include <algorithm>
 #include <array>
@@ -15,26 +16,6 @@
 namespace vantrel {
 
 namespace {
-
-class TFileDescriptor {
-public:
-    explicit TFileDescriptor(int fd)
-        : fd_(fd)
-    {
-    }
-    TFileDescriptor(const TFileDescriptor&) = delete;
-    TFileDescriptor& operator=(const TFileDescriptor&) = delete;
-    ~TFileDescriptor()
-    {
-        if (fd_ >= 0)
-            close(fd_);
-    }
-
-    int Get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 std::string SystemError(const char* what)
 {

@@ -1,5 +1,6 @@
 #include "FileWriter.h"
 
+#include "FileDescriptor.h"
 #include "TemporaryFile.h"
 
 #include <cerrno>
@@ -24,29 +25,6 @@ std::string SystemError(const char* what, int error = errno)
 {
     return std::string(what) + ": " + std::strerror(error);
 }
-
-class TDescriptor {
-public:
-    explicit TDescriptor(int fd)
-        : fd_(fd)
-    {
-    }
-    TDescriptor(const TDescriptor&) = delete;
-    TDescriptor& operator=(const TDescriptor&) = delete;
-    ~TDescriptor()
-    {
-        if (fd_ >= 0)
-            close(fd_);
-    }
-
-    int Get() const { return fd_; }
-    bool IsOpen() const { return fd_ >= 0; }
-    // Closes now. Gives false with errno set when the last writes failed.
-    bool Close() { return close(std::exchange(fd_, -1)) == 0; }
-
-private:
-    int fd_;
-};
 
 // Gathers small writes (libpng writes a chunk's length, type, data and CRC
 // one by one) and remembers the first error.
@@ -114,7 +92,7 @@ std::optional<std::string> WriteContent(int fd, const TContentWriter& writeConte
 
 std::optional<std::string> WriteInPlace(const std::string& path, int extraFlags, const TContentWriter& writeContent)
 {
-    TDescriptor file(open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | extraFlags));
+    TFileDescriptor file(open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | extraFlags));
     if (!file.IsOpen())
         return SystemError("cannot open");
     if (auto error = WriteContent(file.Get(), writeContent))
@@ -188,7 +166,7 @@ bool KeepOwner(int fd, const struct stat& old)
 // Best effort: the file is in place already.
 void SyncFolder(const std::string& folder)
 {
-    const TDescriptor entries(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const TFileDescriptor entries(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (entries.IsOpen())
         fsync(entries.Get());
 }
@@ -200,11 +178,11 @@ std::optional<std::string> ReplaceFile(
     const TPlace place = PlaceOf(path);
     if (place.Name.empty() || place.Name == "." || place.Name == "..")
         return SystemError("cannot write", EISDIR);
-    const TDescriptor folder(open(place.Folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    const TFileDescriptor folder(open(place.Folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (!folder.IsOpen())
         return SystemError("cannot create");
     TTemporaryFile temporary(folder.Get(), place.Name);
-    TDescriptor file(temporary.Create());
+    TFileDescriptor file(temporary.Create());
     if (!file.IsOpen())
         return SystemError("cannot create");
     if (auto error = WriteContent(file.Get(), writeContent))
