@@ -1,6 +1,6 @@
-#include "BoardState.h"
 #include "MovePlate.h"
 #include "PictureCheck.h"
+#include "Places.h"
 
 #include <QTest>
 #include <QWindow>

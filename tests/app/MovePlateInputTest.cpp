@@ -1,6 +1,7 @@
-#include "BoardState.h"
+#include "MouseRuleCases.h"
 #include "MovePlate.h"
 #include "PictureCheck.h"
+#include "Places.h"
 #include "WindowDriver.h"
 
 #include <QTest>
@@ -13,11 +14,13 @@ namespace vantrel {
 using testing_support::CellCentre;
 using testing_support::ClosedCount;
 using testing_support::ImageShowsBitmap;
+using testing_support::MouseRuleCases;
 using testing_support::ParsePlaces;
 using testing_support::PlaceOf;
 using testing_support::PlacesColored;
 using testing_support::PlacesText;
 using testing_support::PlaceText;
+using testing_support::TMouseRuleCase;
 using testing_support::TWindowDriver;
 using testing_support::WallPlaces;
 
@@ -75,9 +78,10 @@ void TestMovePlateInput::cleanup()
 
 void TestMovePlateInput::ExpectBoard(const QString& start, const QString& goal, const QString& walls)
 {
-    QCOMPARE(PlaceText(PlaceOf(Board().StartCell)), start);
-    QCOMPARE(PlaceText(PlaceOf(Board().GoalCell)), goal);
-    QCOMPARE(PlacesText(WallPlaces(Board())), PlacesText(ParsePlaces(walls.toStdString())));
+    QCOMPARE(QString::fromStdString(PlaceText(PlaceOf(Board().StartCell))), start);
+    QCOMPARE(QString::fromStdString(PlaceText(PlaceOf(Board().GoalCell))), goal);
+    QCOMPARE(QString::fromStdString(PlacesText(WallPlaces(Board()))),
+        QString::fromStdString(PlacesText(ParsePlaces(walls.toStdString()))));
 }
 
 void TestMovePlateInput::sequences_data()
@@ -91,44 +95,11 @@ void TestMovePlateInput::sequences_data()
     QTest::addColumn<bool>("searched");
     QTest::addColumn<bool>("pathShown");
 
-    const QString walls = DefaultWalls;
-    // Left and right buttons: the start or goal goes where the button is let go.
-    // clang-format off
-    QTest::newRow("left release moves the start") << "press L 5:5; move 10:10; release L 10:10" << "10:10" << "20:50" << walls << false << false << true << true;
-    QTest::newRow("right release moves the goal") << "press R 20:50; move 1:21; release R 1:21" << "20:5" << "1:21" << walls << false << false << true << true;
-    QTest::newRow("left held: ticks repaint only") << "press L 20:5; move 15:15; tick; tick" << "20:5" << "20:50" << walls << true << false << false << false;
-    QTest::newRow("image corner pixel 28,457 is row 32, column 2") << "press L 20:5; release L 28,457" << "32:2" << "20:50" << walls << false << false << true << true;
-    QTest::newRow("x 755 is the last column") << "press L 20:5; release L 755,287" << "20:53" << "20:50" << walls << false << false << true << true;
-    QTest::newRow("x 756 is off the board") << "press L 20:5; release L 756,287" << "20:5" << "20:50" << walls << false << false << true << true;
-    QTest::newRow("x 757 is off the board") << "press R 20:50; release R 757,287" << "20:5" << "20:50" << walls << false << false << true << true;
-
-    // Strokes of the middle button: walls only at ticks, at the last position.
-    QTest::newRow("stroke paints at each tick") << "press M 0:30; move 0:30; tick; move 1:30; tick; release M 1:30" << "20:5" << "20:50" << "0-1:30 10-30:30" << false << false << true << true;
-    QTest::newRow("release before the first tick paints nothing") << "press M 0:0; move 0:0; release M 0:0" << "20:5" << "20:50" << walls << false << false << true << true;
-    QTest::newRow("fast stroke leaves gaps") << "press M 0:0; move 0:0; tick; move 0:3; tick; release M 0:3" << "20:5" << "20:50" << "0:0,3 10-30:30" << false << false << true << true;
-    QTest::newRow("stroke in progress") << "press M 0:0; move 0:0; tick; move 2:0; tick" << "20:5" << "20:50" << "0:0 2:0 10-30:30" << true << true << false << false;
-    QTest::newRow("shift at the press erases") << "press M shift 10:30; move 10:30; tick; move 11:30; tick; release M 11:30" << "20:5" << "20:50" << "12-30:30" << false << false << true << true;
-    QTest::newRow("shift after the press still paints") << "press M 0:0; shift down; move 0:0; tick; shift up; release M 0:0" << "20:5" << "20:50" << "0:0 10-30:30" << false << false << true << true;
-    QTest::newRow("shift let go while erasing still erases") << "shift down; press M shift 10:30; shift up; move 10:30; tick; release M 10:30" << "20:5" << "20:50" << "11-30:30" << false << false << true << true;
-    QTest::newRow("tick off the board edits nothing") << "press M 0:0; move 756,7; tick; move -20,7; tick; release M 0:0" << "20:5" << "20:50" << walls << false << false << true << true;
-
-    // A left or right press during a stroke: its Shift rules the stroke and its release ends it.
-    QTest::newRow("left press with shift turns the stroke to erasing") << "press M 0:0; move 0:0; tick; press L shift 0:0; move 10:30; tick" << "20:5" << "20:50" << "0:0 11-30:30" << true << true << false << false;
-    QTest::newRow("left release ends the stroke and moves the start") << "press M 0:0; move 0:0; tick; press L 0:0; move 2:2; tick; release L 2:2; move 4:4; tick" << "2:2" << "20:50" << "0:0 10-30:30" << false << false << true << true;
-    QTest::newRow("later middle release moves nothing") << "press M 0:0; press R 0:0; release R 3:40; release M 5:5" << "20:5" << "3:40" << walls << false << false << true << true;
-
-    // The start and goal on walls and on each other.
-    QTest::newRow("wall painted over the start") << "press M 20:5; move 20:5; tick; release M 20:5" << "20:5" << "20:50" << "10-30:30 20:5" << false << false << true << true;
-    QTest::newRow("wall painted over the goal") << "press M 20:50; move 20:50; tick; release M 20:50" << "20:5" << "20:50" << "10-30:30 20:50" << false << false << true << false;
-    QTest::newRow("start erased stays the start") << "press M shift 20:5; move 20:5; tick; release M 20:5" << "20:5" << "20:50" << walls << false << false << true << true;
-    QTest::newRow("start released on the goal") << "press L 20:5; release L 20:50" << "20:50" << "20:50" << walls << false << false << true << false;
-    QTest::newRow("goal released on the start") << "press R 20:50; release R 20:5" << "20:5" << "20:5" << walls << false << false << true << false;
-    QTest::newRow("goal released on a wall replaces it") << "press R 20:50; release R 15:30" << "20:5" << "15:30" << "10-14:30 16-30:30" << false << false << true << true;
-    QTest::newRow("start leaving a wall frees the cell") << "press L 20:5; release L 15:30; press L 15:30; release L 20:5" << "20:5" << "20:50" << "10-14:30 16-30:30" << false << false << true << true;
-
-    // Buttons the board does not know.
-    QTest::newRow("other buttons are ignored") << "press X 5:5; release X 5:5" << "20:5" << "20:50" << walls << false << false << false << false;
-    // clang-format on
+    for (const TMouseRuleCase& c : MouseRuleCases()) {
+        QTest::newRow(c.Name) << c.Script << QString::fromStdString(PlaceText(c.Start))
+                              << QString::fromStdString(PlaceText(c.Goal)) << c.Walls << c.TimerOn << c.Drawing
+                              << c.Searched << c.PathShown;
+    }
 }
 
 void TestMovePlateInput::sequences()

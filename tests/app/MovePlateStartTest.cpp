@@ -1,22 +1,29 @@
-#include "BoardState.h"
+#include "ChildProcess.h"
 #include "MovePlate.h"
 #include "PictureCheck.h"
+#include "Places.h"
 #include "WindowDriver.h"
 
 #include <QEventLoop>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTest>
 #include <QTimer>
 
+#include <chrono>
 #include <memory>
 
 namespace vantrel {
 
 using testing_support::CellCentre;
 using testing_support::ClosedCount;
+using testing_support::CurrentEnvironment;
 using testing_support::ImageOf;
+using testing_support::RunToEnd;
+using testing_support::TEnvironment;
+using testing_support::TRunResult;
+using testing_support::TStreamTo;
 using testing_support::TWindowDriver;
+using testing_support::WithoutVariable;
+using testing_support::WithVariable;
 
 namespace {
 
@@ -125,20 +132,23 @@ void TestMovePlateStart::refusesToStartWithoutDisplay_data()
 void TestMovePlateStart::refusesToStartWithoutDisplay()
 {
     QFETCH(QString, display);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    TEnvironment environment = CurrentEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QLatin1String(name));
+        environment = WithoutVariable(std::move(environment), name);
     if (!display.isEmpty())
-        environment.insert(QStringLiteral("DISPLAY"), display);
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(VANTREL_EXECUTABLE), QStringList());
-    QVERIFY(program.waitForFinished(30000));
+        environment = WithVariable(std::move(environment), "DISPLAY", display.toStdString());
+    const TRunResult program = RunToEnd({.Path = VANTREL_EXECUTABLE,
+                                            .Arguments = {VANTREL_EXECUTABLE},
+                                            .Environment = environment,
+                                            .Output = TStreamTo::Pipe,
+                                            .Errors = TStreamTo::Pipe},
+        std::chrono::seconds(30));
 
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 1);
-    QCOMPARE(program.readAllStandardOutput(), QByteArray());
-    const QByteArray message = program.readAllStandardError();
+    // Ended by itself, not by a signal: a signal would give 128 and more.
+    QVERIFY(!program.TimedOut);
+    QCOMPARE(program.ExitCode, 1);
+    QCOMPARE(QByteArray::fromStdString(program.Out), QByteArray());
+    const QByteArray message = QByteArray::fromStdString(program.Err);
     QCOMPARE(message.count('\n'), 1);
     QVERIFY(message.endsWith('\n'));
     QVERIFY(message.contains("display"));

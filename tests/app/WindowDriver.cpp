@@ -1,45 +1,33 @@
 #include "WindowDriver.h"
 
 #include "Board.h"
+#include "MouseRuleCases.h"
 #include "MovePlate.h"
 #include "PictureCheck.h"
 
-#include <QStringList>
 #include <QTest>
 #include <QWindow>
 
-#include <optional>
+#include <stdexcept>
+#include <vector>
 
 namespace vantrel::testing_support {
 
 namespace {
 
-std::optional<Qt::MouseButton> ButtonNamed(const QString& name)
+Qt::MouseButton QtButton(TInputButton button)
 {
-    if (name == QLatin1String("L"))
+    switch (button) {
+    case TInputButton::Left:
         return Qt::LeftButton;
-    if (name == QLatin1String("R"))
+    case TInputButton::Right:
         return Qt::RightButton;
-    if (name == QLatin1String("M"))
+    case TInputButton::Middle:
         return Qt::MiddleButton;
-    if (name == QLatin1String("X"))
-        return Qt::BackButton;
-    return std::nullopt;
-}
-
-std::optional<QPoint> PositionNamed(const QString& text)
-{
-    const bool isCell = text.contains(QLatin1Char(':'));
-    const QStringList parts = text.split(isCell ? QLatin1Char(':') : QLatin1Char(','));
-    if (parts.size() != 2)
-        return std::nullopt;
-    bool firstOk = false;
-    bool secondOk = false;
-    const int first = parts[0].toInt(&firstOk);
-    const int second = parts[1].toInt(&secondOk);
-    if (!firstOk || !secondOk)
-        return std::nullopt;
-    return isCell ? CellCentre(first, second) : QPoint(first, second);
+    case TInputButton::Other:
+        break;
+    }
+    return Qt::BackButton;
 }
 
 } // namespace
@@ -56,17 +44,17 @@ TWindowDriver::TWindowDriver(TMovePlate& window)
 
 void TWindowDriver::Press(Qt::MouseButton button, QPoint at, Qt::KeyboardModifiers modifiers)
 {
-    QTest::mousePress(window_.windowHandle(), button, modifiers, WindowPoint(at));
+    QTest::mousePress(window_.windowHandle(), button, modifiers, window_.ImagePaint.mapTo(&window_, at));
 }
 
 void TWindowDriver::Move(QPoint at)
 {
-    QTest::mouseMove(window_.windowHandle(), WindowPoint(at));
+    QTest::mouseMove(window_.windowHandle(), window_.ImagePaint.mapTo(&window_, at));
 }
 
 void TWindowDriver::Release(Qt::MouseButton button, QPoint at)
 {
-    QTest::mouseRelease(window_.windowHandle(), button, Qt::NoModifier, WindowPoint(at));
+    QTest::mouseRelease(window_.windowHandle(), button, Qt::NoModifier, window_.ImagePaint.mapTo(&window_, at));
 }
 
 void TWindowDriver::Tick()
@@ -76,54 +64,38 @@ void TWindowDriver::Tick()
 
 QString TWindowDriver::Play(const QString& script)
 {
-    const QStringList steps = script.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    for (const QString& step : steps) {
-        const QString fault = PlayStep(step.simplified());
-        if (!fault.isEmpty())
-            return fault;
+    std::vector<TInputStep> steps;
+    try {
+        steps = ParseInputScript(script.toStdString());
+    } catch (const std::invalid_argument& error) {
+        return QString::fromStdString(error.what());
+    }
+    for (const TInputStep& step : steps) {
+        const QPoint at(step.X, step.Y);
+        switch (step.Kind) {
+        case TInputStep::TKind::Press:
+            Press(QtButton(step.Button), at, step.Shift ? Qt::ShiftModifier : Qt::NoModifier);
+            break;
+        case TInputStep::TKind::Move:
+            Move(at);
+            break;
+        case TInputStep::TKind::Release:
+            Release(QtButton(step.Button), at);
+            break;
+        case TInputStep::TKind::Tick:
+            Tick();
+            break;
+        case TInputStep::TKind::ShiftDown:
+            QTest::keyPress(window_.windowHandle(), Qt::Key_Shift);
+            break;
+        case TInputStep::TKind::ShiftUp:
+            QTest::keyRelease(window_.windowHandle(), Qt::Key_Shift);
+            break;
+        }
         if (!ImageShowsBitmap(window_))
-            return QStringLiteral("the image differs from the bitmap after: ") + step;
+            return QStringLiteral("the image differs from the bitmap after: ") + QString::fromStdString(step.Text);
     }
     return {};
-}
-
-QString TWindowDriver::PlayStep(const QString& step)
-{
-    QStringList words = step.split(QLatin1Char(' '));
-    const QString verb = words.takeFirst();
-    const bool shift = words.removeAll(QStringLiteral("shift")) > 0;
-    if (verb == QLatin1String("tick") && words.isEmpty()) {
-        Tick();
-        return {};
-    }
-    if (verb == QLatin1String("shift") && words == QStringList{QStringLiteral("down")}) {
-        QTest::keyPress(window_.windowHandle(), Qt::Key_Shift);
-        return {};
-    }
-    if (verb == QLatin1String("shift") && words == QStringList{QStringLiteral("up")}) {
-        QTest::keyRelease(window_.windowHandle(), Qt::Key_Shift);
-        return {};
-    }
-    const auto position = words.isEmpty() ? std::nullopt : PositionNamed(words.last());
-    if (verb == QLatin1String("move") && words.size() == 1 && position) {
-        Move(*position);
-        return {};
-    }
-    const auto button = words.size() == 2 ? ButtonNamed(words.first()) : std::nullopt;
-    if (!button || !position)
-        return QStringLiteral("unreadable step: ") + step;
-    if (verb == QLatin1String("press"))
-        Press(*button, *position, shift ? Qt::ShiftModifier : Qt::NoModifier);
-    else if (verb == QLatin1String("release"))
-        Release(*button, *position);
-    else
-        return QStringLiteral("unreadable step: ") + step;
-    return {};
-}
-
-QPoint TWindowDriver::WindowPoint(QPoint at) const
-{
-    return window_.ImagePaint.mapTo(&window_, at);
 }
 
 } // namespace vantrel::testing_support

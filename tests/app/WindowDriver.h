@@ -25,21 +25,13 @@ public:
     void Release(Qt::MouseButton button, QPoint at);
     void Tick();
 
-    // Steps separated by ';':
-    //   press L|R|M|X [shift] POS   (X: a button the board ignores)
-    //   move POS
-    //   release L|R|M|X POS
-    //   tick
-    //   shift down | shift up       (the key alone, no mouse event)
-    // POS is "row:column" for a cell's centre or "x,y" for an image pixel.
-    // Returns what went wrong: a step it could not read, or the first step
-    // after which the image does not show the board bitmap; empty if none.
+    // Plays an input script (ParseInputScript says how it reads; X is the
+    // Back button). Returns what went wrong: a step it could not read, or
+    // the first step after which the image does not show the board bitmap;
+    // empty if none.
     QString Play(const QString& script);
 
 private:
-    QString PlayStep(const QString& step);
-    QPoint WindowPoint(QPoint at) const;
-
     TMovePlate& window_;
 };
 

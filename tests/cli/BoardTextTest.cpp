@@ -1,4 +1,5 @@
 #include "Board.h"
+#include "BoardLayout.h"
 #include "BoardText.h"
 
 #include <gtest/gtest.h>
@@ -11,12 +12,8 @@ namespace {
 // Rows of the given width, the first one starting with "SG".
 std::string Rows(int rows, int columns, const std::string& lineEnd = "\n")
 {
-    std::string text;
-    for (int r = 0; r < rows; ++r)
-        text += (r == 0 ? "SG" + std::string(static_cast<std::size_t>(columns - 2), '.')
-                        : std::string(static_cast<std::size_t>(columns), '.'))
-            + lineEnd;
-    return text;
+    return testing_support::BoardText(
+        {.Rows = rows, .Columns = columns, .Start = {0, 0}, .Goal = {0, 1}, .LineEnd = lineEnd});
 }
 
 struct BadBoard {

@@ -9,25 +9,27 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <memory>
 
 #include <fcntl.h>
-#include <spawn.h>
 #include <stdlib.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace vantrel {
 namespace {
 
 using testing_support::CliTool;
+using testing_support::FindOnPath;
 using testing_support::ReadRgbPng;
 using testing_support::ReadWholeFile;
+using testing_support::TChildProcess;
+using testing_support::TLaunch;
 using testing_support::TRgbImage;
-using testing_support::TToolResult;
+using testing_support::TRunResult;
+using testing_support::TStreamTo;
 
 testing::AssertionResult SamePixels(const TRgbImage& image, const TBitmap& bitmap)
 {
@@ -48,8 +50,8 @@ testing::AssertionResult SamePixels(const TRgbImage& image, const TBitmap& bitma
 
 TEST_F(CliTool, DefaultPngIsThePictureTheProgramShowsAfterItsSearch)
 {
-    const TToolResult result = Run({"--default", "--png", "@board.png"});
-    ASSERT_EQ(result.Status, 0) << result.Err;
+    const TRunResult result = Run({"--default", "--png", "@board.png"});
+    ASSERT_EQ(result.ExitCode, 0) << result.Err;
     EXPECT_EQ(result.Err, "");
     EXPECT_EQ(result.Out, Run({"--default"}).Out);
 
@@ -68,8 +70,8 @@ TEST_F(CliTool, PngOfATextBoardHasTheBoardsOwnSize)
     constexpr const char* text = "s..#.\n.#..g\n..#..\n";
     const std::string boardPath = WriteWorkFile("board.txt", text);
     WriteWorkFile("board.png", "an older file in the way");
-    const TToolResult result = Run({"--png", "@board.png", boardPath});
-    ASSERT_EQ(result.Status, 0) << result.Err;
+    const TRunResult result = Run({"--png", "@board.png", boardPath});
+    ASSERT_EQ(result.ExitCode, 0) << result.Err;
 
     TBoard board;
     ASSERT_FALSE(ReadBoard(text, board));
@@ -94,8 +96,8 @@ TEST_F(CliTool, UnwritablePngLeavesNoFileAndNoOutput)
     };
     for (const Case& c : {Case{"@taken.png", "vantrel-cli: @taken.png: cannot write: Is a directory\n"},
              Case{"@missing/board.png", "vantrel-cli: @missing/board.png: cannot create: No such file or directory\n"}}) {
-        const TToolResult result = Run({"--default", "--png", c.Path});
-        EXPECT_EQ(result.Status, 3);
+        const TRunResult result = Run({"--default", "--png", c.Path});
+        EXPECT_EQ(result.ExitCode, 3);
         EXPECT_EQ(result.Out, "");
         EXPECT_EQ(result.Err, InWork(c.Error));
         EXPECT_EQ(WorkFiles(), std::set<std::string>{"taken.png"});
@@ -105,9 +107,9 @@ TEST_F(CliTool, UnwritablePngLeavesNoFileAndNoOutput)
 
 TEST_F(CliTool, PngOnStandardOutputIsThePngAlone)
 {
-    ASSERT_EQ(Run({"--default", "--png", "@file.png"}).Status, 0);
-    const TToolResult result = Run({"--default", "--png", "-"}, "/dev/null", InWork("@stdout.png"));
-    ASSERT_EQ(result.Status, 0) << result.Err;
+    ASSERT_EQ(Run({"--default", "--png", "@file.png"}).ExitCode, 0);
+    const TRunResult result = Run({"--default", "--png", "-"}, "/dev/null", InWork("@stdout.png"));
+    ASSERT_EQ(result.ExitCode, 0) << result.Err;
     EXPECT_EQ(result.Err, "");
 
     TPlateModel program(758, 458);
@@ -120,8 +122,8 @@ TEST_F(CliTool, PngOnStandardOutputIsThePngAlone)
 
 TEST_F(CliTool, PngOnAFullStandardOutputIsAnOutputFailure)
 {
-    const TToolResult result = Run({"--default", "--png", "-"}, "/dev/null", "/dev/full");
-    EXPECT_EQ(result.Status, 3);
+    const TRunResult result = Run({"--default", "--png", "-"}, "/dev/null", "/dev/full");
+    EXPECT_EQ(result.ExitCode, 3);
     EXPECT_EQ(result.Err, "vantrel-cli: cannot write the standard output: No space left on device\n");
 }
 
@@ -130,8 +132,8 @@ TEST_F(CliTool, PngOnStandardOutputIsRefusedForATerminal)
     const int terminal = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
     if (terminal < 0 || grantpt(terminal) != 0 || unlockpt(terminal) != 0)
         GTEST_SKIP() << "no pseudo-terminal here";
-    const TToolResult result = Run({"--default", "--png", "-"}, "/dev/null", ptsname(terminal));
-    EXPECT_EQ(result.Status, 2);
+    const TRunResult result = Run({"--default", "--png", "-"}, "/dev/null", ptsname(terminal));
+    EXPECT_EQ(result.ExitCode, 2);
     EXPECT_EQ(result.Err,
         "vantrel-cli: --png -: the standard output is a terminal; send it to a file or a program\n");
     // Nothing to read: EAGAIN, or EIO once the tool has closed its end.
@@ -141,35 +143,23 @@ TEST_F(CliTool, PngOnStandardOutputIsRefusedForATerminal)
     EXPECT_TRUE(WorkFiles().empty());
 }
 
-// `cat PIPE > received`, waiting for a writer.
-pid_t StartPipeReader(const std::string& pipe, const std::string& received)
-{
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, received.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::string program = "cat";
-    std::string input = pipe;
-    char* argv[] = {program.data(), input.data(), nullptr};
-    pid_t pid = 0;
-    const int error = posix_spawnp(&pid, "cat", &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    return error == 0 ? pid : 0;
-}
-
 TEST_F(CliTool, PngIntoANamedPipeReachesItsReaderAndThePipeStays)
 {
-    ASSERT_EQ(Run({"--default", "--png", "@file.png"}).Status, 0);
+    ASSERT_EQ(Run({"--default", "--png", "@file.png"}).ExitCode, 0);
     ASSERT_EQ(mkfifo(InWork("@pipe").c_str(), 0644), 0);
-    const pid_t reader = StartPipeReader(InWork("@pipe"), InWork("@received.png"));
-    ASSERT_NE(reader, 0);
+    // `cat PIPE > received`, waiting for a writer.
+    std::unique_ptr<TChildProcess> reader;
+    ASSERT_NO_THROW(reader = std::make_unique<TChildProcess>(TLaunch{.Path = FindOnPath("cat"),
+                        .Arguments = {"cat", InWork("@pipe")},
+                        .Output = TStreamTo::File,
+                        .OutputFile = InWork("@received.png")}));
 
-    const TToolResult result = Run({"--default", "--png", "@pipe"});
+    const TRunResult result = Run({"--default", "--png", "@pipe"});
     // Lets the reader go even when the tool never opened the pipe.
     close(open(InWork("@pipe").c_str(), O_WRONLY | O_NONBLOCK));
-    int readerStatus = -1;
-    waitpid(reader, &readerStatus, 0);
+    const int readerStatus = reader->WaitForExit(std::chrono::seconds(60)) ? reader->Stop() : -1;
 
-    EXPECT_EQ(result.Status, 0) << result.Err;
+    EXPECT_EQ(result.ExitCode, 0) << result.Err;
     EXPECT_EQ(result.Out, Run({"--default"}).Out);
     EXPECT_EQ(readerStatus, 0);
     EXPECT_EQ(ReadWholeFile(InWork("@received.png")), ReadWholeFile(InWork("@file.png")));

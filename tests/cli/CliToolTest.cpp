@@ -1,3 +1,4 @@
+#include "BoardLayout.h"
 #include "BoardText.h"
 #include "CliToolFixture.h"
 
@@ -5,14 +6,14 @@
 
 #include <algorithm>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace vantrel {
 namespace {
 
+using testing_support::BoardText;
 using testing_support::CliTool;
-using testing_support::TToolResult;
+using testing_support::TRunResult;
 
 // The default board after its search: the path of 44 cells above the wall.
 constexpr const char* DefaultBoardOutput = R"(
@@ -67,38 +68,23 @@ std::string LastLine(const std::string& text)
     return body.substr(body.rfind('\n') + 1);
 }
 
-// A board without walls; places are (row, column).
-std::string FreeBoard(int rows, int columns, std::pair<int, int> start, std::pair<int, int> goal)
-{
-    std::string text;
-    for (int r = 0; r < rows; ++r) {
-        std::string row(static_cast<std::size_t>(columns), '.');
-        if (r == start.first)
-            row[static_cast<std::size_t>(start.second)] = 'S';
-        if (r == goal.first)
-            row[static_cast<std::size_t>(goal.second)] = 'G';
-        text += row + "\n";
-    }
-    return text;
-}
-
 // Exactly the longest legal text: full rows with "\r\n", start and goal in
 // opposite corners.
 std::string LargestBoard()
 {
-    const std::string text = FreeBoard(MaxBoardRows, MaxBoardColumns, {0, 0}, {MaxBoardRows - 1, MaxBoardColumns - 1});
-    std::string crLf;
-    for (const char c : text)
-        crLf += c == '\n' ? "\r\n" : std::string(1, c);
-    return crLf;
+    return BoardText({.Rows = MaxBoardRows,
+        .Columns = MaxBoardColumns,
+        .Start = {0, 0},
+        .Goal = {MaxBoardRows - 1, MaxBoardColumns - 1},
+        .LineEnd = "\r\n"});
 }
 
 const std::string TooLarge = "larger than 160800 bytes, more than a board of 400 x 400 cells can take";
 
 TEST_F(CliTool, DefaultBoardPrintsThePathAndTheSummary)
 {
-    const TToolResult result = Run({"--default"});
-    EXPECT_EQ(result.Status, 0);
+    const TRunResult result = Run({"--default"});
+    EXPECT_EQ(result.ExitCode, 0);
     EXPECT_EQ(result.Out, DefaultBoardOutput + 1);
     EXPECT_EQ(result.Err, "");
 }
@@ -106,7 +92,7 @@ TEST_F(CliTool, DefaultBoardPrintsThePathAndTheSummary)
 TEST_F(CliTool, ReadsTheBoardFromAFileOrStandardInput)
 {
     WriteWorkFile("board.txt", SmallBoard);
-    const std::vector<TToolResult> results{
+    const std::vector<TRunResult> results{
         Run({"@board.txt"}),
         Run({}, "@board.txt"),
         Run({"-"}, "@board.txt"),
@@ -114,8 +100,8 @@ TEST_F(CliTool, ReadsTheBoardFromAFileOrStandardInput)
         RunWithInput({"-"}, SmallBoard),
         Run({"--", "@board.txt"}),
     };
-    for (const TToolResult& result : results) {
-        EXPECT_EQ(result.Status, 0);
+    for (const TRunResult& result : results) {
+        EXPECT_EQ(result.ExitCode, 0);
         EXPECT_EQ(result.Out, SmallBoardOutput);
         EXPECT_EQ(result.Err, "");
     }
@@ -124,16 +110,16 @@ TEST_F(CliTool, ReadsTheBoardFromAFileOrStandardInput)
 
 TEST_F(CliTool, ReportsABoardWithoutAPath)
 {
-    const TToolResult result = RunWithInput({}, "S#.\n##.\n..G\n");
-    EXPECT_EQ(result.Status, 0);
+    const TRunResult result = RunWithInput({}, "S#.\n##.\n..G\n");
+    EXPECT_EQ(result.ExitCode, 0);
     EXPECT_EQ(result.Out, "S#.\n##.\n..G\nfound=0 cost=0 expanded=1 open=0 marked=0\n");
 }
 
 TEST_F(CliTool, HelpGoesToStandardOutput)
 {
     for (const char* option : {"--help", "-h"}) {
-        const TToolResult result = Run({"--default", "board.txt", option, "--unknown"});
-        EXPECT_EQ(result.Status, 0);
+        const TRunResult result = Run({"--default", "board.txt", option, "--unknown"});
+        EXPECT_EQ(result.ExitCode, 0);
         EXPECT_TRUE(result.Out.starts_with(Usage)) << result.Out;
         EXPECT_NE(result.Out.find("found=F cost=C expanded=E open=O marked=M"), std::string::npos);
         EXPECT_EQ(result.Err, "");
@@ -148,12 +134,12 @@ TEST_F(CliTool, HandlesBigBoards)
         const char* Summary;
     };
     const BigBoard boards[] = {
-        {FreeBoard(300, 300, {150, 150}, {150, 152}), 300, "found=1 cost=20 expanded=2 open=10 marked=1"},
+        {BoardText({.Rows = 300, .Columns = 300, .Start = {150, 150}, .Goal = {150, 152}}), 300, "found=1 cost=20 expanded=2 open=10 marked=1"},
         {LargestBoard(), MaxBoardRows, "found=1 cost=5586 expanded=399 open=1595 marked=398"},
     };
     for (const BigBoard& board : boards) {
-        const TToolResult result = Run({WriteWorkFile("big.txt", board.Text)});
-        EXPECT_EQ(result.Status, 0);
+        const TRunResult result = Run({WriteWorkFile("big.txt", board.Text)});
+        EXPECT_EQ(result.ExitCode, 0);
         EXPECT_EQ(std::count(result.Out.begin(), result.Out.end(), '\n'), board.Rows + 1);
         EXPECT_EQ(LastLine(result.Out), board.Summary);
         EXPECT_EQ(result.Err, "");
@@ -163,9 +149,9 @@ TEST_F(CliTool, HandlesBigBoards)
 TEST_F(CliTool, PipedInputIsCutOffJustPastTheLargestBoard)
 {
     const std::string largest = LargestBoard();
-    EXPECT_EQ(RunWithInput({}, largest).Status, 0);
-    const TToolResult result = RunWithInput({}, largest + ".");
-    EXPECT_EQ(result.Status, 2);
+    EXPECT_EQ(RunWithInput({}, largest).ExitCode, 0);
+    const TRunResult result = RunWithInput({}, largest + ".");
+    EXPECT_EQ(result.ExitCode, 2);
     EXPECT_EQ(result.Out, "");
     EXPECT_EQ(result.Err, "vantrel-cli: <stdin>: " + TooLarge + "\n");
 }
@@ -173,8 +159,8 @@ TEST_F(CliTool, PipedInputIsCutOffJustPastTheLargestBoard)
 TEST_F(CliTool, FullStandardOutputIsAnOutputFailure)
 {
     for (const char* option : {"--default", "--help"}) {
-        const TToolResult result = Run({option}, "/dev/null", "/dev/full");
-        EXPECT_EQ(result.Status, 3);
+        const TRunResult result = Run({option}, "/dev/null", "/dev/full");
+        EXPECT_EQ(result.ExitCode, 3);
         EXPECT_EQ(result.Err, "vantrel-cli: cannot write the standard output: No space left on device\n");
     }
 }
@@ -198,8 +184,8 @@ TEST_P(CliToolRefuses, WithOneMessageAndNoOutput)
         WriteWorkFile("board.txt", c.BoardText);
         given.insert("board.txt");
     }
-    const TToolResult result = Run(c.Args, c.StdinPath.empty() ? "/dev/null" : c.StdinPath);
-    EXPECT_EQ(result.Status, 2);
+    const TRunResult result = Run(c.Args, c.StdinPath.empty() ? "/dev/null" : c.StdinPath);
+    EXPECT_EQ(result.ExitCode, 2);
     EXPECT_EQ(result.Out, "");
     EXPECT_EQ(result.Err, InWork(c.Error) + "\n" + (c.ShowsUsage ? Usage : ""));
     EXPECT_EQ(WorkFiles(), given);
@@ -214,7 +200,7 @@ const ToolError ToolErrors[] = {
         "vantrel-cli: <stdin>:1:2: control character 0x00"},
     {"NoGoal", {"@board.txt", "--png", "@out.png"}, "S..\n", "", "vantrel-cli: @board.txt: no goal (G, g or X)"},
     {"EmptyStandardInput", {"--png", "@out.png"}, "", "", "vantrel-cli: <stdin>: empty board"},
-    {"TooManyRows", {"@board.txt"}, FreeBoard(MaxBoardRows + 1, 3, {0, 0}, {0, 1}), "",
+    {"TooManyRows", {"@board.txt"}, BoardText({.Rows = MaxBoardRows + 1, .Columns = 3, .Start = {0, 0}, .Goal = {0, 1}}), "",
         "vantrel-cli: @board.txt:401: board larger than 400 rows"},
     {"MissingFile", {"--png", "@out.png", "@missing.txt"}, "", "",
         "vantrel-cli: @missing.txt: cannot open: No such file or directory"},

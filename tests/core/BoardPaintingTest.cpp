@@ -2,8 +2,8 @@
 #include "Board.h"
 #include "BoardText.h"
 #include "BoardPainting.h"
+#include "BoardLayout.h"
 #include "PlateModel.h"
-#include "Places.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@ namespace {
 
 using testing_support::BoardText;
 using testing_support::ParsePlaces;
+using testing_support::TBoardLayout;
 
 // Every pixel of columns x1..x2 and rows y1..y2 (inclusive) has the colour.
 testing::AssertionResult AreaIs(const TBitmap& bitmap, int x1, int y1, int x2, int y2, TColor color)
@@ -30,11 +31,13 @@ testing::AssertionResult AreaIs(const TBitmap& bitmap, int x1, int y1, int x2, i
 
 class BoardPicture : public testing::Test {
 protected:
-    // Paints a 33 x 54 board whose walls are the given places, start and
-    // goal tucked away at (0, 53) and (1, 53) unless the walls cover them.
+    // Paints a board of the default size whose walls are the given places,
+    // start and goal tucked away at (0, 53) and (1, 53) unless the walls
+    // cover them.
     const TBitmap& Paint(const std::string& walls)
     {
-        const auto error = ReadBoard(BoardText(33, 54, {0, 53}, {1, 53}, ParsePlaces(walls)), board_);
+        const auto error
+            = ReadBoard(BoardText({.Start = {0, 53}, .Goal = {1, 53}, .Walls = ParsePlaces(walls)}), board_);
         EXPECT_FALSE(error);
         PaintBoard(board_, bitmap_, bitmap_.Canvas());
         return bitmap_;
@@ -47,7 +50,7 @@ protected:
 TEST_F(BoardPicture, FreeBoardIsBlackButTheLastPixelColumn)
 {
     TBoard board;
-    board.SetSize(33, 54);
+    board.SetSize(TBoard::DefaultRows, TBoard::DefaultColumns);
     board.MakeCells();
     PaintBoard(board, bitmap_, bitmap_.Canvas());
     EXPECT_TRUE(AreaIs(bitmap_, 0, 0, 756, 457, clBlack));

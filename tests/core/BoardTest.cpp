@@ -70,8 +70,8 @@ TEST_F(BuiltBoard, HasTheDefaultLayout)
     EXPECT_EQ(PlacesColored(board_, clRed), ParsePlaces("20:50"));
     EXPECT_EQ(PlacesColored(board_, clBlue), ParsePlaces("10-30:30"));
     EXPECT_EQ(PlacesColored(board_, clBlack).size(), 1782u - 23u);
-    for (int r = 0; r < 33; ++r) {
-        for (int c = 0; c < 54; ++c) {
+    for (int r = 0; r < board_.RowCount; ++r) {
+        for (int c = 0; c < board_.ColCount; ++c) {
             const TCell& cell = board_.CellRef(r, c);
             const int expectedState = c == 30 && r >= 10 && r <= 30     ? StateWall
                 : &cell == board_.StartCell || &cell == board_.GoalCell ? StateEndpoint
@@ -120,8 +120,8 @@ TEST_F(BuiltBoard, MakeDefaultBuildsTheSameBoardWithoutDrawing)
     TBoard made;
     made.MakeDefault();
     EXPECT_EQ(WriteBoard(made), WriteBoard(board_));
-    for (int r = 0; r < 33; ++r)
-        for (int c = 0; c < 54; ++c)
+    for (int r = 0; r < made.RowCount; ++r)
+        for (int c = 0; c < made.ColCount; ++c)
             EXPECT_EQ(made.CellRef(r, c).FillColor(), board_.CellRef(r, c).FillColor()) << r << "," << c;
 }
 

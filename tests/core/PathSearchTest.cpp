@@ -1,7 +1,7 @@
 #include "Board.h"
 #include "BoardText.h"
+#include "BoardLayout.h"
 #include "PathSearch.h"
-#include "Places.h"
 #include "SearchCases.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +11,10 @@ namespace {
 
 using testing_support::BoardText;
 using testing_support::ClosedCount;
+using testing_support::DefaultPath;
 using testing_support::DefaultWalls;
 using testing_support::ParsePlaces;
+using testing_support::PlaceOf;
 using testing_support::PlacesColored;
 using testing_support::TPlace;
 using testing_support::Unchecked;
@@ -28,7 +30,32 @@ protected:
 
     void Load(TPlace start, TPlace goal, const std::string& walls)
     {
-        Load(BoardText(33, 54, start, goal, ParsePlaces(walls)));
+        Load(BoardText({.Start = start, .Goal = goal, .Walls = ParsePlaces(walls)}));
+    }
+
+    // Puts the start alone in the open list and expands it, as the first
+    // round of a search does, then sorts the list.
+    void ExpandTheStart()
+    {
+        search_.OpenList->Add(board_.StartCell);
+        board_.StartCell->Closed = true;
+        search_.ExpandNeighbours(board_.StartCell->ReihPosY(), board_.StartCell->SpaltPosX());
+        search_.OpenList->Sort<CompareByF>();
+    }
+
+    // The open list after ExpandTheStart on the default board: the start's
+    // eight neighbours and the start itself, by descending F, equal F in the
+    // quicksort's order.
+    void ExpectTheStartsNeighboursSorted() const
+    {
+        const TPlace expected[] = {{21, 4}, {19, 4}, {20, 4}, {21, 5}, {19, 5}, {21, 6}, {19, 6}, {20, 6}, {20, 5}};
+        const int expectedF[] = {484, 484, 470, 470, 470, 464, 464, 450, 0};
+        ASSERT_EQ(search_.OpenList->Count(), 9);
+        for (int i = 0; i < 9; ++i) {
+            const TCell* cell = search_.OpenList->Items(i);
+            EXPECT_EQ(PlaceOf(cell), expected[i]) << "position " << i;
+            EXPECT_EQ(cell->F, expectedF[i]) << "position " << i;
+        }
     }
 
     TBoard board_;
@@ -71,30 +98,8 @@ TEST_F(BoardSearch, FirstExpansionSortsTheStartsNeighbours)
 {
     Load({20, 5}, {20, 50}, DefaultWalls);
     search_.ResetSearch();
-    search_.OpenList->Add(board_.StartCell);
-    board_.StartCell->Closed = true;
-    search_.ExpandNeighbours(20, 5);
-    search_.OpenList->Sort<CompareByF>();
-
-    const TPlace expected[] = {{21, 4}, {19, 4}, {20, 4}, {21, 5}, {19, 5}, {21, 6}, {19, 6}, {20, 6}, {20, 5}};
-    const int expectedF[] = {484, 484, 470, 470, 470, 464, 464, 450, 0};
-    ASSERT_EQ(search_.OpenList->Count(), 9);
-    for (int i = 0; i < 9; ++i) {
-        const TCell* cell = search_.OpenList->Items(i);
-        EXPECT_EQ(TPlace(cell->ReihPosY(), cell->SpaltPosX()), expected[i]) << "position " << i;
-        EXPECT_EQ(cell->F, expectedF[i]) << "position " << i;
-    }
-}
-
-TEST_F(BoardSearch, WallOpenOnlyBelowLeadsThePathUnderIt)
-{
-    Load({20, 5}, {20, 50}, "0-30:30");
-    search_.FindPath();
-    const auto lime = PlacesColored(board_, clLime);
-    EXPECT_EQ(lime.size(), 44u);
-    for (const TPlace& place : ParsePlaces("31:29-31"))
-        EXPECT_EQ(lime.count(place), 1u) << place.first << "," << place.second;
-    EXPECT_EQ(board_.GoalCell->G, 538);
+    ExpandTheStart();
+    ExpectTheStartsNeighboursSorted();
 }
 
 TEST_F(BoardSearch, SecondSearchRepeatsTheFirst)
@@ -133,6 +138,18 @@ TEST_F(BoardSearch, ResetClearsScoresAndColoursButKeepsLinks)
     EXPECT_NE(search_.OpenList.get(), oldList);
 }
 
+// The cells of the old list count as unseen again: the second expansion
+// appends every neighbour afresh instead of rescoring it.
+TEST_F(BoardSearch, ResetForgetsTheCellsOfTheOldList)
+{
+    Load({20, 5}, {20, 50}, DefaultWalls);
+    search_.ResetSearch();
+    ExpandTheStart();
+    search_.ResetSearch();
+    ExpandTheStart();
+    ExpectTheStartsNeighboursSorted();
+}
+
 TEST_F(BoardSearch, ResetMakesTheGoalRedWhateverItsState)
 {
     Load({20, 5}, {20, 50}, "20:50");
@@ -148,7 +165,10 @@ TEST_F(BoardSearch, WallOverTheStartKeepsItBlueAndStillSearches)
     search_.FindPath();
     EXPECT_TRUE(search_.PathFound);
     EXPECT_EQ(board_.StartCell->FillColor(), clBlue);
-    EXPECT_FALSE(PlacesColored(board_, clLime).empty());
+    // The start's own state is never looked at, and the wall refuses only
+    // diagonal steps into the cells beside it, of which the path takes none.
+    EXPECT_EQ(PlacesColored(board_, clLime), ParsePlaces(DefaultPath));
+    EXPECT_EQ(board_.GoalCell->G, 538);
 }
 
 TEST_F(BoardSearch, SmallBoardsSearchToTheirEdges)

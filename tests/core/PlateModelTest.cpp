@@ -1,19 +1,25 @@
-#include "PlateModel.h"
+#include "MouseRuleCases.h"
 #include "Places.h"
+#include "PlateModel.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace vantrel {
 namespace {
 
+using testing_support::CaseIdentifier;
+using testing_support::ClosedCount;
+using testing_support::MouseRuleCases;
+using testing_support::ParseInputScript;
 using testing_support::ParsePlaces;
 using testing_support::PlaceOf;
 using testing_support::PlacesColored;
-using testing_support::TPlace;
+using testing_support::TInputButton;
+using testing_support::TInputStep;
+using testing_support::TMouseRuleCase;
 using testing_support::WallPlaces;
 
 class RecordingHost : public TPlateHost {
@@ -25,63 +31,42 @@ public:
     std::vector<bool> TimerSwitches;
 };
 
-TMouseButton ButtonNamed(const std::string& name)
-{
-    if (name == "L")
-        return TMouseButton::mbLeft;
-    if (name == "R")
-        return TMouseButton::mbRight;
-    return TMouseButton::mbMiddle;
-}
-
-// Runs a script of events: "down L|R|M [shift]", "move X Y", "tick",
-// "up L|R|M X Y", separated by semicolons.
+// The window passes no other button on, and Shift reaches the model only
+// with a press.
 void Play(TPlateModel& model, const std::string& script)
 {
-    std::stringstream steps(script);
-    std::string step;
-    while (std::getline(steps, step, ';')) {
-        std::stringstream words(step);
-        std::string verb;
-        std::string button;
-        words >> verb;
-        if (verb == "down") {
-            std::string shift;
-            words >> button >> shift;
-            model.MouseDown(ButtonNamed(button), shift == "shift");
-        } else if (verb == "move") {
-            int x = 0;
-            int y = 0;
-            words >> x >> y;
-            model.MouseMove(x, y);
-        } else if (verb == "tick") {
+    for (const TInputStep& step : ParseInputScript(script)) {
+        const auto button = step.Button == TInputButton::Left ? TMouseButton::mbLeft
+            : step.Button == TInputButton::Right              ? TMouseButton::mbRight
+                                                              : TMouseButton::mbMiddle;
+        const bool known = step.Button != TInputButton::Other;
+        switch (step.Kind) {
+        case TInputStep::TKind::Press:
+            if (known)
+                model.MouseDown(button, step.Shift);
+            break;
+        case TInputStep::TKind::Move:
+            model.MouseMove(step.X, step.Y);
+            break;
+        case TInputStep::TKind::Release:
+            if (known)
+                model.MouseUp(button, step.X, step.Y);
+            break;
+        case TInputStep::TKind::Tick:
             model.TimerTick();
-        } else if (verb == "up") {
-            int x = 0;
-            int y = 0;
-            words >> button >> x >> y;
-            model.MouseUp(ButtonNamed(button), x, y);
-        } else {
-            FAIL() << "unknown step: " << step;
+            break;
+        case TInputStep::TKind::ShiftDown:
+        case TInputStep::TKind::ShiftUp:
+            break;
         }
     }
 }
 
-struct InputCase {
-    const char* Name;
-    const char* Script;
-    TPlace Start;
-    TPlace Goal;
-    const char* Walls;
-    bool TimerOn = false;
-    bool Drawing = false;
-};
-
-class PlateInput : public testing::TestWithParam<InputCase> {};
+class PlateInput : public testing::TestWithParam<TMouseRuleCase> {};
 
 TEST_P(PlateInput, EditsTheBoardByTheMouseRules)
 {
-    const InputCase& c = GetParam();
+    const TMouseRuleCase& c = GetParam();
     TPlateModel model(758, 458);
     Play(model, c.Script);
     EXPECT_EQ(PlaceOf(model.Board.StartCell), c.Start);
@@ -89,34 +74,12 @@ TEST_P(PlateInput, EditsTheBoardByTheMouseRules)
     EXPECT_EQ(WallPlaces(model.Board), ParsePlaces(c.Walls));
     EXPECT_EQ(model.TimerEnabled(), c.TimerOn);
     EXPECT_EQ(model.WallDrawing, c.Drawing);
+    EXPECT_EQ(ClosedCount(model.Board) > 0, c.Searched);
+    EXPECT_EQ(!PlacesColored(model.Board, clLime).empty(), c.PathShown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PlateInput,
-    testing::Values(InputCase{"LeftReleaseMovesTheStart", "down L; up L 100 77", {5, 7}, {20, 50}, "10-30:30"},
-        InputCase{"RightReleaseMovesTheGoal", "down R; up R 100 77", {20, 5}, {5, 7}, "10-30:30"},
-        InputCase{"StartGoesWhereTheButtonIsLetGo", "down L; move 0 0; tick; up L 14 28", {2, 0}, {20, 50},
-            "10-30:30"},
-        InputCase{"MiddlePressReleasedBeforeATickPaintsNothing", "down M; move 100 77; up M 100 77", {20, 5},
-            {20, 50}, "10-30:30"},
-        InputCase{"StrokePaintsOnlyAtTicks", "down M; move 100 77; tick; move 128 77; move 156 77; tick; up M 0 0",
-            {20, 5}, {20, 50}, "10-30:30 5:7 5:11"},
-        InputCase{"ShiftStrokeErases", "down M shift; move 420 150; tick; move 420 290; tick; up M 0 0", {20, 5},
-            {20, 50}, "11-19,21-30:30"},
-        InputCase{"StrokeGoesOnUntilARelease", "down M; move 100 77; tick", {20, 5}, {20, 50}, "10-30:30 5:7", true,
-            true},
-        InputCase{"LeftPressDuringAStrokeSetsTheMode", "down M; down L shift; move 420 150; tick; up L 100 77",
-            {5, 7}, {20, 50}, "11-30:30"},
-        InputCase{"WallPaintedOverTheStartKeepsItTheStart", "down M; move 77 287; tick; up M 0 0", {20, 5},
-            {20, 50}, "10-30:30 20:5"},
-        InputCase{"StartReleasedOnAWallReplacesIt", "down L; up L 420 150; down L; up L 100 77", {5, 7}, {20, 50},
-            "11-30:30"},
-        InputCase{"ReleasesOffTheBoardMoveNothing",
-            "down L; up L 756 70; down R; up R -1 -1; down L; up L 100 900; down R; up R 99999 -99999", {20, 5},
-            {20, 50}, "10-30:30"},
-        InputCase{"TicksOffTheBoardEditNothing", "down M; move 757 200; tick; move -30 -30; tick; up M 0 0",
-            {20, 5}, {20, 50}, "10-30:30"},
-        InputCase{"ButtonHeldKeepsTheTimerOn", "down R; tick; tick", {20, 5}, {20, 50}, "10-30:30", true}),
-    [](const testing::TestParamInfo<InputCase>& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PlateInput, testing::ValuesIn(MouseRuleCases()),
+    [](const testing::TestParamInfo<TMouseRuleCase>& info) { return CaseIdentifier(info.param.Name); });
 
 struct ColourCase {
     const char* Name;
@@ -147,21 +110,21 @@ TEST_P(PlateColours, EndpointsShowWhatTheEditsAndTheSearchLeave)
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlateColours,
     testing::Values(
-        ColourCase{"WallOverTheGoalDuringTheStroke", "down M; move 707 287; tick", clGreen, StateEndpoint, clBlue,
+        ColourCase{"WallOverTheGoalDuringTheStroke", "press M 20:50; move 707,287; tick", clGreen, StateEndpoint, clBlue,
             StateWall, false},
-        ColourCase{"WallOverTheGoalAfterTheRelease", "down M; move 707 287; tick; up M 0 0", clGreen, StateEndpoint,
+        ColourCase{"WallOverTheGoalAfterTheRelease", "press M 20:50; move 707,287; tick; release M 0,0", clGreen, StateEndpoint,
             clRed, StateWall, false},
-        ColourCase{"ErasingOverTheStart", "down M shift; move 77 287; tick; up M 0 0", clBlack, StateFree, clRed,
+        ColourCase{"ErasingOverTheStart", "press M shift 20:5; move 77,287; tick; release M 0,0", clBlack, StateFree, clRed,
             StateEndpoint, true},
-        ColourCase{"ErasingOverTheGoalDuringTheStroke", "down M shift; move 707 287; tick", clGreen, StateEndpoint,
+        ColourCase{"ErasingOverTheGoalDuringTheStroke", "press M shift 20:50; move 707,287; tick", clGreen, StateEndpoint,
             clBlack, StateFree, false},
-        ColourCase{"ErasingOverTheGoalAfterTheRelease", "down M shift; move 707 287; tick; up M 0 0", clGreen,
+        ColourCase{"ErasingOverTheGoalAfterTheRelease", "press M shift 20:50; move 707,287; tick; release M 0,0", clGreen,
             StateEndpoint, clRed, StateFree, true},
-        ColourCase{"ReleaseOnTheStartSetsItAgain", "down L; up L 77 287", clGreen, StateEndpoint, clRed,
+        ColourCase{"ReleaseOnTheStartSetsItAgain", "press L 20:5; release L 77,287", clGreen, StateEndpoint, clRed,
             StateEndpoint, true},
-        ColourCase{"GoalLeavesTheSharedCellFree", "down L; up L 707 287; down R; up R 707 400", clBlack, StateFree,
+        ColourCase{"GoalLeavesTheSharedCellFree", "press L 20:5; release L 707,287; press R 20:50; release R 707,400", clBlack, StateFree,
             clRed, StateEndpoint, true},
-        ColourCase{"StartLeavesTheSharedCellStillTheGoal", "down R; up R 77 287; down L; up L 77 100", clGreen,
+        ColourCase{"StartLeavesTheSharedCellStillTheGoal", "press R 20:50; release R 77,287; press L 20:5; release L 77,100", clGreen,
             StateEndpoint, clRed, StateFree, true}),
     [](const testing::TestParamInfo<ColourCase>& info) { return std::string(info.param.Name); });
 

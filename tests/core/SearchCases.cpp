@@ -2,13 +2,6 @@
 
 namespace vantrel::testing_support {
 
-namespace {
-
-constexpr const char* DefaultPath = "9:29-31 10:27-28,32 11:24-26,33 12:22-23,34 13:20-21,35 14:17-19,36 15:16,37 "
-                                    "16:13-15,38 17:11-12,39 18:10,40 19:9,41 20:6-8,42-49";
-
-} // namespace
-
 const std::vector<TSearchCase>& SearchCases()
 {
     static const std::vector<TSearchCase> cases{TSearchCase{"DefaultBoard", {20, 5}, {20, 50}, DefaultWalls, DefaultPath, true, 538, 599, 144},
@@ -27,6 +20,10 @@ const std::vector<TSearchCase>& SearchCases()
             true, 658},
         TSearchCase{"DefaultWallsToTheCorner", {20, 5}, {32, 53}, DefaultWalls,
             "21:6 22:7 23:8 24:9 25:10 26:11 27:12 28:13 29:14 30:15 31:16 32:17-52", true, 528},
+        TSearchCase{"WallOpenOnlyBelowLeadsThePathUnderIt", {20, 5}, {20, 50}, "0-30:30",
+            "20:42-49 21:6-7,41 22:8-9,40 23:10-12,39 24:13,38 25:14-16,37 26:17,36 27:18-20,35 28:21-25,34 29:26,33 "
+            "30:27-28,32 31:29-31",
+            true, 538},
         TSearchCase{"WallAcrossTheBoard", {20, 5}, {20, 50}, "0-32:30", "", false, 0, 990, 0},
         TSearchCase{"GoalWalledOnFourSides", {20, 5}, {20, 50}, "19:50 21:50 20:49 20:51", "", false, 0, 1777, 0},
         TSearchCase{"GoalWalledOnEightSides", {20, 5}, {20, 50}, "19-21:49-51", "", false, 0, 1773, 0},

@@ -1,4 +1,5 @@
 #include "Board.h"
+#include "BoardLayout.h"
 #include "BoardText.h"
 #include "PathSearch.h"
 #include "Places.h"
@@ -134,7 +135,7 @@ class SteppedSearchCases : public SteppedSearch, public testing::WithParamInterf
 TEST_P(SteppedSearchCases, StepsAsFindPathSearches)
 {
     const auto& c = GetParam();
-    Load(BoardText(33, 54, c.Start, c.Goal, ParsePlaces(c.Walls)));
+    Load(BoardText({.Start = c.Start, .Goal = c.Goal, .Walls = ParsePlaces(c.Walls)}));
     ExpectSameAsFindPath();
     if (c.Closed != testing_support::Unchecked) {
         EXPECT_EQ(static_cast<int>(steppedSearch_.ExpansionOrder().size()), c.Closed);
@@ -164,7 +165,7 @@ TEST_F(SteppedSearch, StepsAsFindPathSearchesOnRandomBoards)
         const TPlace start{rowOf(random), columnOf(random)};
         const TPlace goal{rowOf(random), columnOf(random)};
         SCOPED_TRACE("board " + std::to_string(board));
-        Load(BoardText(rows, columns, start, goal, walls));
+        Load(BoardText({.Rows = rows, .Columns = columns, .Start = start, .Goal = goal, .Walls = walls}));
         ExpectSameAsFindPath();
         if (HasFailure())
             return;
@@ -173,7 +174,7 @@ TEST_F(SteppedSearch, StepsAsFindPathSearchesOnRandomBoards)
 
 TEST_F(SteppedSearch, FirstStepExpandsTheStartAndBeginClearsTheOrder)
 {
-    Load(BoardText(33, 54, {20, 5}, {20, 50}, ParsePlaces(testing_support::DefaultWalls)));
+    Load(BoardText({.Start = {20, 5}, .Goal = {20, 50}, .Walls = ParsePlaces(testing_support::DefaultWalls)}));
     steppedSearch_.FindPath();
     steppedSearch_.BeginSearch();
     EXPECT_TRUE(steppedSearch_.ExpansionOrder().empty());
@@ -187,7 +188,7 @@ TEST_F(SteppedSearch, FirstStepExpandsTheStartAndBeginClearsTheOrder)
 // The goal and the path get their colours only at the step that ends.
 TEST_F(SteppedSearch, PathAppearsAtTheLastStep)
 {
-    Load(BoardText(33, 54, {20, 5}, {20, 9}, {}));
+    Load(BoardText({.Start = {20, 5}, .Goal = {20, 9}}));
     steppedSearch_.BeginSearch();
     for (int step = 1; step < 4; ++step) {
         steppedSearch_.Step();

@@ -6,8 +6,8 @@ THandlerModel::THandlerModel()
 {
     Set(start_, TKind::Endpoint, TShade::Green);
     Set(goal_, TKind::Endpoint, TShade::Red);
-    for (int row = 10; row <= 30; ++row)
-        Set({row, 30}, TKind::Wall, TShade::Blue);
+    for (int i = 0; i < TBoard::DefaultWallLength; ++i)
+        Set({TBoard::DefaultWallTop + i, TBoard::DefaultWallColumn}, TKind::Wall, TShade::Blue);
 }
 
 int THandlerModel::CellUnder(int pixel)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Board.h"
+#include "Places.h"
+
 #include <QPoint>
 #include <Qt>
 
@@ -11,8 +14,10 @@ namespace vantrel::storm {
 // from the rules alone so that the window can be checked against it.
 class THandlerModel {
 public:
-    static constexpr int Rows = 33;
-    static constexpr int Columns = 54;
+    using TPlace = testing_support::TPlace;
+
+    static constexpr int Rows = TBoard::DefaultRows;
+    static constexpr int Columns = TBoard::DefaultColumns;
     enum class TKind {
         Free,
         Endpoint,
@@ -24,12 +29,6 @@ public:
         Red,
         Blue,
     };
-    struct TPlace {
-        int Row = 0;
-        int Column = 0;
-        bool operator==(const TPlace&) const = default;
-    };
-
     THandlerModel();
 
     void Press(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
@@ -56,8 +55,8 @@ private:
 
     std::array<TKind, Rows * Columns> kinds_{};
     std::array<TShade, Rows * Columns> shades_{};
-    TPlace start_{20, 5};
-    TPlace goal_{20, 50};
+    TPlace start_{TBoard::DefaultStartRow, TBoard::DefaultStartColumn};
+    TPlace goal_{TBoard::DefaultGoalRow, TBoard::DefaultGoalColumn};
     QPoint mouse_;
     bool timerOn_ = false;
     bool drawing_ = false;

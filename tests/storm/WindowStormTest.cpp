@@ -9,7 +9,6 @@
 #include <cstring>
 #include <memory>
 #include <random>
-#include <set>
 
 using vantrel::storm::THandlerModel;
 
@@ -156,7 +155,7 @@ private:
         if (!plate.Search.PathFound)
             return;
         for (const TCell* cell = plate.Board.GoalCell->Parent; cell != plate.Board.StartCell; cell = cell->Parent)
-            path_.insert({cell->ReihPosY(), cell->SpaltPosX()});
+            path_.insert(testing_support::PlaceOf(cell));
     }
 
     QString BrokenInvariant() const
@@ -174,7 +173,7 @@ private:
                 if (cell.State() != StateOf(model_.Kind(place)))
                     return QStringLiteral("cell %1:%2 has state %3").arg(row).arg(column).arg(cell.State());
                 const bool onPath = cell.FillColor() == clLime && cell.State() == StateFree
-                    && model_.Shade(place) == THandlerModel::TShade::Black && path_.count({row, column}) != 0;
+                    && model_.Shade(place) == THandlerModel::TShade::Black && path_.contains(place);
                 if (cell.FillColor() != ColorOf(model_.Shade(place)) && !onPath)
                     return QStringLiteral("cell %1:%2 has colour %3").arg(row).arg(column).arg(cell.FillColor(), 6, 16);
             }
@@ -222,7 +221,7 @@ private:
     TMovePlate& window_;
     std::mt19937 random_;
     THandlerModel model_;
-    std::set<std::pair<int, int>> path_;
+    testing_support::TPlaces path_;
     bool searched_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "Places.h"
 
+#include <ostream>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -23,6 +24,17 @@ std::vector<int> ParseNumbers(const std::string& list)
     return numbers;
 }
 
+template <typename TTest>
+TPlaces PlacesWhere(const TBoard& board, TTest test)
+{
+    TPlaces places;
+    for (int r = 0; r < board.RowCount; ++r)
+        for (int c = 0; c < board.ColCount; ++c)
+            if (test(board.CellRef(r, c)))
+                places.insert({r, c});
+    return places;
+}
+
 } // namespace
 
 TPlaces ParsePlaces(const std::string& text)
@@ -41,41 +53,28 @@ TPlaces ParsePlaces(const std::string& text)
     return places;
 }
 
-std::string BoardText(int rows, int columns, TPlace start, TPlace goal, const TPlaces& walls)
+std::string PlaceText(TPlace place)
+{
+    return std::to_string(place.Row).append(1, ':').append(std::to_string(place.Column));
+}
+
+std::string PlacesText(const TPlaces& places)
 {
     std::string text;
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < columns; ++c) {
-            const TPlace place{r, c};
-            const bool wall = walls.count(place) != 0;
-            if (place == start && place == goal)
-                text += 'X';
-            else if (place == start)
-                text += wall ? 's' : 'S';
-            else if (place == goal)
-                text += wall ? 'g' : 'G';
-            else
-                text += wall ? '#' : '.';
-        }
-        text += '\n';
-    }
+    for (const TPlace& place : places)
+        text.append(text.empty() ? "" : " ").append(PlaceText(place));
     return text;
 }
 
-namespace {
-
-template <typename TTest>
-TPlaces PlacesWhere(const TBoard& board, TTest test)
+std::ostream& operator<<(std::ostream& stream, TPlace place)
 {
-    TPlaces places;
-    for (int r = 0; r < board.RowCount; ++r)
-        for (int c = 0; c < board.ColCount; ++c)
-            if (test(board.CellRef(r, c)))
-                places.insert({r, c});
-    return places;
+    return stream << PlaceText(place);
 }
 
-} // namespace
+TPlace PlaceOf(const TCell* cell)
+{
+    return {cell->ReihPosY(), cell->SpaltPosX()};
+}
 
 TPlaces PlacesColored(const TBoard& board, TColor color)
 {
@@ -87,18 +86,9 @@ TPlaces WallPlaces(const TBoard& board)
     return PlacesWhere(board, [](const TCell& cell) { return cell.State() == StateWall; });
 }
 
-TPlace PlaceOf(const TCell* cell)
-{
-    return {cell->ReihPosY(), cell->SpaltPosX()};
-}
-
 int ClosedCount(const TBoard& board)
 {
-    int closed = 0;
-    for (const auto& row : board.Cells)
-        for (const auto& cell : row)
-            closed += cell->Closed ? 1 : 0;
-    return closed;
+    return static_cast<int>(PlacesWhere(board, [](const TCell& cell) { return cell.Closed; }).size());
 }
 
 } // namespace vantrel::testing_support
