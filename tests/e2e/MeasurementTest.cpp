@@ -1,6 +1,3 @@
-#include "ExpectedBoards.h"
-#include "ProcessCpu.h"
-#include "ReadLine.h"
 #include "VantrelWindowTest.h"
 
 #include <algorithm>
@@ -12,6 +9,8 @@ namespace vantrel::e2e {
 namespace {
 
 using namespace std::chrono_literals;
+using testing_support::CpuTimeOf;
+using testing_support::ReadLine;
 using Clock = std::chrono::steady_clock;
 
 constexpr int TimedRounds = 6;
@@ -70,7 +69,7 @@ protected:
     // window repaints the image in one piece, so the moment the new goal
     // shows is the moment the new picture shows; watching only that cell
     // makes each look take a fraction of a millisecond.
-    std::optional<ReleaseTiming> TimeRightRelease(TCellPlace target, const TPicture& expected) const
+    std::optional<ReleaseTiming> TimeRightRelease(TPlace target, const TPicture& expected) const
     {
         Run(TPointerScript().MoveTo(OnScreen(CentreOf(target))).Pause(30ms).Press(TButton::Right));
         std::this_thread::sleep_for(100ms);
@@ -84,10 +83,9 @@ protected:
         // server, which has handled the release by then: the release lies
         // between starting xdotool and reading that line.
         const auto started = Clock::now();
-        TChildProcess release(TLaunch{TE2eEnvironment::Instance().Tools().Xdotool,
-            {"xdotool", "mouseup", "3", "getmouselocation"}, TE2eEnvironment::Instance().Session().Environment(),
-            true, {}, -1});
-        if (!ReadLine(release.OutputFd(), Clock::now() + 5s))
+        TChildProcess release(ToolLaunch(TE2eEnvironment::Instance().Tools().Xdotool, {"mouseup", "3", "getmouselocation"},
+            TE2eEnvironment::Instance().Session().Environment()));
+        if (!ReadLine(release.Output().Get(), Clock::now() + 5s))
             return std::nullopt;
         const auto released = Clock::now();
         int polls = 0;
@@ -105,14 +103,14 @@ protected:
 
     // Times right releases that move the goal back and forth between two
     // cells; the model starts as the window's board is and follows it.
-    ::testing::AssertionResult RecordReleaseTimings(const std::string& board, TPlateModel& model, TCellPlace first,
-        TCellPlace second)
+    ::testing::AssertionResult RecordReleaseTimings(const std::string& board, TPlateModel& model, TPlace first,
+        TPlace second)
     {
         std::vector<double> toPicture;
         std::vector<double> xdotoolRuns;
         std::vector<double> pollSteps;
         for (int round = 0; round < TimedRounds; ++round) {
-            const TCellPlace target = round % 2 == 0 ? first : second;
+            const TPlace target = round % 2 == 0 ? first : second;
             PressAndRelease(model, TMouseButton::mbRight, CentreOf(target), CentreOf(target));
             const TPicture expected = PictureOf(model.BoardBitmap);
             const std::optional<ReleaseTiming> timing = TimeRightRelease(target, expected);
@@ -133,7 +131,7 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    TPointerScript RestingPress(TCellPlace place) const
+    TPointerScript RestingPress(TPlace place) const
     {
         return TPointerScript()
             .MoveTo(OnScreen(CentreOf(place)))
@@ -172,16 +170,17 @@ TEST_F(Measurement, ReleaseToPicture)
     // A wall over all of column 49 cuts the goal off: every search then
     // expands the 1,596 cells left of it, the most a search can expand.
     constexpr int Column = 49;
-    const std::vector<TImagePoint> way = PointsBetween(CentreOf({0, Column}), CentreOf({BoardRows - 1, Column}), 7);
+    const std::vector<TImagePoint> way
+        = PointsBetween(CentreOf({0, Column}), CentreOf({TBoard::DefaultRows - 1, Column}), 7);
     TPointerScript stroke;
     stroke.MoveTo(OnScreen(way.front())).Pause(30ms).Press(TButton::Middle).Pause(100ms);
     for (const TImagePoint point : way)
         stroke.MoveTo(OnScreen(point)).Pause(10ms);
     Run(stroke.Pause(100ms).Release(TButton::Middle));
-    TPlaceSet walls;
+    TPlaces walls;
     ASSERT_TRUE(Shows(SearchedWithShownWalls(walls), "after the stroke down column 49"));
     // Ticks missed by a busy machine leave gaps; a resting press fills each.
-    for (int row = 0; row < BoardRows; ++row) {
+    for (int row = 0; row < TBoard::DefaultRows; ++row) {
         if (walls.contains({row, Column}))
             continue;
         Run(RestingPress({row, Column}));

@@ -1,4 +1,4 @@
-#include "ScreenGrabber.h"
+#include "XSession.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>

@@ -1,4 +1,3 @@
-#include "ExpectedBoards.h"
 #include "VantrelWindowTest.h"
 
 #include <memory>

@@ -1,4 +1,3 @@
-#include "ExpectedBoards.h"
 #include "VantrelWindowTest.h"
 
 namespace vantrel::e2e {

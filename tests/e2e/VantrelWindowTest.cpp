@@ -1,33 +1,44 @@
 #include "VantrelWindowTest.h"
 
-#include "ExpectedBoards.h"
-#include "PictureComparison.h"
-#include "ToolRun.h"
-
 #include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <iostream>
+#include <regex>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
 
 namespace vantrel::e2e {
 
+using testing_support::PlacesText;
+using testing_support::TLaunch;
+using testing_support::TStreamTo;
+using testing_support::WithoutVariable;
+using testing_support::WithVariable;
+
 namespace {
 
+TE2eEnvironment* instance = nullptr;
+
+constexpr auto WindowTimeout = std::chrono::seconds(20);
+constexpr auto QueryTimeout = std::chrono::seconds(10);
 constexpr auto PictureDeadline = std::chrono::seconds(5);
 constexpr auto PollInterval = std::chrono::milliseconds(10);
 constexpr auto ScriptSlack = std::chrono::seconds(10);
 constexpr int BesideFrame = 40;
+constexpr std::size_t LogTailLength = 4000;
 
-std::string FileNameFor(std::string text)
+TEnvironment ProgramEnvironment(const TXSession& session)
 {
-    std::replace_if(
-        text.begin(), text.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-    return text;
+    // Scaling would stretch the board; the window is checked pixel for pixel.
+    TEnvironment environment = WithVariable(session.Environment(), "QT_QPA_PLATFORM", "xcb");
+    environment = WithoutVariable(std::move(environment), "QT_SCALE_FACTOR");
+    return WithoutVariable(std::move(environment), "QT_SCREEN_SCALE_FACTORS");
 }
 
-std::string Tail(const std::filesystem::path& file, std::size_t length)
+// The file's text, or its last length characters after "...".
+std::string FileText(const std::filesystem::path& file, std::size_t length = std::string::npos)
 {
     std::ifstream stream(file);
     std::stringstream text;
@@ -36,7 +47,121 @@ std::string Tail(const std::filesystem::path& file, std::size_t length)
     return all.size() <= length ? all : "..." + all.substr(all.size() - length);
 }
 
+int Field(const std::string& text, const std::string& label)
+{
+    const std::regex pattern(label + R"(:\s*(-?\d+))");
+    std::smatch match;
+    if (!std::regex_search(text, match, pattern))
+        throw std::runtime_error("xwininfo printed no \"" + label + "\":\n" + text);
+    return std::stoi(match[1]);
+}
+
+std::string FileNameFor(std::string text)
+{
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    return text;
+}
+
 } // namespace
+
+TMeasurementLog::TMeasurementLog(std::filesystem::path file)
+    : file_(std::move(file))
+{
+    std::ofstream(file_, std::ios::trunc);
+}
+
+void TMeasurementLog::Record(const std::string& line) const
+{
+    std::cout << "[ MEASURED ] " << line << std::endl;
+    std::ofstream(file_, std::ios::app) << line << '\n';
+}
+
+TE2eEnvironment& TE2eEnvironment::Instance()
+{
+    return *instance;
+}
+
+bool TE2eEnvironment::IsReady()
+{
+    return instance != nullptr && instance->grabber_ != nullptr;
+}
+
+TE2eEnvironment::TE2eEnvironment()
+    : outputDir_(VANTREL_E2E_OUTPUT_DIR)
+{
+    instance = this;
+}
+
+void TE2eEnvironment::SetUp()
+{
+    try {
+        std::filesystem::remove_all(outputDir_);
+        std::filesystem::create_directories(outputDir_);
+        measurements_ = std::make_unique<TMeasurementLog>(VANTREL_E2E_MEASUREMENTS);
+        tools_ = std::make_unique<TTools>(FindTools());
+        session_ = std::make_unique<TXSession>(*tools_, outputDir_);
+        grabber_ = std::make_unique<TScreenGrabber>(session_->DisplayName());
+    } catch (const std::exception& error) {
+        GTEST_FAIL() << "cannot set up the X session: " << error.what();
+    }
+}
+
+void TE2eEnvironment::TearDown()
+{
+    // The screen reader's connection must close before its server goes.
+    grabber_.reset();
+    session_.reset();
+}
+
+TVantrelProgram::TVantrelProgram(const std::string& programPath, const TTools& tools, const TXSession& session,
+    const std::filesystem::path& logFile)
+    : tools_(tools)
+    , environment_(ProgramEnvironment(session))
+    , logFile_(logFile)
+    , process_(TLaunch{.Path = programPath,
+          .Arguments = {"vantrel"},
+          .Environment = environment_,
+          .Output = TStreamTo::File,
+          .OutputFile = logFile})
+    , windowId_(FindWindow())
+{
+}
+
+std::string TVantrelProgram::FindWindow() const
+{
+    const std::vector<std::string> arguments{
+        "search", "--sync", "--onlyvisible", "--name", std::string("^") + WindowTitle + "$"};
+    const TLaunch search = ToolLaunch(tools_.Xdotool, arguments, environment_);
+    const TRunResult result = testing_support::RunToEnd(search, WindowTimeout);
+    std::string id;
+    std::istringstream(result.Out) >> id;
+    if (!result.Succeeded() || id.empty()) {
+        const std::string state = process_.HasExited() ? "vantrel has exited" : "vantrel is still running";
+        throw std::runtime_error("no visible window titled \"" + std::string(WindowTitle) + "\" appeared (" + state
+            + "): " + testing_support::DescribeFailure(search, result)
+            + "\nvantrel printed:\n" + FileText(logFile_));
+    }
+    return id;
+}
+
+TScreenRect TVantrelProgram::ClientGeometry() const
+{
+    const std::string text = RunToolChecked(tools_.Xwininfo, {"-id", windowId_}, environment_, QueryTimeout);
+    return {Field(text, "Absolute upper-left X"), Field(text, "Absolute upper-left Y"), Field(text, "Width"),
+        Field(text, "Height")};
+}
+
+TFrameExtents TVantrelProgram::FrameExtents() const
+{
+    const std::string text
+        = RunToolChecked(tools_.Xprop, {"-id", windowId_, "_NET_FRAME_EXTENTS"}, environment_, QueryTimeout);
+    const std::regex pattern(R"(=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+))");
+    std::smatch match;
+    if (!std::regex_search(text, match, pattern))
+        throw std::runtime_error("the window has no frame extents: " + text);
+    return {std::stoi(match[1]), std::stoi(match[2]), std::stoi(match[3]), std::stoi(match[4])};
+}
 
 void VantrelWindowTest::SetUp()
 {
@@ -57,7 +182,8 @@ void VantrelWindowTest::TearDown()
     if (HasFailure()) {
         // A step that failed half-way may have left a button or key down.
         ReleaseEverything();
-        std::cout << (crashed ? "vantrel had exited; it printed:\n" : "vantrel printed:\n") << Tail(logFile_, 4000)
+        std::cout << (crashed ? "vantrel had exited; it printed:\n" : "vantrel printed:\n")
+                  << FileText(logFile_, LogTailLength)
                   << std::endl;
     }
 }
@@ -91,11 +217,9 @@ TScreenPoint VantrelWindowTest::RightOfWindow(int imageY) const
 
 void VantrelWindowTest::Run(const TPointerScript& script) const
 {
-    const TTools& tools = TE2eEnvironment::Instance().Tools();
-    const TToolResult result = RunTool(tools.Xdotool, script.Arguments(), TE2eEnvironment::Instance().Session().Environment(),
+    RunToolChecked(TE2eEnvironment::Instance().Tools().Xdotool, script.Arguments(),
+        TE2eEnvironment::Instance().Session().Environment(),
         script.TotalPause() + std::chrono::duration_cast<std::chrono::milliseconds>(ScriptSlack));
-    if (!result.Succeeded())
-        throw std::runtime_error(DescribeFailure(tools.Xdotool, script.Arguments(), result));
 }
 
 std::optional<TPicture> VantrelWindowTest::Shot(const TScreenRect& rect) const
@@ -166,7 +290,7 @@ void VantrelWindowTest::ReleaseEverything() const
         TE2eEnvironment::Instance().Session().Environment(), std::chrono::duration_cast<std::chrono::milliseconds>(ScriptSlack));
 }
 
-TExpectation SearchedWithShownWalls(TPlaceSet& walls)
+TExpectation SearchedWithShownWalls(TPlaces& walls)
 {
     return [&walls](const TPicture& shown) {
         walls = CellsShowing(shown, clBlue);
@@ -187,24 +311,21 @@ TMouseButton ModelButton(TButton button)
     return TMouseButton::mbMiddle;
 }
 
-TPlaceSet Without(const TPlaceSet& places, const TPlaceSet& removed)
+TPlaces Without(const TPlaces& places, const TPlaces& removed)
 {
-    TPlaceSet left;
+    TPlaces left;
     std::set_difference(places.begin(), places.end(), removed.begin(), removed.end(), std::inserter(left, left.end()));
     return left;
 }
 
-bool IsSubset(const TPlaceSet& places, const TPlaceSet& of)
+bool IsSubset(const TPlaces& places, const TPlaces& of)
 {
     return std::includes(of.begin(), of.end(), places.begin(), places.end());
 }
 
-std::string Listed(const TPlaceSet& places)
+std::string Listed(const TPlaces& places)
 {
-    std::string text;
-    for (const TCellPlace& place : places)
-        text += " (" + std::to_string(place.Row) + ", " + std::to_string(place.Column) + ")";
-    return places.empty() ? " none" : text;
+    return std::string(1, ' ').append(places.empty() ? std::string("none") : PlacesText(places));
 }
 
 } // namespace vantrel::e2e

@@ -1,11 +1,7 @@
 #pragma once
 
-#include "BoardPlaces.h"
-#include "E2eEnvironment.h"
-#include "Picture.h"
-#include "PlateModel.h"
-#include "PointerScript.h"
-#include "VantrelProgram.h"
+#include "ExpectedPictures.h"
+#include "XSession.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +11,85 @@
 #include <optional>
 #include <string>
 
+// The fixture of the real-window tests: the session all of them share, the
+// program under test and the steps a test takes against it.
 namespace vantrel::e2e {
+
+// Figures that are reported, not asserted: printed and kept in a file.
+class TMeasurementLog {
+public:
+    // Starts the file afresh.
+    explicit TMeasurementLog(std::filesystem::path file);
+
+    void Record(const std::string& line) const;
+
+private:
+    std::filesystem::path file_;
+};
+
+// What all tests of the program share: one X session with its window
+// manager, a screen reader on it and the measurement file. Set up once
+// before the first test and torn down after the last.
+class TE2eEnvironment : public ::testing::Environment {
+public:
+    static TE2eEnvironment& Instance();
+    static bool IsReady();
+
+    TE2eEnvironment();
+
+    void SetUp() override;
+    void TearDown() override;
+
+    const TTools& Tools() const { return *tools_; }
+    const TXSession& Session() const { return *session_; }
+    const TScreenGrabber& Grabber() const { return *grabber_; }
+    const TMeasurementLog& Measurements() const { return *measurements_; }
+    // Where logs and the pictures of failed comparisons go.
+    const std::filesystem::path& OutputDir() const { return outputDir_; }
+
+private:
+    std::filesystem::path outputDir_;
+    std::unique_ptr<TMeasurementLog> measurements_;
+    std::unique_ptr<TTools> tools_;
+    std::unique_ptr<TXSession> session_;
+    std::unique_ptr<TScreenGrabber> grabber_;
+};
+
+struct TFrameExtents {
+    int Left = 0;
+    int Right = 0;
+    int Top = 0;
+    int Bottom = 0;
+};
+
+// A running vantrel on the session's display and its top-level window.
+class TVantrelProgram {
+public:
+    static constexpr const char* WindowTitle = "Vantrel Pathfinding";
+
+    // Starts the program and waits until its window is visible. Throws
+    // std::runtime_error when it is not, with what the program printed.
+    TVantrelProgram(const std::string& programPath, const TTools& tools, const TXSession& session,
+        const std::filesystem::path& logFile);
+
+    pid_t Pid() const { return process_.Pid(); }
+    bool IsRunning() const { return !process_.HasExited(); }
+    const std::string& WindowId() const { return windowId_; }
+
+    // The client area in screen coordinates, as xwininfo reports it.
+    TScreenRect ClientGeometry() const;
+    // The window manager's frame around the client area.
+    TFrameExtents FrameExtents() const;
+
+private:
+    std::string FindWindow() const;
+
+    TTools tools_;
+    TEnvironment environment_;
+    std::filesystem::path logFile_;
+    TChildProcess process_;
+    std::string windowId_;
+};
 
 // The picture expected on the screen, computed from what is shown (for
 // outcomes that depend on timing, such as the cells a stroke reached).
@@ -68,13 +142,14 @@ private:
 
 // Expects the searched board with whatever walls the screen shows (for
 // strokes, whose reach depends on timing) and keeps those walls in the set.
-TExpectation SearchedWithShownWalls(TPlaceSet& walls);
+TExpectation SearchedWithShownWalls(TPlaces& walls);
 
 TMouseButton ModelButton(TButton button);
 
 // Every place of the first set that the second lacks.
-TPlaceSet Without(const TPlaceSet& places, const TPlaceSet& removed);
-bool IsSubset(const TPlaceSet& places, const TPlaceSet& of);
-std::string Listed(const TPlaceSet& places);
+TPlaces Without(const TPlaces& places, const TPlaces& removed);
+bool IsSubset(const TPlaces& places, const TPlaces& of);
+// The places, or "none", after a space: the tail of a failure message.
+std::string Listed(const TPlaces& places);
 
 } // namespace vantrel::e2e

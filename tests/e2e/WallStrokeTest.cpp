@@ -1,4 +1,3 @@
-#include "ExpectedBoards.h"
 #include "VantrelWindowTest.h"
 
 namespace vantrel::e2e {
@@ -13,14 +12,9 @@ constexpr auto Rest = 150ms;
 constexpr auto StepPause = 8ms;
 constexpr int Step = 7;
 
-const TPlaceSet& DefaultWalls()
+const TPlaces& DefaultWalls()
 {
-    static const TPlaceSet walls = [] {
-        TPlaceSet places;
-        for (int row = 10; row <= 30; ++row)
-            places.insert({row, 30});
-        return places;
-    }();
+    static const TPlaces walls = testing_support::ParsePlaces("10-30:30");
     return walls;
 }
 
@@ -46,26 +40,26 @@ protected:
 
 TEST_F(WallStroke, MiddleDragPaintsUnderThePointerAndShiftMiddleDragErases)
 {
-    const TCellPlace paintFrom{5, 10};
-    const TCellPlace paintTo{5, 22};
+    const TPlace paintFrom{5, 10};
+    const TPlace paintTo{5, 22};
     const std::vector<TImagePoint> painted = PointsBetween(CentreOf(paintFrom), CentreOf(paintTo), Step);
     Run(StrokeAlong(painted, false));
-    TPlaceSet afterPainting;
+    TPlaces afterPainting;
     ASSERT_TRUE(Shows(SearchedWithShownWalls(afterPainting), "after the painting stroke"));
 
-    const TPlaceSet added = Without(afterPainting, DefaultWalls());
+    const TPlaces added = Without(afterPainting, DefaultWalls());
     EXPECT_TRUE(IsSubset(added, CellsAlong(painted))) << "walls off the pointer's way:" << Listed(added);
     EXPECT_TRUE(afterPainting.contains(paintFrom) && afterPainting.contains(paintTo)) << "walls:" << Listed(added);
     EXPECT_TRUE(IsSubset(DefaultWalls(), afterPainting));
 
-    const TCellPlace eraseFrom{5, 13};
-    const TCellPlace eraseTo{5, 18};
+    const TPlace eraseFrom{5, 13};
+    const TPlace eraseTo{5, 18};
     const std::vector<TImagePoint> erased = PointsBetween(CentreOf(eraseFrom), CentreOf(eraseTo), Step);
     Run(StrokeAlong(erased, true));
-    TPlaceSet afterErasing;
+    TPlaces afterErasing;
     ASSERT_TRUE(Shows(SearchedWithShownWalls(afterErasing), "after the erasing stroke"));
 
-    const TPlaceSet removed = Without(afterPainting, afterErasing);
+    const TPlaces removed = Without(afterPainting, afterErasing);
     EXPECT_TRUE(IsSubset(removed, CellsAlong(erased))) << "erased off the pointer's way:" << Listed(removed);
     EXPECT_FALSE(afterErasing.contains(eraseFrom) || afterErasing.contains(eraseTo)) << "erased:" << Listed(removed);
     EXPECT_TRUE(IsSubset(afterErasing, afterPainting)) << "the erasing stroke painted";
@@ -73,10 +67,10 @@ TEST_F(WallStroke, MiddleDragPaintsUnderThePointerAndShiftMiddleDragErases)
 
 TEST_F(WallStroke, MiddleReleaseOffTheWindowEndsTheStroke)
 {
-    const TCellPlace from{3, 45};
+    const TPlace from{3, 45};
     const TScreenPoint outside = RightOfWindow(CentreOf(from).Y);
     const std::vector<TImagePoint> way = PointsBetween(CentreOf(from), OnImage(outside), Step);
-    const TCellPlace after{25, 45};
+    const TPlace after{25, 45};
     const TImagePoint afterCentre = CentreOf(after);
 
     Run(StrokeAlong(way, false)
@@ -87,10 +81,10 @@ TEST_F(WallStroke, MiddleReleaseOffTheWindowEndsTheStroke)
             .Pause(30ms)
             .MoveTo(OnScreen({afterCentre.X - 3, afterCentre.Y - 3}))
             .Pause(200ms));
-    TPlaceSet walls;
+    TPlaces walls;
     ASSERT_TRUE(Shows(SearchedWithShownWalls(walls), "after moving back with no button held"));
 
-    const TPlaceSet added = Without(walls, DefaultWalls());
+    const TPlaces added = Without(walls, DefaultWalls());
     EXPECT_TRUE(IsSubset(added, CellsAlong(way))) << "walls off the stroke:" << Listed(added);
     EXPECT_TRUE(walls.contains(from));
     EXPECT_FALSE(walls.contains(after)) << "the stroke went on after its release";

@@ -1,4 +1,4 @@
-#include "E2eEnvironment.h"
+#include "VantrelWindowTest.h"
 
 #include <gtest/gtest.h>
 
