@@ -10,7 +10,7 @@ namespace vantrel {
 
 namespace {
 
-struct TPlace {
+struct TTextPlace {
     int Line = 0;
     int Column = 0;
 };
@@ -42,7 +42,7 @@ bool IsGoalCharacter(char c)
 }
 
 // Records the place unless one is recorded already.
-bool Claim(TPlace& claimed, TPlace place)
+bool Claim(TTextPlace& claimed, TTextPlace place)
 {
     if (claimed.Line != 0)
         return false;
@@ -50,7 +50,7 @@ bool Claim(TPlace& claimed, TPlace place)
     return true;
 }
 
-std::string Describe(TPlace place)
+std::string Describe(TTextPlace place)
 {
     return std::to_string(place.Line) + ":" + std::to_string(place.Column);
 }
@@ -100,8 +100,8 @@ std::optional<TBoardTextError> CheckRows(const std::vector<std::string_view>& ro
             "board larger than " + std::to_string(MaxBoardColumns) + " columns"};
     if (width == 0)
         return TBoardTextError{1, 1, "empty line"};
-    TPlace start;
-    TPlace goal;
+    TTextPlace start;
+    TTextPlace goal;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const std::string_view row = rows[r];
         const int line = static_cast<int>(r) + 1;

@@ -13,7 +13,6 @@ using testing_support::DescribeFailure;
 using testing_support::FindOnPath;
 using testing_support::ReadLine;
 using testing_support::RunToEnd;
-using testing_support::TFileDescriptor;
 using testing_support::TLaunch;
 using testing_support::TStreamTo;
 using testing_support::WithVariable;

@@ -203,41 +203,6 @@ bool FeedAndCollect(TChildProcess& child, std::string_view input, TRunResult& re
 
 } // namespace
 
-TFileDescriptor::TFileDescriptor(int fd)
-    : fd_(fd)
-{
-}
-
-TFileDescriptor::TFileDescriptor(TFileDescriptor&& other) noexcept
-    : fd_(other.Release())
-{
-}
-
-TFileDescriptor& TFileDescriptor::operator=(TFileDescriptor&& other) noexcept
-{
-    Reset(other.Release());
-    return *this;
-}
-
-TFileDescriptor::~TFileDescriptor()
-{
-    Reset();
-}
-
-int TFileDescriptor::Release()
-{
-    const int fd = fd_;
-    fd_ = -1;
-    return fd;
-}
-
-void TFileDescriptor::Reset(int fd)
-{
-    if (fd_ >= 0)
-        ::close(fd_);
-    fd_ = fd;
-}
-
 std::string FindOnPath(const std::string& name)
 {
     const char* const path = std::getenv("PATH");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileDescriptor.h"
+
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -8,26 +10,6 @@
 #include <vector>
 
 namespace vantrel::testing_support {
-
-// Owns one open file descriptor and closes it when it goes.
-class TFileDescriptor {
-public:
-    TFileDescriptor() = default;
-    explicit TFileDescriptor(int fd);
-    TFileDescriptor(const TFileDescriptor&) = delete;
-    TFileDescriptor& operator=(const TFileDescriptor&) = delete;
-    TFileDescriptor(TFileDescriptor&& other) noexcept;
-    TFileDescriptor& operator=(TFileDescriptor&& other) noexcept;
-    ~TFileDescriptor();
-
-    int Get() const { return fd_; }
-    bool IsOpen() const { return fd_ >= 0; }
-    int Release();
-    void Reset(int fd = -1);
-
-private:
-    int fd_ = -1;
-};
 
 // The absolute path of the first program of that name on PATH; empty when
 // there is none.
