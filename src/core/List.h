@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Cell.h"
+#include "QuickSortByF.h"
 
 #include <utility>
 #include <vector>
@@ -29,6 +30,10 @@ public:
         if (!items_.empty())
             QuickSort<Compare>(0, Count() - 1);
     }
+
+    // The same order as Sort<CompareByF>, reached faster on the nearly
+    // sorted lists the search sorts (see TQuickSortByF).
+    void SortByF() { sortByF_.Sort(items_); }
 
 private:
     // Hoare partitioning around the middle item, recursing on the left part
@@ -62,6 +67,7 @@ private:
     TCell*& At(int index) { return items_[static_cast<std::size_t>(index)]; }
 
     std::vector<TCell*> items_;
+    TQuickSortByF sortByF_;
 };
 
 // Orders by descending F, so the cell with the lowest F ends up last.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,10 +17,14 @@ class LetteredList {
 public:
     explicit LetteredList(const std::vector<int>& scores)
     {
-        for (const int score : scores) {
-            cells_.emplace_back().F = score;
-            list_.Add(&cells_.back());
-        }
+        for (const int score : scores)
+            Append(score);
+    }
+
+    void Append(int score)
+    {
+        cells_.emplace_back().F = score;
+        list_.Add(&cells_.back());
     }
 
     TList& List() { return list_; }
@@ -36,6 +41,19 @@ public:
         if (!order.empty())
             order.pop_back();
         return order;
+    }
+
+    // For each place in the list, the index of the cell's appending.
+    std::vector<std::size_t> AppendIndices() const
+    {
+        std::vector<std::size_t> indices;
+        for (int i = 0; i < list_.Count(); ++i) {
+            const TCell* cell = list_.Items(i);
+            for (std::size_t k = 0; k < cells_.size(); ++k)
+                if (&cells_[k] == cell)
+                    indices.push_back(k);
+        }
+        return indices;
     }
 
     TCell& operator[](std::size_t index) { return cells_[index]; }
@@ -57,6 +75,49 @@ TEST_P(ListSort, LeavesCellsInTheExactQuicksortOrder)
     LetteredList cells(GetParam().Scores);
     cells.List().Sort<CompareByF>();
     EXPECT_EQ(cells.Order(), GetParam().Sorted);
+}
+
+TEST_P(ListSort, SortByFLeavesTheSameOrder)
+{
+    LetteredList cells(GetParam().Scores);
+    cells.List().SortByF();
+    EXPECT_EQ(cells.Order(), GetParam().Sorted);
+}
+
+// The search sorts a list that was sorted the step before, with a few scores
+// lowered and a few cells appended; lists of random scores and of ties only
+// come first. Both sorts must leave every cell in the same place each time.
+TEST(List, SortByFMatchesTheComparisonSortStepAfterStep)
+{
+    std::mt19937 random(20261215);
+    for (int round = 0; round < 400; ++round) {
+        std::uniform_int_distribution<int> length(0, 1 + round * 2);
+        std::uniform_int_distribution<int> score(0, round % 3 == 0 ? 0 : 1 + round % 50);
+        std::vector<int> scores(static_cast<std::size_t>(length(random)));
+        for (int& s : scores)
+            s = score(random);
+        LetteredList byCompare(scores);
+        LetteredList byF(scores);
+        for (int step = 0; step < 6; ++step) {
+            byCompare.List().Sort<CompareByF>();
+            byF.List().SortByF();
+            ASSERT_EQ(byF.AppendIndices(), byCompare.AppendIndices()) << "round " << round << ", step " << step;
+            if (scores.empty())
+                break;
+            std::uniform_int_distribution<std::size_t> place(0, scores.size() - 1);
+            for (int lowered = 0; lowered < 3; ++lowered) {
+                const std::size_t k = place(random);
+                byCompare[k].F -= 1 + step;
+                byF[k].F -= 1 + step;
+            }
+            for (int appended = 0; appended < 4; ++appended) {
+                const int s = score(random);
+                byCompare.Append(s);
+                byF.Append(s);
+                scores.push_back(s);
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ListSort,
