@@ -2,10 +2,63 @@
 
 #include "BoardText.h"
 
+#include <cstdint>
+#include <random>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace vantrel::bench {
+
+namespace {
+
+void SetWall(TCell& cell)
+{
+    cell.SetState(StateWall);
+    cell.SetFillColor(clBlue);
+}
+
+void SetStart(TBoard& board, int row, int column)
+{
+    board.StartCell = &board.CellRef(row, column);
+    board.StartCell->SetState(StateEndpoint);
+    board.StartCell->SetFillColor(clGreen);
+}
+
+void SetGoal(TBoard& board, int row, int column, std::int32_t state)
+{
+    board.GoalCell = &board.CellRef(row, column);
+    board.GoalCell->SetState(state);
+    board.GoalCell->SetFillColor(clRed);
+}
+
+// Corridors are MazePitch - 1 cells wide; a room of the maze is the square
+// of corridor cells between four wall lines.
+constexpr int MazePitch = 4;
+
+void FillWithWallGrid(TBoard& board)
+{
+    for (int row = 0; row < board.RowCount; ++row)
+        for (int column = 0; column < board.ColCount; ++column)
+            if (row % MazePitch == 0 || column % MazePitch == 0)
+                SetWall(board.CellRef(row, column));
+}
+
+// Opens the wall line between two neighbouring rooms.
+void OpenBetween(TBoard& board, int roomRow, int roomColumn, int nextRow, int nextColumn)
+{
+    const int top = std::min(roomRow, nextRow) * MazePitch;
+    const int left = std::min(roomColumn, nextColumn) * MazePitch;
+    for (int k = 1; k < MazePitch; ++k) {
+        TCell& cell = roomRow == nextRow ? board.CellRef(top + k, (std::max(roomColumn, nextColumn)) * MazePitch)
+                                         : board.CellRef((std::max(roomRow, nextRow)) * MazePitch, left + k);
+        cell.SetState(StateFree);
+        cell.SetFillColor(clBlack);
+    }
+}
+
+} // namespace
 
 void LoadUnreachableCornerBoard(TBoard& board, int rows, int columns)
 {
@@ -20,6 +73,51 @@ void LoadUnreachableCornerBoard(TBoard& board, int rows, int columns)
     }
     if (const auto error = ReadBoard(text, board))
         throw std::logic_error(error->Message);
+}
+
+void MakeUnreachableCornerBoard(TBoard& board, int rows, int columns)
+{
+    board.SetSize(rows, columns);
+    board.MakeCells();
+    SetStart(board, 0, 0);
+    SetGoal(board, rows - 1, columns - 1, StateWall);
+}
+
+// A depth-first walk over the rooms with a fixed seed; only the generator's
+// raw output is used, which the standard fixes on every platform.
+void MakeMazeBoard(TBoard& board, int rows, int columns)
+{
+    board.SetSize(rows, columns);
+    board.MakeCells();
+    FillWithWallGrid(board);
+    // The board's edge closes the last rooms.
+    const int roomRows = rows / MazePitch;
+    const int roomColumns = columns / MazePitch;
+    std::vector<bool> visited(static_cast<std::size_t>(roomRows * roomColumns), false);
+    std::mt19937 random(20240611U);
+    std::vector<std::pair<int, int>> trail{{0, 0}};
+    visited[0] = true;
+    while (!trail.empty()) {
+        const auto [row, column] = trail.back();
+        std::vector<std::pair<int, int>> open;
+        for (const auto [dr, dc] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+            const int r = row + dr;
+            const int c = column + dc;
+            if (r >= 0 && r < roomRows && c >= 0 && c < roomColumns
+                && !visited[static_cast<std::size_t>(r * roomColumns + c)])
+                open.emplace_back(r, c);
+        }
+        if (open.empty()) {
+            trail.pop_back();
+            continue;
+        }
+        const auto [nextRow, nextColumn] = open[random() % open.size()];
+        OpenBetween(board, row, column, nextRow, nextColumn);
+        visited[static_cast<std::size_t>(nextRow * roomColumns + nextColumn)] = true;
+        trail.emplace_back(nextRow, nextColumn);
+    }
+    SetStart(board, 1, 1);
+    SetGoal(board, (roomRows - 1) * MazePitch + 1, (roomColumns - 1) * MazePitch + 1, StateEndpoint);
 }
 
 } // namespace vantrel::bench

@@ -42,5 +42,25 @@ void BM_FindPathScaling(benchmark::State& state)
 }
 BENCHMARK(BM_FindPathScaling)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
 
+constexpr int LargeSide = 512;
+
+// Every one of the 262,143 free cells expanded.
+void BM_FindPathLarge(benchmark::State& state)
+{
+    TBoard board;
+    MakeUnreachableCornerBoard(board, LargeSide, LargeSide);
+    RunSearches(state, board);
+}
+BENCHMARK(BM_FindPathLarge)->Unit(benchmark::kMillisecond);
+
+// A long winding way through a maze, found.
+void BM_FindPathMap(benchmark::State& state)
+{
+    TBoard board;
+    MakeMazeBoard(board, LargeSide, LargeSide);
+    RunSearches(state, board);
+}
+BENCHMARK(BM_FindPathMap)->Unit(benchmark::kMillisecond);
+
 } // namespace
 } // namespace vantrel::bench
