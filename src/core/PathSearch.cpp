@@ -35,7 +35,7 @@ TCell& TPathSearch::Step()
     // The expanded cell is still in the list while it is sorted: it takes
     // part in the quicksort's exchanges, and removing it first would
     // leave cells of equal F in another order.
-    OpenList->Sort<CompareByF>();
+    OpenList->SortByF();
     OpenList->Remove(&current);
     inOpenList_[CellIndex(current)] = false;
     if (Ended()) {

@@ -10,7 +10,6 @@ namespace vantrel {
 
 namespace {
 
-constexpr int WordBits = 64;
 constexpr int OrderBits = 4;
 static_assert(TQuickSortByF::SmallPart <= (1 << OrderBits));
 
@@ -63,118 +62,88 @@ const TSmallOrders& SmallOrders()
 
 void TQuickSortByF::Sort(std::vector<TCell*>& items)
 {
-    items_ = items.data();
-    count_ = static_cast<int>(items.size());
-    if (count_ == 0)
+    if (items.empty())
         return;
+    items_ = items.data();
+    const int count = static_cast<int>(items.size());
     f_.resize(items.size());
-    for (std::size_t k = 0; k < items.size(); ++k)
-        f_[k] = items[k]->F;
-    rises_.assign(static_cast<std::size_t>((count_ + WordBits - 1) / WordBits), 0);
-    for (int k = 0; k + 1 < count_; ++k)
-        MarkRise(k);
-    QuickSort(0, count_ - 1, Sorted(0, count_ - 1));
+    std::int32_t* const f = f_.data();
+    for (int k = 0; k < count; ++k)
+        f[k] = items_[k]->F;
+    sortedUpTo_ = 0;
+    while (sortedUpTo_ + 1 < count && f[sortedUpTo_] >= f[sortedUpTo_ + 1])
+        ++sortedUpTo_;
+    QuickSort(0, count - 1);
 }
 
-// The structure of List.h's QuickSort. A sorted part stays sorted: its
-// exchanges are all between cells of equal F.
-void TQuickSortByF::QuickSort(int left, int right, bool sorted)
+// The structure of List.h's QuickSort on the copied scores. The pivot is the
+// score of the middle cell: that cell keeps its score wherever it moves.
+void TQuickSortByF::QuickSort(int left, int right)
 {
+    std::int32_t* const f = f_.data();
     int i = 0;
     do {
-        if (sorted && right - left < SmallPart) {
-            FinishSmallSorted(left, right);
+        if (Sorted(left, right)) {
+            QuickSortSorted(left, right);
             return;
         }
         i = left;
         int j = right;
-        const std::int32_t pivot = f_.data()[left + (right - left) / 2];
-        if (sorted)
-            PartitionSorted(pivot, left, right, i, j);
-        else
-            PartitionAny(pivot, i, j);
+        const std::int32_t pivot = f[left + (right - left) / 2];
+        do {
+            while (f[i] > pivot)
+                ++i;
+            while (f[j] < pivot)
+                --j;
+            if (i <= j) {
+                Exchange(i, j);
+                ++i;
+                --j;
+            }
+        } while (i <= j);
         if (left < j)
-            QuickSort(left, j, sorted || Sorted(left, j));
+            QuickSort(left, j);
         left = i;
-        sorted = sorted || Sorted(left, right);
     } while (i < right);
 }
 
-// On a sorted part the scans stop at the two ends of the pivot's run, and the
-// exchanges reverse that run from both ends inwards.
-void TQuickSortByF::PartitionSorted(std::int32_t pivot, int left, int right, int& i, int& j)
+// On a sorted part the scans stop at the two ends of the pivot's run, the
+// exchanges reverse that run from both ends inwards, and the two parts left
+// to sort meet in its middle (an odd run's middle cell is in neither). Both
+// parts are sorted again.
+void TQuickSortByF::QuickSortSorted(int left, int right)
 {
     const std::int32_t* const f = f_.data();
-    const auto above = [pivot](std::int32_t value) { return value > pivot; };
-    const auto notBelow = [pivot](std::int32_t value) { return value >= pivot; };
-    i = static_cast<int>(std::partition_point(f + left, f + right + 1, above) - f);
-    j = static_cast<int>(std::partition_point(f + left, f + right + 1, notBelow) - f) - 1;
-    for (; i <= j; ++i, --j)
-        std::swap(items_[i], items_[j]);
-}
-
-void TQuickSortByF::PartitionAny(std::int32_t pivot, int& i, int& j)
-{
-    do {
-        i = ScanUp(i, pivot);
-        j = ScanDown(j, pivot);
-        if (i <= j) {
-            Exchange(i, j);
-            ++i;
-            --j;
-        }
-    } while (i <= j);
-}
-
-// Where "while F above the pivot's, step right" stops.
-int TQuickSortByF::ScanUp(int i, std::int32_t pivot) const
-{
-    const std::int32_t* const f = f_.data();
-    while (f[i] > pivot) {
-        const int end = NextRiseFrom(i);
-        const std::int32_t* const stop = std::partition_point(f + i + 1, f + end + 1,
-            [pivot](std::int32_t value) { return value > pivot; });
-        if (stop != f + end + 1)
-            return static_cast<int>(stop - f);
-        i = end + 1;
+    while (right - left >= SmallPart) {
+        const int middle = left + (right - left) / 2;
+        const std::int32_t pivot = f[middle];
+        int first = middle;
+        while (first > left && f[first - 1] == pivot)
+            --first;
+        int last = middle;
+        while (last < right && f[last + 1] == pivot)
+            ++last;
+        std::reverse(items_ + first, items_ + last + 1);
+        const int runLength = last - first + 1;
+        const int split = first + runLength / 2;
+        if (left < split - 1)
+            QuickSortSorted(left, split - 1);
+        left = runLength % 2 == 0 ? split : split + 1;
     }
-    return i;
-}
-
-// Where "while F below the pivot's, step left" stops.
-int TQuickSortByF::ScanDown(int j, std::int32_t pivot) const
-{
-    const std::int32_t* const f = f_.data();
-    while (f[j] < pivot) {
-        const int begin = LastRiseBefore(j) + 1;
-        const std::int32_t* const firstBelow = std::partition_point(f + begin, f + j,
-            [pivot](std::int32_t value) { return value >= pivot; });
-        if (firstBelow != f + begin)
-            return static_cast<int>(firstBelow - f) - 1;
-        j = begin - 1;
-    }
-    return j;
-}
-
-void TQuickSortByF::Exchange(int x, int y)
-{
-    std::swap(items_[x], items_[y]);
-    std::int32_t* const f = f_.data();
-    if (f[x] == f[y])
-        return;
-    std::swap(f[x], f[y]);
-    for (const int k : {x - 1, x, y - 1, y})
-        if (k >= 0 && k + 1 < count_)
-            MarkRise(k);
+    FinishSmallSorted(left, right);
 }
 
 void TQuickSortByF::FinishSmallSorted(int left, int right)
 {
     const int n = right - left + 1;
+    if (n < 2)
+        return;
     const std::int32_t* const f = f_.data() + left;
     std::uint32_t ties = 0;
     for (int k = 0; k + 1 < n; ++k)
         ties |= static_cast<std::uint32_t>(f[k] == f[k + 1]) << k;
+    if (ties == 0)
+        return;
     std::uint64_t order = SmallOrders().Order(n, ties);
     TCell** const part = items_ + left;
     std::copy(part, part + n, scratch_);
@@ -182,51 +151,27 @@ void TQuickSortByF::FinishSmallSorted(int left, int right)
         part[k] = scratch_[order & ((1u << OrderBits) - 1)];
 }
 
-void TQuickSortByF::MarkRise(int k)
-{
-    const auto word = static_cast<std::size_t>(k / WordBits);
-    const std::uint64_t bit = std::uint64_t{1} << (k % WordBits);
-    if (f_.data()[k] < f_.data()[k + 1])
-        rises_[word] |= bit;
-    else
-        rises_[word] &= ~bit;
-}
-
-// The first rise at k or after it; the list's last place when there is none.
-int TQuickSortByF::NextRiseFrom(int k) const
-{
-    const int none = count_ - 1;
-    if (k >= none)
-        return none;
-    auto word = static_cast<std::size_t>(k / WordBits);
-    std::uint64_t bits = rises_[word] & (~std::uint64_t{0} << (k % WordBits));
-    while (bits == 0) {
-        if (++word == rises_.size())
-            return none;
-        bits = rises_[word];
-    }
-    return static_cast<int>(word) * WordBits + std::countr_zero(bits);
-}
-
-// The last rise before k; -1 when there is none.
-int TQuickSortByF::LastRiseBefore(int k) const
-{
-    if (k <= 0)
-        return -1;
-    const int last = k - 1;
-    auto word = static_cast<std::size_t>(last / WordBits);
-    std::uint64_t bits = rises_[word] & (~std::uint64_t{0} >> (WordBits - 1 - last % WordBits));
-    while (bits == 0) {
-        if (word == 0)
-            return -1;
-        bits = rises_[--word];
-    }
-    return static_cast<int>(word) * WordBits + WordBits - 1 - std::countl_zero(bits);
-}
-
 bool TQuickSortByF::Sorted(int left, int right) const
 {
-    return NextRiseFrom(left) >= right;
+    if (right <= sortedUpTo_)
+        return true;
+    const std::int32_t* const f = f_.data();
+    for (int k = left; k < right; ++k)
+        if (f[k] < f[k + 1])
+            return false;
+    return true;
+}
+
+// Cells of unequal score change places only outside sorted parts; the list
+// is known sorted only up to the first of them.
+void TQuickSortByF::Exchange(int x, int y)
+{
+    std::swap(items_[x], items_[y]);
+    std::int32_t* const f = f_.data();
+    if (f[x] == f[y])
+        return;
+    std::swap(f[x], f[y]);
+    sortedUpTo_ = std::min(sortedUpTo_, std::max(x - 1, 0));
 }
 
 } // namespace vantrel
