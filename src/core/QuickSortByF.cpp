@@ -91,10 +91,8 @@ void TQuickSortByF::QuickSort(int left, int right)
         int j = right;
         const std::int32_t pivot = f[left + (right - left) / 2];
         do {
-            while (f[i] > pivot)
-                ++i;
-            while (f[j] < pivot)
-                --j;
+            i = ScanUp(i, pivot);
+            j = ScanDown(left, j, pivot);
             if (i <= j) {
                 Exchange(i, j);
                 ++i;
@@ -151,12 +149,42 @@ void TQuickSortByF::FinishSmallSorted(int left, int right)
         part[k] = scratch_[order & ((1u << OrderBits) - 1)];
 }
 
+// Where "while F above the pivot's, step right" stops; over the sorted
+// start of the list that is a binary search.
+int TQuickSortByF::ScanUp(int i, std::int32_t pivot) const
+{
+    const std::int32_t* const f = f_.data();
+    if (sortedUpTo_ - i > LinearScan && f[i] > pivot)
+        i = static_cast<int>(std::partition_point(f + i + 1, f + sortedUpTo_ + 1,
+                                 [pivot](std::int32_t value) { return value > pivot; })
+            - f);
+    while (f[i] > pivot)
+        ++i;
+    return i;
+}
+
+// Where "while F below the pivot's, step left" stops. The scan never passes
+// the part's left end.
+int TQuickSortByF::ScanDown(int left, int j, std::int32_t pivot) const
+{
+    const std::int32_t* const f = f_.data();
+    while (f[j] < pivot) {
+        if (j <= sortedUpTo_ && j - left > LinearScan)
+            return static_cast<int>(std::partition_point(f + left, f + j,
+                                        [pivot](std::int32_t value) { return value >= pivot; })
+                       - f)
+                - 1;
+        --j;
+    }
+    return j;
+}
+
 bool TQuickSortByF::Sorted(int left, int right) const
 {
     if (right <= sortedUpTo_)
         return true;
     const std::int32_t* const f = f_.data();
-    for (int k = left; k < right; ++k)
+    for (int k = std::max(left, sortedUpTo_); k < right; ++k)
         if (f[k] < f[k + 1])
             return false;
     return true;

@@ -13,6 +13,7 @@ class TCell;
 // comparisons whose outcome is known beforehand. The search hands it a list
 // that is sorted but for its last stretch (cells appended, scores lowered),
 // and on a sorted part the quicksort only ever exchanges cells of equal F:
+// - a scan over the list's sorted start is a binary search;
 // - a sorted part's partition reverses the pivot's run of equal F, found by
 //   looking at its neighbours, and splits it in the middle;
 // - a sorted part of up to SmallPart cells is finished by a table of the
@@ -20,6 +21,8 @@ class TCell;
 class TQuickSortByF {
 public:
     static constexpr int SmallPart = 12;
+    // Scans shorter than this over a sorted stretch step; longer ones search.
+    static constexpr int LinearScan = 16;
 
     void Sort(std::vector<TCell*>& items);
 
@@ -27,6 +30,8 @@ private:
     void QuickSort(int left, int right);
     void QuickSortSorted(int left, int right);
     void FinishSmallSorted(int left, int right);
+    int ScanUp(int i, std::int32_t pivot) const;
+    int ScanDown(int left, int j, std::int32_t pivot) const;
     bool Sorted(int left, int right) const;
     void Exchange(int x, int y);
 
