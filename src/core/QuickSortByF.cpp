@@ -16,45 +16,50 @@ static_assert(TQuickSortByF::SmallPart <= (1 << OrderBits));
 // For a sorted part of n cells whose neighbours tie as the bits of the mask
 // say (bit k: cells k and k + 1 have equal F), the order the quicksort
 // leaves: nibble k holds the old offset of the cell that ends at offset k.
-// Each entry is found by running the quicksort itself once.
+// An entry is found by running the quicksort itself the first time it is
+// asked for; most tie patterns never occur. Zero marks an entry not yet
+// found, as no order of two or more cells is all zeros.
 class TSmallOrders {
 public:
     TSmallOrders()
+        : orders_(std::size_t{1} << TQuickSortByF::SmallPart, 0)
     {
-        for (int n = 1; n <= TQuickSortByF::SmallPart; ++n) {
-            orders_[static_cast<std::size_t>(n)].resize(std::size_t{1} << (n - 1));
-            for (std::uint32_t mask = 0; mask < (1u << (n - 1)); ++mask)
-                orders_[static_cast<std::size_t>(n)][mask] = OrderFor(n, mask);
-        }
     }
 
-    std::uint64_t Order(int n, std::uint32_t mask) const { return orders_[static_cast<std::size_t>(n)][mask]; }
+    std::uint64_t Order(int n, std::uint32_t mask)
+    {
+        std::uint64_t& order = orders_[(std::size_t{1} << (n - 1)) + mask];
+        if (order == 0)
+            order = OrderFor(n, mask);
+        return order;
+    }
 
 private:
-    static std::uint64_t OrderFor(int n, std::uint32_t mask)
+    std::uint64_t OrderFor(int n, std::uint32_t mask)
     {
-        std::array<TCell, TQuickSortByF::SmallPart> cells;
         TList list;
         std::int32_t f = n;
         for (int k = 0; k < n; ++k) {
             if (k > 0 && (mask & (1u << (k - 1))) == 0)
                 --f;
-            cells[static_cast<std::size_t>(k)].F = f;
-            list.Add(&cells[static_cast<std::size_t>(k)]);
+            cells_[static_cast<std::size_t>(k)].F = f;
+            list.Add(&cells_[static_cast<std::size_t>(k)]);
         }
         list.Sort<CompareByF>();
         std::uint64_t order = 0;
         for (int k = 0; k < n; ++k)
-            order |= static_cast<std::uint64_t>(list.Items(k) - cells.data()) << (OrderBits * k);
+            order |= static_cast<std::uint64_t>(list.Items(k) - cells_.data()) << (OrderBits * k);
         return order;
     }
 
-    std::array<std::vector<std::uint64_t>, TQuickSortByF::SmallPart + 1> orders_;
+    std::vector<std::uint64_t> orders_;
+    std::array<TCell, TQuickSortByF::SmallPart> cells_;
 };
 
-const TSmallOrders& SmallOrders()
+// One table for each thread: it is filled while sorting.
+TSmallOrders& SmallOrders()
 {
-    static const TSmallOrders orders;
+    thread_local TSmallOrders orders;
     return orders;
 }
 
@@ -66,13 +71,17 @@ void TQuickSortByF::Sort(std::vector<TCell*>& items)
         return;
     items_ = items.data();
     const int count = static_cast<int>(items.size());
-    f_.resize(items.size());
+    // Room after the last score lets a small part's ties be read SmallPart
+    // places at a time.
+    f_.resize(items.size() + SmallPart);
     std::int32_t* const f = f_.data();
-    for (int k = 0; k < count; ++k)
+    f[0] = items_[0]->F;
+    sortedUpTo_ = count - 1;
+    for (int k = 1; k < count; ++k) {
         f[k] = items_[k]->F;
-    sortedUpTo_ = 0;
-    while (sortedUpTo_ + 1 < count && f[sortedUpTo_] >= f[sortedUpTo_ + 1])
-        ++sortedUpTo_;
+        if (f[k - 1] < f[k] && sortedUpTo_ == count - 1)
+            sortedUpTo_ = k - 1;
+    }
     QuickSort(0, count - 1);
 }
 
@@ -138,8 +147,9 @@ void TQuickSortByF::FinishSmallSorted(int left, int right)
         return;
     const std::int32_t* const f = f_.data() + left;
     std::uint32_t ties = 0;
-    for (int k = 0; k + 1 < n; ++k)
+    for (int k = 0; k + 1 < SmallPart; ++k)
         ties |= static_cast<std::uint32_t>(f[k] == f[k + 1]) << k;
+    ties &= (1u << (n - 1)) - 1;
     if (ties == 0)
         return;
     std::uint64_t order = SmallOrders().Order(n, ties);

@@ -20,7 +20,7 @@ class TCell;
 //   orders the quicksort leaves, looked up by which neighbours tie.
 class TQuickSortByF {
 public:
-    static constexpr int SmallPart = 12;
+    static constexpr int SmallPart = 16;
     // Scans shorter than this over a sorted stretch step; longer ones search.
     static constexpr int LinearScan = 16;
 
