@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
+#include <numeric>
 
 namespace vantrel {
 
@@ -56,7 +56,62 @@ private:
     std::array<TCell, TQuickSortByF::SmallPart> cells_;
 };
 
-// One table for each thread: it is filled while sorting.
+// The order the quicksort leaves on a part whose cells all have the same F
+// depends on nothing but its length: it reverses the part and goes on with
+// both halves (an odd part's middle cell is in neither). Entry t holds the
+// old offset of the cell that ends at offset t; each length is worked out
+// once and kept, up to a bound on the memory held.
+class TEqualRunOrders {
+public:
+    const std::vector<std::int32_t>& Order(int length)
+    {
+        const auto size = static_cast<std::size_t>(length);
+        if (orders_.size() <= size)
+            orders_.resize(size + 1);
+        std::vector<std::int32_t>& order = orders_[size];
+        if (order.empty()) {
+            if (held_ + size > MaxHeld)
+                Forget();
+            order.resize(size);
+            std::iota(order.begin(), order.end(), 0);
+            Reorder(order.data(), 0, length - 1);
+            held_ += size;
+        }
+        return order;
+    }
+
+private:
+    static constexpr std::size_t MaxHeld = std::size_t{1} << 22;
+
+    static void Reorder(std::int32_t* order, int left, int right)
+    {
+        while (left < right) {
+            std::reverse(order + left, order + right + 1);
+            const int length = right - left + 1;
+            const int split = left + length / 2;
+            Reorder(order, left, split - 1);
+            left = length % 2 == 0 ? split : split + 1;
+        }
+    }
+
+    void Forget()
+    {
+        for (auto& order : orders_)
+            std::vector<std::int32_t>().swap(order);
+        held_ = 0;
+    }
+
+    std::vector<std::vector<std::int32_t>> orders_;
+    std::size_t held_ = 0;
+};
+
+// One table of each kind for each thread: they are filled while sorting.
+TEqualRunOrders& EqualRunOrders()
+{
+    thread_local TEqualRunOrders orders;
+    return orders;
+}
+
 TSmallOrders& SmallOrders()
 {
     thread_local TSmallOrders orders;
@@ -122,6 +177,10 @@ void TQuickSortByF::QuickSortSorted(int left, int right)
 {
     const std::int32_t* const f = f_.data();
     while (right - left >= SmallPart) {
+        if (f[left] == f[right]) {
+            FinishEqualRun(left, right);
+            return;
+        }
         const int middle = left + (right - left) / 2;
         const std::int32_t pivot = f[middle];
         int first = middle;
@@ -187,6 +246,16 @@ int TQuickSortByF::ScanDown(int left, int j, std::int32_t pivot) const
         --j;
     }
     return j;
+}
+
+void TQuickSortByF::FinishEqualRun(int left, int right)
+{
+    const int length = right - left + 1;
+    const std::vector<std::int32_t>& order = EqualRunOrders().Order(length);
+    TCell** const part = items_ + left;
+    runScratch_.assign(part, part + length);
+    for (int t = 0; t < length; ++t)
+        part[t] = runScratch_[static_cast<std::size_t>(order[static_cast<std::size_t>(t)])];
 }
 
 bool TQuickSortByF::Sorted(int left, int right) const

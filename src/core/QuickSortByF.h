@@ -16,6 +16,7 @@ class TCell;
 // - a scan over the list's sorted start is a binary search;
 // - a sorted part's partition reverses the pivot's run of equal F, found by
 //   looking at its neighbours, and splits it in the middle;
+// - a longer part of equal F takes an order that depends on its length only;
 // - a sorted part of up to SmallPart cells is finished by a table of the
 //   orders the quicksort leaves, looked up by which neighbours tie.
 class TQuickSortByF {
@@ -30,6 +31,7 @@ private:
     void QuickSort(int left, int right);
     void QuickSortSorted(int left, int right);
     void FinishSmallSorted(int left, int right);
+    void FinishEqualRun(int left, int right);
     int ScanUp(int i, std::int32_t pivot) const;
     int ScanDown(int left, int j, std::int32_t pivot) const;
     bool Sorted(int left, int right) const;
@@ -41,6 +43,7 @@ private:
     // is sorted up to it.
     int sortedUpTo_ = 0;
     TCell* scratch_[SmallPart] = {};
+    std::vector<TCell*> runScratch_;
 };
 
 } // namespace vantrel
