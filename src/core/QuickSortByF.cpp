@@ -155,8 +155,10 @@ void TQuickSortByF::QuickSort(int left, int right)
         int j = right;
         const std::int32_t pivot = f[left + (right - left) / 2];
         do {
-            i = ScanUp(i, pivot);
-            j = ScanDown(left, j, pivot);
+            if (f[i] > pivot)
+                i = ScanUp(i, pivot);
+            if (f[j] < pivot)
+                j = ScanDown(left, j, pivot);
             if (i <= j) {
                 Exchange(i, j);
                 ++i;
@@ -213,7 +215,8 @@ void TQuickSortByF::FinishSmallSorted(int left, int right)
         return;
     std::uint64_t order = SmallOrders().Order(n, ties);
     TCell** const part = items_ + left;
-    std::copy(part, part + n, scratch_);
+    for (int k = 0; k < n; ++k)
+        scratch_[k] = part[k];
     for (int k = 0; k < n; ++k, order >>= OrderBits)
         part[k] = scratch_[order & ((1u << OrderBits) - 1)];
 }
