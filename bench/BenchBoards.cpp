@@ -100,7 +100,7 @@ void MakeMazeBoard(TBoard& board, int rows, int columns)
     while (!trail.empty()) {
         const auto [row, column] = trail.back();
         std::vector<std::pair<int, int>> open;
-        for (const auto [dr, dc] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+        for (const auto& [dr, dc] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
             const int r = row + dr;
             const int c = column + dc;
             if (r >= 0 && r < roomRows && c >= 0 && c < roomColumns
