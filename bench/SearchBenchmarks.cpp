@@ -6,6 +6,8 @@
 namespace vantrel::bench {
 namespace {
 
+// Reports the cells the search expanded as the counter "expanded", which
+// scripts/make-pictures plots the time against.
 void RunSearches(benchmark::State& state, TBoard& board)
 {
     TPathSearch search(board);
@@ -13,6 +15,7 @@ void RunSearches(benchmark::State& state, TBoard& board)
         search.FindPath();
         benchmark::DoNotOptimize(search.PathFound);
     }
+    state.counters["expanded"] = static_cast<double>(search.ExpansionOrder().size());
 }
 
 void BM_FindPathDefault(benchmark::State& state)
