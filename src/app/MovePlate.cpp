@@ -1,17 +1,32 @@
 #include "MovePlate.h"
 
+#include "BoardFile.h"
+#include "FileWriter.h"
 #include "FontChoice.h"
+#include "HelpText.h"
 #include "MouseButton.h"
+#include "PngWriter.h"
 #include "SearchTexts.h"
 
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QFont>
+#include <QGuiApplication>
 #include <QKeySequence>
+#include <QMimeData>
 #include <QPalette>
 #include <QShortcut>
+#include <QUrl>
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <optional>
 
 namespace vantrel {
 
@@ -38,6 +53,24 @@ void SetPaletteColor(QWidget& widget, QPalette::ColorRole role, const QColor& co
     widget.setPalette(colours);
 }
 
+std::string LocalPath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+QString FileNameOf(const QString& path)
+{
+    return QFileInfo(path).fileName();
+}
+
+// The one local file dropped, or nothing.
+std::optional<QString> DroppedFile(const QMimeData* data)
+{
+    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1 || !data->urls().constFirst().isLocalFile())
+        return std::nullopt;
+    return data->urls().constFirst().toLocalFile();
+}
+
 } // namespace
 
 TMovePlate::TMovePlate()
@@ -50,6 +83,7 @@ TMovePlate::TMovePlate()
     LayOutSearchControls();
     ConnectHandlers();
     ConnectSearchControls();
+    ConnectFileKeys();
     FormCreate();
     SearchChanged();
 }
@@ -198,19 +232,34 @@ void TMovePlate::ConnectSearchControls()
         SpeedLabel.setText(QString::number(model_->PlaySpeed()) + QStringLiteral(" /s"));
     });
     connect(&PlayTimer, &QTimer::timeout, this, &TMovePlate::PlayTimerTimer);
-    AddKey(Qt::Key_V, &TMovePlate::ToggleShowSearch);
-    AddKey(Qt::Key_N, &TMovePlate::StepSearch);
-    AddKey(Qt::Key_P, &TMovePlate::TogglePlaying);
-    AddKey(Qt::Key_L, &TMovePlate::ToggleOpenList);
-    AddKey(Qt::Key_Escape, &TMovePlate::FinishSearch);
+    AddKey(Qt::Key_V, std::bind_front(&TMovePlate::ToggleShowSearch, this));
+    AddKey(Qt::Key_N, std::bind_front(&TMovePlate::StepSearch, this));
+    AddKey(Qt::Key_P, std::bind_front(&TMovePlate::TogglePlaying, this));
+    AddKey(Qt::Key_L, std::bind_front(&TMovePlate::ToggleOpenList, this));
+    AddKey(Qt::Key_Escape, std::bind_front(&TMovePlate::FinishSearch, this));
+}
+
+// Ctrl+C copies the board's picture only from the main window, so that the
+// open-list window keeps the key for itself.
+void TMovePlate::ConnectFileKeys()
+{
+    AddKey(QKeySequence(QStringLiteral("Ctrl+O")), std::bind_front(&TMovePlate::OpenBoard, this));
+    AddKey(QKeySequence(QStringLiteral("Ctrl+S")), std::bind_front(&TMovePlate::SaveBoard, this));
+    AddKey(QKeySequence(QStringLiteral("Ctrl+Shift+S")), std::bind_front(&TMovePlate::SaveBoardAs, this));
+    AddKey(QKeySequence(QStringLiteral("Ctrl+E")), std::bind_front(&TMovePlate::ExportPicture, this));
+    AddKey(QKeySequence(QStringLiteral("Ctrl+C")), std::bind_front(&TMovePlate::CopyPicture, this),
+        Qt::WindowShortcut);
+    AddKey(QKeySequence(Qt::Key_F1), std::bind_front(&TMovePlate::ShowHelp, this));
+    ImagePaint.setToolTip(HelpText());
+    setAcceptDrops(true);
 }
 
 // Application-wide, so that the keys work in the open-list window too.
-void TMovePlate::AddKey(Qt::Key key, void (TMovePlate::*handler)())
+void TMovePlate::AddKey(const QKeySequence& key, const std::function<void()>& action, Qt::ShortcutContext context)
 {
-    auto* const shortcut = new QShortcut(QKeySequence(key), this);
-    shortcut->setContext(Qt::ApplicationShortcut);
-    connect(shortcut, &QShortcut::activated, this, handler);
+    auto* const shortcut = new QShortcut(key, this);
+    shortcut->setContext(context);
+    connect(shortcut, &QShortcut::activated, this, action);
 }
 
 void TMovePlate::DisconnectImage()
@@ -245,7 +294,7 @@ void TMovePlate::FormDestroy()
 
 void TMovePlate::ImagePaintMouseDown(TMouseButton button, Qt::KeyboardModifiers modifiers, int, int)
 {
-    model_->MouseDown(button, modifiers.testFlag(Qt::ShiftModifier));
+    model_->MouseDown(button, modifiers.testFlag(Qt::ShiftModifier), modifiers.testFlag(Qt::ControlModifier));
 }
 
 void TMovePlate::ImagePaintMouseMove(int x, int y)
@@ -347,6 +396,151 @@ void TMovePlate::SearchChanged()
     ShowCellText();
     if (openList_ && openList_->isVisible())
         openList_->ShowRows(OpenListRows(model_->Search), model_->Phase() == TSearchPhase::Stepping);
+}
+
+void TMovePlate::BoardEdited()
+{
+    document_.BoardChanged(BoardFileText());
+    ShowTitle();
+}
+
+void TMovePlate::OpenBoard()
+{
+    if (!MayDiscardChanges())
+        return;
+    if (const auto path = dialogs_->AskOpenPath(this, QString::fromStdString(document_.Path())))
+        OpenBoardFile(*path);
+}
+
+bool TMovePlate::SaveBoard()
+{
+    if (!document_.HasFile())
+        return SaveBoardAs();
+    return SaveBoardFile(QString::fromStdString(document_.Path()));
+}
+
+bool TMovePlate::SaveBoardAs()
+{
+    const auto path = dialogs_->AskSavePath(this, QString::fromStdString(document_.Path()));
+    return path && SaveBoardFile(*path);
+}
+
+void TMovePlate::ExportPicture()
+{
+    QString suggested;
+    if (document_.HasFile()) {
+        const QFileInfo board(QString::fromStdString(document_.Path()));
+        suggested = board.absolutePath() + QLatin1Char('/') + board.completeBaseName() + QStringLiteral(".png");
+    }
+    if (const auto path = dialogs_->AskPicturePath(this, suggested))
+        ExportPictureFile(*path);
+}
+
+void TMovePlate::CopyPicture()
+{
+    QGuiApplication::clipboard()->setImage(ImagePaint.Picture());
+}
+
+void TMovePlate::ShowHelp()
+{
+    dialogs_->ShowHelp(this, HelpText());
+}
+
+bool TMovePlate::OpenBoardFile(const QString& path)
+{
+    TBoard board;
+    if (const auto error = LoadBoardFile(LocalPath(path), model_->Board.RowCount, model_->Board.ColCount, board)) {
+        dialogs_->ShowError(this,
+            QString::fromUtf8(u8"Das Brett „%1“ kann nicht geöffnet werden:\n%2")
+                .arg(FileNameOf(path), QString::fromStdString(PlacedMessage(LocalPath(path), *error))));
+        return false;
+    }
+    ShowOpenedBoard(board, path);
+    return true;
+}
+
+bool TMovePlate::SaveBoardFile(const QString& path)
+{
+    if (const auto error = vantrel::SaveBoardFile(LocalPath(path), model_->Board)) {
+        dialogs_->ShowError(this,
+            QString::fromUtf8(u8"Das Brett „%1“ kann nicht gespeichert werden:\n%2")
+                .arg(FileNameOf(path), QString::fromStdString(PlacedMessage(LocalPath(path), {0, 0, *error}))));
+        return false;
+    }
+    document_.Attach(LocalPath(path), BoardFileText());
+    ShowTitle();
+    return true;
+}
+
+bool TMovePlate::ExportPictureFile(const QString& path)
+{
+    const TBitmap& picture = model_->BoardBitmap;
+    const auto error = WriteFileSafely(
+        LocalPath(path), [&picture](const TByteSink& sink) { return WritePng(picture, sink); });
+    if (!error)
+        return true;
+    dialogs_->ShowError(this,
+        QString::fromUtf8(u8"Das Bild „%1“ kann nicht gespeichert werden:\n%2")
+            .arg(FileNameOf(path), QString::fromStdString(*error)));
+    return false;
+}
+
+void TMovePlate::ShowOpenedBoard(const TBoard& board, const QString& path)
+{
+    model_->LoadBoard(board);
+    document_.Attach(LocalPath(path), BoardFileText());
+    ShowTitle();
+}
+
+bool TMovePlate::MayDiscardChanges()
+{
+    if (!document_.Modified())
+        return true;
+    switch (dialogs_->AskToSave(this, QString::fromStdString(document_.Name()))) {
+    case TSaveAnswer::Save:
+        return SaveBoard();
+    case TSaveAnswer::Discard:
+        return true;
+    case TSaveAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void TMovePlate::ShowTitle()
+{
+    const QString title = QString::fromStdString(document_.Title());
+    if (windowTitle() != title)
+        setWindowTitle(title);
+}
+
+std::string TMovePlate::BoardFileText() const
+{
+    return WriteBoard(model_->Board, TPathMarks::Omitted);
+}
+
+void TMovePlate::closeEvent(QCloseEvent* event)
+{
+    if (MayDiscardChanges())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TMovePlate::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (DroppedFile(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void TMovePlate::dropEvent(QDropEvent* event)
+{
+    const auto path = DroppedFile(event->mimeData());
+    if (!path)
+        return;
+    event->acceptProposedAction();
+    if (MayDiscardChanges())
+        OpenBoardFile(*path);
 }
 
 void TMovePlate::ShowBitmap(const TBitmap& bitmap)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BoardDocument.h"
+#include "FileDialogs.h"
 #include "Image.h"
 #include "OpenListWindow.h"
 #include "Panel.h"
@@ -13,9 +15,14 @@
 #include <QSize>
 #include <QSlider>
 #include <QTimer>
+#include <QString>
 #include <QWidget>
 
+#include <QKeySequence>
+
+#include <functional>
 #include <memory>
+#include <string>
 #include <optional>
 #include <vector>
 
@@ -56,6 +63,10 @@ public:
     TPlateModel& Model() { return *model_; }
     const TPlateModel& Model() const { return *model_; }
 
+    const TBoardDocument& Document() const { return document_; }
+    // Tests answer the dialogs with their own.
+    void SetDialogs(std::unique_ptr<TFileDialogs> dialogs) { dialogs_ = std::move(dialogs); }
+
     void ImagePaintMouseDown(TMouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     void ImagePaintMouseMove(int x, int y);
     void ImagePaintMouseUp(TMouseButton button, int x, int y);
@@ -66,14 +77,36 @@ public:
     TOpenListWindow* OpenListWindow() const { return openList_.get(); }
     void ToggleOpenList();
 
+    // The keys' actions: Ctrl+O, Ctrl+S, Ctrl+Shift+S, Ctrl+E, Ctrl+C, F1.
+    void OpenBoard();
+    bool SaveBoard();
+    bool SaveBoardAs();
+    void ExportPicture();
+    void CopyPicture();
+    void ShowHelp();
+    // What they do once the file is chosen. Opening asks nothing; a file
+    // that cannot be read or written gets a message and changes nothing.
+    bool OpenBoardFile(const QString& path);
+    bool SaveBoardFile(const QString& path);
+    bool ExportPictureFile(const QString& path);
+    // Shows a board read elsewhere as the board of that file.
+    void ShowOpenedBoard(const TBoard& board, const QString& path);
+    // Asks whether to save unsaved changes of the open file; false when
+    // the person cancels or saving fails.
+    bool MayDiscardChanges();
+
     void ShowBitmap(const TBitmap& bitmap) override;
     void SetTimerEnabled(bool enabled) override;
     void ShowBitmapParts(const TBitmap& bitmap, const std::vector<TRect>& parts) override;
     void SetPlayTimerEnabled(bool enabled, int intervalMs) override;
     void SearchChanged() override;
+    void BoardEdited() override;
 
 protected:
     bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void LayOutWindow();
@@ -84,7 +117,11 @@ private:
     void LayOutSearchControls();
     void ConnectHandlers();
     void ConnectSearchControls();
-    void AddKey(Qt::Key key, void (TMovePlate::*handler)());
+    void AddKey(const QKeySequence& key, const std::function<void()>& action,
+        Qt::ShortcutContext context = Qt::ApplicationShortcut);
+    void ConnectFileKeys();
+    void ShowTitle();
+    std::string BoardFileText() const;
     void ToggleShowSearch();
     void TogglePlaying();
     void StepSearch();
@@ -97,6 +134,8 @@ private:
 
     std::unique_ptr<TPlateModel> model_;
     std::unique_ptr<TOpenListWindow> openList_;
+    std::unique_ptr<TFileDialogs> dialogs_ = std::make_unique<TFileDialogs>();
+    TBoardDocument document_;
     QElapsedTimer playClock_;
     // The image position under the pointer, while it is over the image.
     std::optional<QPoint> pointer_;

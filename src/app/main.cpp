@@ -1,5 +1,6 @@
 #include "DisplayCheck.h"
 #include "MovePlate.h"
+#include "StartBoard.h"
 
 #include <QApplication>
 
@@ -7,10 +8,15 @@
 
 int main(int argc, char* argv[])
 {
+    vantrel::TStartBoard start;
+    if (const auto status = vantrel::ReadStartBoard(argc, argv, start))
+        return *status;
     if (!vantrel::DisplayReachable())
         return EXIT_FAILURE;
     QApplication application(argc, argv);
     vantrel::TMovePlate window;
+    if (start.Path)
+        window.ShowOpenedBoard(start.Board, QString::fromStdString(*start.Path));
     window.show();
     return QApplication::exec();
 }

@@ -1,6 +1,6 @@
 #include "CliDiagnostic.h"
 
-#include "BoardText.h"
+#include "BoardFile.h"
 
 namespace vantrel {
 
@@ -29,14 +29,7 @@ std::string Diagnostic(std::string_view name, std::string_view message)
 
 std::string Diagnostic(std::string_view name, const TBoardTextError& error)
 {
-    std::string place(name);
-    for (const int number : {error.Line, error.Column}) {
-        if (number > 0) {
-            place += ':';
-            place += std::to_string(number);
-        }
-    }
-    return Diagnostic(place, error.Message);
+    return Diagnostic(PlacedMessage(std::string(name), error));
 }
 
 } // namespace vantrel

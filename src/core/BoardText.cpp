@@ -146,7 +146,7 @@ void SetCell(TBoard& board, TCell& cell, char c)
         board.GoalCell = &cell;
 }
 
-char CellCharacter(const TBoard& board, const TCell& cell)
+char CellCharacter(const TBoard& board, const TCell& cell, TPathMarks pathMarks)
 {
     const bool isStart = &cell == board.StartCell;
     const bool isGoal = &cell == board.GoalCell;
@@ -159,7 +159,7 @@ char CellCharacter(const TBoard& board, const TCell& cell)
         return isWall ? 'g' : 'G';
     if (isWall)
         return '#';
-    return cell.FillColor() == clLime ? '*' : '.';
+    return pathMarks == TPathMarks::Written && cell.FillColor() == clLime ? '*' : '.';
 }
 
 } // namespace
@@ -180,13 +180,13 @@ std::optional<TBoardTextError> ReadBoard(std::string_view text, TBoard& board)
     return std::nullopt;
 }
 
-std::string WriteBoard(const TBoard& board)
+std::string WriteBoard(const TBoard& board, TPathMarks pathMarks)
 {
     std::string text;
     text.reserve(static_cast<std::size_t>(board.RowCount) * static_cast<std::size_t>(board.ColCount + 1));
     for (int r = 0; r < board.RowCount; ++r) {
         for (int c = 0; c < board.ColCount; ++c)
-            text += CellCharacter(board, board.CellRef(r, c));
+            text += CellCharacter(board, board.CellRef(r, c), pathMarks);
         text += '\n';
     }
     return text;

@@ -29,7 +29,12 @@ struct TBoardTextError {
 // it after the same edits. On error the board is left without cells.
 std::optional<TBoardTextError> ReadBoard(std::string_view text, TBoard& board);
 
-// The board in the same characters, with '*' on every lime cell.
-std::string WriteBoard(const TBoard& board);
+enum class TPathMarks {
+    Written, // '*' on every lime cell
+    Omitted, // what a board file holds: walls, start and goal
+};
+
+// The board in the same characters.
+std::string WriteBoard(const TBoard& board, TPathMarks pathMarks = TPathMarks::Written);
 
 } // namespace vantrel

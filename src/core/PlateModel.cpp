@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace vantrel {
 
@@ -39,6 +40,10 @@ void TPlateHost::SearchChanged()
 {
 }
 
+void TPlateHost::BoardEdited()
+{
+}
+
 TPlateModel::TPlateModel(int imageWidth, int imageHeight, TPlateHost* host)
     : BoardBitmap(imageWidth, imageHeight)
     , host_(host)
@@ -60,7 +65,7 @@ void TPlateModel::FindPath()
     StopPlaying();
     Search.FindPath();
     EndSearch();
-    Redraw();
+    RedrawChanged();
     NotifySearchChanged();
 }
 
@@ -160,15 +165,17 @@ const TCell* TPlateModel::CurrentCell() const
     return Search.ExpansionOrder().back();
 }
 
-void TPlateModel::MouseDown(TMouseButton button, bool shift)
+void TPlateModel::MouseDown(TMouseButton button, bool shift, bool ctrl)
 {
+    if (button == TMouseButton::mbLeft)
+        leftDrawsWalls_ = ctrl;
     if (playing_)
         SetPlaying(false);
     SetTimerEnabled(true);
-    if (button == TMouseButton::mbMiddle)
+    if (button == TMouseButton::mbMiddle || (button == TMouseButton::mbLeft && ctrl))
         WallDrawing = true;
     WallErasing = shift;
-    Redraw();
+    RedrawChanged();
 }
 
 void TPlateModel::MouseMove(int x, int y)
@@ -179,28 +186,55 @@ void TPlateModel::MouseMove(int x, int y)
 
 void TPlateModel::MouseUp(TMouseButton button, int x, int y)
 {
+    if (button == TMouseButton::mbLeft && std::exchange(leftDrawsWalls_, false))
+        button = TMouseButton::mbMiddle;
     if (button == TMouseButton::mbRight)
         MoveEndpoint(Board.GoalCell, clRed, x, y);
     else if (button == TMouseButton::mbLeft)
         MoveEndpoint(Board.StartCell, clGreen, x, y);
     WallDrawing = false;
     SetTimerEnabled(false);
+    NotifyBoardEdited();
     FindPath();
-    // FindPath has repainted already; the release repaints once more, so a
-    // host that counts its updates sees the same two on every release,
-    // whether or not the search changed anything.
-    Redraw();
 }
 
+// A tick can change only the cell under the pointer, so only that cell is
+// looked at and repainted.
 void TPlateModel::TimerTick()
 {
-    if (WallDrawing) {
-        if (TCell* cell = Board.CellAtPixel(MouseX, MouseY)) {
-            cell->SetFillColor(WallErasing ? clBlack : clBlue);
-            cell->SetState(WallErasing ? StateFree : StateWall);
+    if (!WallDrawing)
+        return;
+    TCell* const cell = Board.CellAtPixel(MouseX, MouseY);
+    if (cell == nullptr)
+        return;
+    const TColor color = WallErasing ? clBlack : clBlue;
+    const std::int32_t state = WallErasing ? StateFree : StateWall;
+    if (cell->FillColor() == color && cell->State() == state)
+        return;
+    cell->SetFillColor(color);
+    cell->SetState(state);
+    const TSearchShading shading = Shading();
+    std::vector<TRect> parts;
+    RedrawCell(cell->ReihPosY(), cell->SpaltPosX(), showSearch_ ? &shading : nullptr, parts);
+    ShowParts(parts);
+    NotifyBoardEdited();
+}
+
+void TPlateModel::LoadBoard(const TBoard& source)
+{
+    if (source.RowCount != Board.RowCount || source.ColCount != Board.ColCount)
+        return;
+    for (int row = 0; row < Board.RowCount; ++row) {
+        for (int column = 0; column < Board.ColCount; ++column) {
+            const TCell& from = source.CellRef(row, column);
+            TCell& to = Board.CellRef(row, column);
+            to.SetFillColor(from.FillColor());
+            to.SetState(from.State());
         }
     }
-    Redraw();
+    Board.StartCell = &Board.CellRef(source.StartCell->ReihPosY(), source.StartCell->SpaltPosX());
+    Board.GoalCell = &Board.CellRef(source.GoalCell->ReihPosY(), source.GoalCell->SpaltPosX());
+    FindPath();
 }
 
 void TPlateModel::StepOnce()
@@ -242,19 +276,34 @@ void TPlateModel::RedrawChanged()
     const TSearchShading shading = Shading();
     const TSearchShading* const shown = showSearch_ ? &shading : nullptr;
     std::vector<TRect> parts;
-    std::size_t index = 0;
-    for (int row = 0; row < Board.RowCount; ++row) {
-        for (int column = 0; column < Board.ColCount; ++column, ++index) {
-            const TColor color = ShownColor(Board.CellRef(row, column), shown);
-            if (color == shownColors_[index])
-                continue;
-            shownColors_[index] = color;
-            parts.push_back(CellInside(Board, BoardBitmap, row, column));
-            FillRect(BoardBitmap, parts.back(), color);
-        }
-    }
+    for (int row = 0; row < Board.RowCount; ++row)
+        for (int column = 0; column < Board.ColCount; ++column)
+            RedrawCell(row, column, shown, parts);
+    ShowParts(parts);
+}
+
+void TPlateModel::RedrawCell(int row, int column, const TSearchShading* shading, std::vector<TRect>& parts)
+{
+    const TColor color = ShownColor(Board.CellRef(row, column), shading);
+    TColor& shown
+        = shownColors_[static_cast<std::size_t>(row) * static_cast<std::size_t>(Board.ColCount) + static_cast<std::size_t>(column)];
+    if (color == shown)
+        return;
+    shown = color;
+    parts.push_back(CellInside(Board, BoardBitmap, row, column));
+    FillRect(BoardBitmap, parts.back(), color);
+}
+
+void TPlateModel::ShowParts(const std::vector<TRect>& parts)
+{
     if (!parts.empty() && host_ != nullptr)
         host_->ShowBitmapParts(BoardBitmap, parts);
+}
+
+void TPlateModel::NotifyBoardEdited()
+{
+    if (host_ != nullptr)
+        host_->BoardEdited();
 }
 
 TSearchShading TPlateModel::Shading() const

@@ -32,6 +32,8 @@ public:
     virtual void SetPlayTimerEnabled(bool enabled, int intervalMs);
     // The search, the status text or whether the search is shown changed.
     virtual void SearchChanged();
+    // A release or a tick may have moved the start or goal or changed a wall.
+    virtual void BoardEdited();
 
 protected:
     ~TPlateHost() = default;
@@ -101,18 +103,29 @@ public:
     // The cell expanded last while stepping, or null.
     const TCell* CurrentCell() const;
 
-    void MouseDown(TMouseButton button, bool shift);
+    // A left press with Ctrl acts as a middle press, and so does its release.
+    void MouseDown(TMouseButton button, bool shift, bool ctrl = false);
     void MouseMove(int x, int y);
     void MouseUp(TMouseButton button, int x, int y);
     void TimerTick();
+
+    // Takes the walls, the start and the goal of a board of the same size and
+    // shows them as after "find Path".
+    void LoadBoard(const TBoard& source);
 
 private:
     void SetTimerEnabled(bool enabled);
     void StepOnce();
     void EndSearch();
     void StopPlaying();
-    // Repaints only the cells whose shown colour differs from the picture.
+    // Repaints only the cells whose shown colour differs from the picture and
+    // shows only those; nothing when no cell changed.
     void RedrawChanged();
+    // Repaints the cell in the bitmap if its shown colour changed, adding
+    // its block to the parts.
+    void RedrawCell(int row, int column, const TSearchShading* shading, std::vector<TRect>& parts);
+    void ShowParts(const std::vector<TRect>& parts);
+    void NotifyBoardEdited();
     TSearchShading Shading() const;
     void RememberShownColors();
     void NotifySearchChanged();
@@ -122,6 +135,8 @@ private:
 
     TPlateHost* host_;
     bool timerEnabled_ = false;
+    // The left button was pressed with Ctrl and draws walls until released.
+    bool leftDrawsWalls_ = false;
     bool showSearch_ = false;
     TSearchPhase phase_ = TSearchPhase::NotYet;
     bool playing_ = false;

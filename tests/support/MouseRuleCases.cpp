@@ -59,20 +59,26 @@ std::optional<TInputStep> ReadStep(const std::string& step)
     const auto pixel = PixelNamed(words.back());
     if (!pixel)
         return std::nullopt;
-    TInputStep read{TKind::Move, TInputButton::Left, false, pixel->first, pixel->second};
+    TInputStep read{TKind::Move, TInputButton::Left, false, false, pixel->first, pixel->second};
     if (words.front() == "move" && words.size() == 2)
         return read;
-    const bool shift = words.size() == 4 && words[2] == "shift";
+    // The keys between the button and the position, in this order.
+    std::size_t next = 2;
+    const bool ctrl = words.size() > next + 1 && words[next] == "ctrl";
+    next += ctrl ? 1 : 0;
+    const bool shift = words.size() > next + 1 && words[next] == "shift";
+    next += shift ? 1 : 0;
     const auto button = ButtonNamed(words[1]);
-    if (!button || words.size() != (shift ? 4u : 3u))
+    if (!button || words.size() != next + 1)
         return std::nullopt;
     read.Button = *button;
     if (words.front() == "press") {
         read.Kind = TKind::Press;
         read.Shift = shift;
+        read.Ctrl = ctrl;
         return read;
     }
-    if (words.front() == "release" && !shift) {
+    if (words.front() == "release" && !shift && !ctrl) {
         read.Kind = TKind::Release;
         return read;
     }
@@ -138,6 +144,18 @@ const std::vector<TMouseRuleCase>& MouseRuleCases()
         {"goal released on the start", "press R 20:50; release R 20:5", {20, 5}, {20, 5}, walls, false, false, true, false},
         {"goal released on a wall replaces it", "press R 20:50; release R 15:30", {20, 5}, {15, 30}, "10-14:30 16-30:30", false, false, true, true},
         {"start leaving a wall frees the cell", "press L 20:5; release L 15:30; press L 15:30; release L 20:5", {20, 5}, {20, 50}, "10-14:30 16-30:30", false, false, true, true},
+
+        // The left button with Ctrl held at its press acts as the middle one: the start stays.
+        {"ctrl left stroke paints", "press L ctrl 0:30; move 0:30; tick; move 1:30; tick; release L 1:30", {20, 5}, {20, 50}, "0-1:30 10-30:30", false, false, true, true},
+        {"ctrl shift left stroke erases", "press L ctrl shift 10:30; move 10:30; tick; move 11:30; tick; release L 11:30", {20, 5}, {20, 50}, "12-30:30", false, false, true, true},
+        {"ctrl left stroke in progress", "press L ctrl 0:0; move 0:0; tick; move 2:0; tick", {20, 5}, {20, 50}, "0:0 2:0 10-30:30", true, true, false, false},
+        {"ctrl left released before a tick paints nothing", "press L ctrl 0:0; move 3:3; release L 3:3", {20, 5}, {20, 50}, walls, false, false, true, true},
+        {"ctrl left released off the image moves nothing", "press L ctrl 0:0; move 0:0; tick; move 900,900; release L 900,900", {20, 5}, {20, 50}, "0:0 10-30:30", false, false, true, true},
+        {"ctrl left cancelled moves nothing", "press L ctrl 5:7; move 5:7; tick; release L -1,-1", {20, 5}, {20, 50}, "5:7 10-30:30", false, false, true, true},
+        {"plain left after a ctrl left moves the start", "press L ctrl 0:0; release L 0:0; press L 4:4; release L 4:4", {4, 4}, {20, 50}, walls, false, false, true, true},
+        {"ctrl right release moves the goal", "press R ctrl 20:50; move 3:40; tick; release R 3:40", {20, 5}, {3, 40}, walls, false, false, true, true},
+        {"right release ends a ctrl left stroke", "press L ctrl 5:7; move 5:7; tick; press R 5:9; release R 5:9; move 6:6; tick", {20, 5}, {5, 9}, "5:7 10-30:30", false, false, true, true},
+        {"ctrl left press during a middle stroke keeps it", "press M 5:7; move 5:7; tick; press L ctrl shift 10:30; move 10:30; tick; release L 0:0", {20, 5}, {20, 50}, "5:7 11-30:30", false, false, true, true},
 
         // Buttons the board does not know.
         {"other buttons are ignored", "press X 5:5; release X 5:5", {20, 5}, {20, 50}, walls, false, false, false, false},

@@ -30,6 +30,8 @@ struct TInputStep {
     TInputButton Button = TInputButton::Left;
     // Shift held at a press.
     bool Shift = false;
+    // Ctrl held at a press.
+    bool Ctrl = false;
     // The image pixel of a press, move or release.
     int X = 0;
     int Y = 0;
@@ -38,7 +40,7 @@ struct TInputStep {
 };
 
 // Steps separated by ';':
-//   press L|R|M|X [shift] POS   (X: a button the board ignores)
+//   press L|R|M|X [ctrl] [shift] POS   (X: a button the board ignores)
 //   move POS
 //   release L|R|M|X POS
 //   tick

@@ -1,0 +1,81 @@
+#include "FileDialogs.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace vantrel {
+
+namespace {
+
+const QString BoardFilter = QStringLiteral("Bretter (*.txt);;Alle Dateien (*)");
+const QString PictureFilter = QStringLiteral("PNG-Bilder (*.png);;Alle Dateien (*)");
+
+} // namespace
+
+std::optional<QString> TFileDialogs::AskOpenPath(QWidget* parent, const QString& currentPath)
+{
+    return AskPath(parent, QString::fromUtf8(u8"Brett öffnen"), BoardFilter, QStringLiteral("txt"), currentPath, false);
+}
+
+std::optional<QString> TFileDialogs::AskSavePath(QWidget* parent, const QString& currentPath)
+{
+    return AskPath(parent, QStringLiteral("Brett speichern unter"), BoardFilter, QStringLiteral("txt"), currentPath, true);
+}
+
+std::optional<QString> TFileDialogs::AskPicturePath(QWidget* parent, const QString& suggestedPath)
+{
+    return AskPath(parent, QStringLiteral("Bild speichern"), PictureFilter, QStringLiteral("png"), suggestedPath, true);
+}
+
+TSaveAnswer TFileDialogs::AskToSave(QWidget* parent, const QString& fileName)
+{
+    const auto answer = QMessageBox::question(parent, QStringLiteral("Vantrel Pathfinding"),
+        QString::fromUtf8(u8"Das Brett „%1“ wurde geändert. Änderungen speichern?").arg(fileName),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Save)
+        return TSaveAnswer::Save;
+    if (answer == QMessageBox::Discard)
+        return TSaveAnswer::Discard;
+    return TSaveAnswer::Cancel;
+}
+
+void TFileDialogs::ShowError(QWidget* parent, const QString& text)
+{
+    QMessageBox::warning(parent, QStringLiteral("Vantrel Pathfinding"), text);
+}
+
+void TFileDialogs::ShowHelp(QWidget* parent, const QString& text)
+{
+    QMessageBox::information(parent, QStringLiteral("Bedienung"), text);
+}
+
+std::optional<QString> TFileDialogs::AskPath(QWidget* parent, const QString& title, const QString& filter,
+    const QString& suffix, const QString& currentPath, bool saving)
+{
+    QFileDialog dialog(parent, title);
+    dialog.setNameFilter(filter);
+    dialog.setDefaultSuffix(suffix);
+    if (saving) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+    } else {
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (!currentPath.isEmpty()) {
+        dialog.setDirectory(QFileInfo(currentPath).absolutePath());
+        if (saving)
+            dialog.selectFile(QFileInfo(currentPath).fileName());
+    } else if (!lastFolder_.isEmpty())
+        dialog.setDirectory(lastFolder_);
+    else
+        dialog.setDirectory(QDir::currentPath());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString chosen = dialog.selectedFiles().constFirst();
+    lastFolder_ = QFileInfo(chosen).absolutePath();
+    return chosen;
+}
+
+} // namespace vantrel

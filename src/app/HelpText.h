@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+namespace vantrel {
+
+// Every mouse rule and key of the window, one a line.
+QString HelpText();
+
+} // namespace vantrel

@@ -1,0 +1,139 @@
+#include "Board.h"
+#include "BoardDocument.h"
+#include "BoardFile.h"
+#include "BoardLayout.h"
+#include "Places.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
+
+namespace vantrel {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::BoardText;
+using testing_support::ParsePlaces;
+using testing_support::PlaceOf;
+using testing_support::TPlace;
+using testing_support::WallPlaces;
+
+class BoardFile : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder_ = fs::temp_directory_path() / ("vantrel-boardfile-" + std::to_string(getpid()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    std::string Write(const std::string& name, const std::string& text) const
+    {
+        const fs::path path = folder_ / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path.string();
+    }
+
+    static std::string Read(const std::string& path)
+    {
+        std::ifstream file(path, std::ios::binary);
+        std::ostringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+
+    fs::path folder_;
+};
+
+TEST_F(BoardFile, LoadsABoardOfTheAskedSize)
+{
+    const std::string path = Write("maze.txt", BoardText({.Start = {1, 2}, .Goal = {30, 50}, .Walls = ParsePlaces("4-6:7")}));
+    TBoard board;
+    ASSERT_FALSE(LoadBoardFile(path, 33, 54, board));
+    EXPECT_EQ(PlaceOf(board.StartCell), (TPlace{1, 2}));
+    EXPECT_EQ(PlaceOf(board.GoalCell), (TPlace{30, 50}));
+    EXPECT_EQ(WallPlaces(board), ParsePlaces("4-6:7"));
+}
+
+struct RefusalCase {
+    const char* Name;
+    const char* Text; // null: no such file
+    const char* Placed;
+};
+
+class BoardFileRefusal : public BoardFile, public testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(BoardFileRefusal, NamesTheFileThePlaceAndTheFault)
+{
+    const RefusalCase& c = GetParam();
+    const std::string path = c.Text != nullptr ? Write("board.txt", c.Text) : (folder_ / "board.txt").string();
+    TBoard board;
+    const auto error = LoadBoardFile(path, 33, 54, board);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(PlacedMessage("board.txt", *error), c.Placed);
+    EXPECT_EQ(board.RowCount, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BoardFileRefusal,
+    testing::Values(RefusalCase{"WrongSize", "S.G\n", "board.txt: the board has 1 x 3 cells; only boards of 33 x 54 cells fit"},
+        RefusalCase{"BadCharacter", "S..\n.Q.\n..G\n", "board.txt:2:2: unknown character 'Q' (a board uses . # S G X s g)"},
+        RefusalCase{"NoGoal", "S..\n", "board.txt: no goal (G, g or X)"},
+        RefusalCase{"Missing", nullptr, "board.txt: cannot open: No such file or directory"}),
+    [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.Name); });
+
+TEST_F(BoardFile, SavesWallsStartAndGoalWithoutThePath)
+{
+    TBoard board;
+    board.MakeDefault();
+    board.CellRef(19, 6).SetFillColor(clLime);
+    const std::string path = (folder_ / "saved.txt").string();
+    ASSERT_FALSE(SaveBoardFile(path, board));
+    const std::string text = Read(path);
+    EXPECT_EQ(text, WriteBoard(board, TPathMarks::Omitted));
+    EXPECT_EQ(text.find('*'), std::string::npos);
+    EXPECT_NE(WriteBoard(board).find('*'), std::string::npos) << "the tool's output keeps the marks";
+
+    TBoard again;
+    ASSERT_FALSE(LoadBoardFile(path, 33, 54, again));
+    EXPECT_EQ(WriteBoard(again, TPathMarks::Omitted), text);
+}
+
+TEST_F(BoardFile, SavingIntoAMissingFolderFailsWithItsReason)
+{
+    TBoard board;
+    board.MakeDefault();
+    const auto error = SaveBoardFile((folder_ / "nowhere" / "b.txt").string(), board);
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->find("No such file or directory"), std::string::npos) << *error;
+}
+
+TEST(BoardDocument, TitleFollowsTheFileAndItsChanges)
+{
+    TBoardDocument document;
+    EXPECT_EQ(document.Title(), "Vantrel Pathfinding");
+    document.BoardChanged("edited");
+    EXPECT_FALSE(document.Modified()) << "the default board has nothing to save";
+
+    document.Attach("/home/a/maze.txt", "saved");
+    EXPECT_EQ(document.Title(), "maze.txt \u2013 Vantrel Pathfinding");
+    document.BoardChanged("edited");
+    EXPECT_TRUE(document.Modified());
+    EXPECT_EQ(document.Title(), "*maze.txt \u2013 Vantrel Pathfinding");
+    document.BoardChanged("saved");
+    EXPECT_FALSE(document.Modified()) << "an edit undone by hand";
+
+    document.BoardChanged("edited again");
+    document.Attach("/home/a/other.txt", "edited again");
+    EXPECT_FALSE(document.Modified());
+    EXPECT_EQ(document.Path(), "/home/a/other.txt");
+    EXPECT_EQ(document.Name(), "other.txt");
+}
+
+} // namespace
+} // namespace vantrel
