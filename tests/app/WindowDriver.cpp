@@ -74,7 +74,8 @@ QString TWindowDriver::Play(const QString& script)
         const QPoint at(step.X, step.Y);
         switch (step.Kind) {
         case TInputStep::TKind::Press:
-            Press(QtButton(step.Button), at, step.Shift ? Qt::ShiftModifier : Qt::NoModifier);
+            Press(QtButton(step.Button), at,
+                (step.Shift ? Qt::ShiftModifier : Qt::NoModifier) | (step.Ctrl ? Qt::ControlModifier : Qt::NoModifier));
             break;
         case TInputStep::TKind::Move:
             Move(at);

@@ -1,0 +1,509 @@
+#include "BoardFile.h"
+#include "BoardLayout.h"
+#include "MovePlate.h"
+#include "PictureCheck.h"
+#include "Places.h"
+#include "WindowDriver.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <csignal>
+#include <deque>
+#include <memory>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vantrel {
+
+using testing_support::BoardText;
+using testing_support::ImageOf;
+using testing_support::ImageShowsBitmap;
+using testing_support::ParsePlaces;
+using testing_support::PlaceOf;
+using testing_support::PlacesColored;
+using testing_support::PlacesText;
+using testing_support::PlaceText;
+using testing_support::TWindowDriver;
+using testing_support::WallPlaces;
+
+namespace {
+
+const QString Dash = QString::fromUtf8(u8" \u2013 ");
+
+// Answers the window's questions from lists given in advance and records
+// what it was asked and told.
+class TScriptedDialogs : public TFileDialogs {
+public:
+    std::optional<QString> AskOpenPath(QWidget*, const QString&) override { return Next(OpenPaths, "open"); }
+    std::optional<QString> AskSavePath(QWidget*, const QString&) override { return Next(SavePaths, "save"); }
+    std::optional<QString> AskPicturePath(QWidget*, const QString&) override { return Next(SavePaths, "picture"); }
+    TSaveAnswer AskToSave(QWidget*, const QString& fileName) override
+    {
+        Asked << QStringLiteral("save changes? ") + fileName;
+        if (Answers.empty())
+            return TSaveAnswer::Cancel;
+        const TSaveAnswer answer = Answers.front();
+        Answers.pop_front();
+        return answer;
+    }
+    void ShowError(QWidget*, const QString& text) override { Errors << text; }
+    void ShowHelp(QWidget*, const QString& text) override { Help << text; }
+
+    std::deque<std::optional<QString>> OpenPaths;
+    std::deque<std::optional<QString>> SavePaths;
+    std::deque<TSaveAnswer> Answers;
+    QStringList Asked;
+    QStringList Errors;
+    QStringList Help;
+
+private:
+    std::optional<QString> Next(std::deque<std::optional<QString>>& paths, const char* dialog)
+    {
+        Asked << QString::fromLatin1(dialog);
+        if (paths.empty())
+            return std::nullopt;
+        auto path = paths.front();
+        paths.pop_front();
+        return path;
+    }
+};
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "missing";
+    return file.readAll();
+}
+
+bool WriteFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
+}
+
+QByteArray MazeText()
+{
+    return QByteArray::fromStdString(BoardText({.Start = {2, 3}, .Goal = {30, 50}, .Walls = ParsePlaces("0-25:20 8-32:35")}));
+}
+
+} // namespace
+
+// Board files, the title, the unsaved-changes question, pictures out.
+// The dialogs are answered through TScriptedDialogs; the actions are the
+// ones the keys call.
+class TestMovePlateFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void openChangeSaveAndReopen();
+    void firstSaveOfTheDefaultBoardAsks();
+    void saveAsAlwaysAsks();
+    void unsavedChangesOnOpen_data();
+    void unsavedChangesOnOpen();
+    void unsavedChangesOnClose_data();
+    void unsavedChangesOnClose();
+    void refusedBoardLeavesTheScreen_data();
+    void refusedBoardLeavesTheScreen();
+    void failedSaveKeepsTheOldFile_data();
+    void failedSaveKeepsTheOldFile();
+    void droppedFileOpens();
+    void pictureAsPngAndOnTheClipboard();
+    void helpListsTheCtrlStroke();
+    void keysReachTheActions();
+    void commandLineBoard_data();
+    void commandLineBoard();
+
+private:
+    QString PathOf(const QString& name) const { return folder_->filePath(name); }
+    QString WriteMaze(const QString& name) const;
+    void PaintWall(const QString& cell);
+    const TBoard& Board() const { return window_->Model().Board; }
+
+    std::unique_ptr<QTemporaryDir> folder_;
+    std::unique_ptr<TMovePlate> window_;
+    std::unique_ptr<TWindowDriver> driver_;
+    TScriptedDialogs* dialogs_ = nullptr;
+};
+
+void TestMovePlateFile::init()
+{
+    folder_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder_->isValid());
+    window_ = std::make_unique<TMovePlate>();
+    auto dialogs = std::make_unique<TScriptedDialogs>();
+    dialogs_ = dialogs.get();
+    window_->SetDialogs(std::move(dialogs));
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    window_->Timer1.blockSignals(true);
+    driver_ = std::make_unique<TWindowDriver>(*window_);
+}
+
+void TestMovePlateFile::cleanup()
+{
+    QTestPrivate::qtestMouseButtons = Qt::NoButton;
+    driver_.reset();
+    // Closing must not stop at a question.
+    dialogs_->Answers.assign(4, TSaveAnswer::Discard);
+    window_.reset();
+    folder_.reset();
+}
+
+QString TestMovePlateFile::WriteMaze(const QString& name) const
+{
+    const QString path = PathOf(name);
+    if (!WriteFile(path, MazeText()))
+        return {};
+    return path;
+}
+
+// Qt drops a move to where the pointer already is, also from an earlier
+// window: a move elsewhere first makes sure the stroke sees the cell.
+void TestMovePlateFile::PaintWall(const QString& cell)
+{
+    QCOMPARE(driver_->Play(QStringLiteral("move 16,16; press M %1; move %1; tick; release M %1").arg(cell)), QString());
+}
+
+void TestMovePlateFile::openChangeSaveAndReopen()
+{
+    const QString path = WriteMaze(QStringLiteral("maze.txt"));
+    dialogs_->OpenPaths = {path};
+    window_->OpenBoard();
+    QCOMPARE(dialogs_->Asked, QStringList{QStringLiteral("open")});
+    QCOMPARE(window_->windowTitle(), QStringLiteral("maze.txt") + Dash + QStringLiteral("Vantrel Pathfinding"));
+    QCOMPARE(QString::fromStdString(PlaceText(PlaceOf(Board().StartCell))), QStringLiteral("2:3"));
+    QCOMPARE(QString::fromStdString(PlaceText(PlaceOf(Board().GoalCell))), QStringLiteral("30:50"));
+    QCOMPARE(QString::fromStdString(PlacesText(WallPlaces(Board()))), QString::fromStdString(PlacesText(ParsePlaces("0-25:20 8-32:35"))));
+    QVERIFY2(!PlacesColored(Board(), clLime).empty(), "opened as after find Path");
+    QVERIFY(ImageShowsBitmap(*window_));
+
+    // Moving the goal, painting, erasing: each marks the board changed.
+    QCOMPARE(driver_->Play(QStringLiteral("press R 30:50; release R 31:51")), QString());
+    QCOMPARE(window_->windowTitle(), QStringLiteral("*maze.txt") + Dash + QStringLiteral("Vantrel Pathfinding"));
+    QVERIFY(window_->SaveBoard());
+    QCOMPARE(dialogs_->Asked.size(), 1);
+    QCOMPARE(window_->windowTitle(), QStringLiteral("maze.txt") + Dash + QStringLiteral("Vantrel Pathfinding"));
+    PaintWall(QStringLiteral("5:5"));
+    QVERIFY(window_->Document().Modified());
+    QCOMPARE(driver_->Play(QStringLiteral("press M shift 5:5; move 5:5; tick; release M 5:5")), QString());
+    QVERIFY2(!window_->Document().Modified(), "erasing the new wall gives the saved board back");
+    PaintWall(QStringLiteral("1:1"));
+    QVERIFY(window_->SaveBoard());
+
+    const QByteArray saved = ReadFile(path);
+    QVERIFY(!saved.contains('*'));
+    QCOMPARE(saved, QByteArray::fromStdString(WriteBoard(Board(), TPathMarks::Omitted)));
+
+    TMovePlate reopened;
+    QVERIFY(reopened.OpenBoardFile(path));
+    QCOMPARE(QString::fromStdString(PlaceText(PlaceOf(reopened.Model().Board.GoalCell))), QStringLiteral("31:51"));
+    QCOMPARE(QString::fromStdString(PlacesText(WallPlaces(reopened.Model().Board))), QString::fromStdString(PlacesText(ParsePlaces("0-25:20 8-32:35 1:1"))));
+    QCOMPARE(ImageOf(reopened.Model().BoardBitmap), ImageOf(window_->Model().BoardBitmap));
+}
+
+void TestMovePlateFile::firstSaveOfTheDefaultBoardAsks()
+{
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Vantrel Pathfinding"));
+    PaintWall(QStringLiteral("3:3"));
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Vantrel Pathfinding"));
+
+    dialogs_->SavePaths = {std::nullopt};
+    QVERIFY(!window_->SaveBoard());
+    QCOMPARE(dialogs_->Asked, QStringList{QStringLiteral("save")});
+    QVERIFY(!window_->Document().HasFile());
+
+    const QString path = PathOf(QStringLiteral("drawn.txt"));
+    dialogs_->SavePaths = {path};
+    QVERIFY(window_->SaveBoard());
+    QCOMPARE(window_->windowTitle(), QStringLiteral("drawn.txt") + Dash + QStringLiteral("Vantrel Pathfinding"));
+    QVERIFY(ReadFile(path).startsWith("..."));
+
+    // From now on Ctrl+S saves there without asking.
+    PaintWall(QStringLiteral("4:4"));
+    QVERIFY(window_->SaveBoard());
+    QCOMPARE(dialogs_->Asked.size(), 2);
+    QCOMPARE(ReadFile(path), QByteArray::fromStdString(WriteBoard(Board(), TPathMarks::Omitted)));
+}
+
+void TestMovePlateFile::saveAsAlwaysAsks()
+{
+    const QString path = WriteMaze(QStringLiteral("maze.txt"));
+    QVERIFY(window_->OpenBoardFile(path));
+    const QString copy = PathOf(QStringLiteral("copy.txt"));
+    dialogs_->SavePaths = {copy};
+    QVERIFY(window_->SaveBoardAs());
+    QCOMPARE(dialogs_->Asked, QStringList{QStringLiteral("save")});
+    QCOMPARE(ReadFile(copy), MazeText());
+    QCOMPARE(QString::fromStdString(window_->Document().Path()), copy);
+}
+
+void TestMovePlateFile::unsavedChangesOnOpen_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<bool>("changesSaved");
+    QTest::newRow("save") << int(TSaveAnswer::Save) << true << true;
+    QTest::newRow("discard") << int(TSaveAnswer::Discard) << true << false;
+    QTest::newRow("cancel") << int(TSaveAnswer::Cancel) << false << false;
+}
+
+void TestMovePlateFile::unsavedChangesOnOpen()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, opened);
+    QFETCH(bool, changesSaved);
+    const QString first = WriteMaze(QStringLiteral("first.txt"));
+    const QString second = PathOf(QStringLiteral("second.txt"));
+    QVERIFY(WriteFile(second, QByteArray::fromStdString(BoardText({.Start = {0, 0}, .Goal = {32, 53}}))));
+    QVERIFY(window_->OpenBoardFile(first));
+
+    // No question while nothing has changed.
+    dialogs_->OpenPaths = {first};
+    window_->OpenBoard();
+    QCOMPARE(dialogs_->Asked, QStringList{QStringLiteral("open")});
+    dialogs_->Asked.clear();
+
+    PaintWall(QStringLiteral("1:1"));
+    dialogs_->Answers = {TSaveAnswer(answer)};
+    dialogs_->OpenPaths = {second};
+    window_->OpenBoard();
+    QStringList asked{QStringLiteral("save changes? first.txt")};
+    if (opened)
+        asked << QStringLiteral("open");
+    QCOMPARE(dialogs_->Asked, asked);
+    QCOMPARE(QString::fromStdString(window_->Document().Path()), opened ? second : first);
+    QCOMPARE(Board().CellRef(1, 1).State() == StateWall, !opened);
+    QCOMPARE(ReadFile(first).contains("#"), true);
+    QCOMPARE(ReadFile(first) != MazeText(), changesSaved);
+}
+
+void TestMovePlateFile::unsavedChangesOnClose_data()
+{
+    QTest::addColumn<bool>("fromFile");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("default board never asks") << false << int(TSaveAnswer::Cancel) << false << true;
+    QTest::newRow("file, cancel") << true << int(TSaveAnswer::Cancel) << true << false;
+    QTest::newRow("file, discard") << true << int(TSaveAnswer::Discard) << true << true;
+    QTest::newRow("file, save") << true << int(TSaveAnswer::Save) << true << true;
+}
+
+void TestMovePlateFile::unsavedChangesOnClose()
+{
+    QFETCH(bool, fromFile);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, closes);
+    const QString path = WriteMaze(QStringLiteral("maze.txt"));
+    if (fromFile)
+        QVERIFY(window_->OpenBoardFile(path));
+    PaintWall(QStringLiteral("1:1"));
+    dialogs_->Answers = {TSaveAnswer(answer)};
+    QCOMPARE(window_->close(), closes);
+    QCOMPARE(dialogs_->Asked.size(), asked ? 1 : 0);
+    QCOMPARE(window_->isVisible(), !closes);
+    QCOMPARE(ReadFile(path) != MazeText(), answer == int(TSaveAnswer::Save) && fromFile);
+}
+
+void TestMovePlateFile::refusedBoardLeavesTheScreen_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("wrong size") << QByteArray("S.G\n") << QStringLiteral("bad.txt: the board has 1 x 3 cells; only boards of 33 x 54 cells fit");
+    QTest::newRow("unreadable text") << QByteArray("S.\n.Q\n") << QStringLiteral("bad.txt:2:2: unknown character 'Q'");
+    QTest::newRow("missing file") << QByteArray() << QStringLiteral("bad.txt: cannot open: No such file or directory");
+}
+
+void TestMovePlateFile::refusedBoardLeavesTheScreen()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    const QString path = WriteMaze(QStringLiteral("maze.txt"));
+    QVERIFY(window_->OpenBoardFile(path));
+    PaintWall(QStringLiteral("1:1"));
+    const QImage before = window_->ImagePaint.Picture();
+    const QString title = window_->windowTitle();
+
+    const QString bad = PathOf(QStringLiteral("bad.txt"));
+    if (!content.isEmpty())
+        QVERIFY(WriteFile(bad, content));
+    dialogs_->Answers = {TSaveAnswer::Discard};
+    dialogs_->OpenPaths = {bad};
+    window_->OpenBoard();
+    QCOMPARE(dialogs_->Errors.size(), 1);
+    QVERIFY2(dialogs_->Errors.front().contains(QStringLiteral("„bad.txt“")), qPrintable(dialogs_->Errors.front()));
+    QVERIFY2(dialogs_->Errors.front().contains(reason), qPrintable(dialogs_->Errors.front()));
+    QCOMPARE(window_->ImagePaint.Picture(), before);
+    QVERIFY(ImageShowsBitmap(*window_));
+    QCOMPARE(window_->windowTitle(), title);
+    QCOMPARE(QString::fromStdString(window_->Document().Path()), path);
+    QVERIFY(window_->Document().Modified());
+}
+
+void TestMovePlateFile::failedSaveKeepsTheOldFile_data()
+{
+    QTest::addColumn<bool>("readOnlyFolder");
+    QTest::newRow("read-only folder") << true;
+    QTest::newRow("file size limit cuts the write short") << false;
+}
+
+void TestMovePlateFile::failedSaveKeepsTheOldFile()
+{
+    QFETCH(bool, readOnlyFolder);
+    if (readOnlyFolder && geteuid() == 0)
+        QSKIP("a folder's permissions do not stop root");
+    const QString path = WriteMaze(QStringLiteral("maze.txt"));
+    QVERIFY(window_->OpenBoardFile(path));
+    PaintWall(QStringLiteral("1:1"));
+
+    bool saved = false;
+    if (readOnlyFolder) {
+        QVERIFY(chmod(QFile::encodeName(folder_->path()).constData(), 0555) == 0);
+        saved = window_->SaveBoard();
+        chmod(QFile::encodeName(folder_->path()).constData(), 0755);
+    } else {
+        // Writing past the limit fails with EFBIG once SIGXFSZ is ignored.
+        rlimit before{};
+        QVERIFY(getrlimit(RLIMIT_FSIZE, &before) == 0);
+        rlimit limited = before;
+        limited.rlim_cur = 1000;
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &limited) == 0);
+        saved = window_->SaveBoard();
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, oldHandler);
+    }
+    QVERIFY(!saved);
+    QCOMPARE(dialogs_->Errors.size(), 1);
+    QVERIFY2(dialogs_->Errors.front().contains(QStringLiteral("„maze.txt“")), qPrintable(dialogs_->Errors.front()));
+    QCOMPARE(ReadFile(path), MazeText());
+    QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("maze.txt")});
+    QVERIFY(window_->Document().Modified());
+}
+
+void TestMovePlateFile::droppedFileOpens()
+{
+    const QString path = WriteMaze(QStringLiteral("maze.txt"));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window_.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window_.get(), &drop);
+    QCOMPARE(QString::fromStdString(window_->Document().Path()), path);
+    QCOMPARE(QString::fromStdString(PlaceText(PlaceOf(Board().StartCell))), QStringLiteral("2:3"));
+}
+
+void TestMovePlateFile::pictureAsPngAndOnTheClipboard()
+{
+    QVERIFY(window_->OpenBoardFile(WriteMaze(QStringLiteral("maze.txt"))));
+    const QString picture = PathOf(QStringLiteral("maze.png"));
+    dialogs_->SavePaths = {picture};
+    window_->ExportPicture();
+    QCOMPARE(dialogs_->Asked, QStringList{QStringLiteral("picture")});
+    QCOMPARE(QImage(picture).convertToFormat(QImage::Format_RGB32), window_->ImagePaint.Picture());
+
+    // The same file as the tool's for the same board.
+    const QString toolPicture = PathOf(QStringLiteral("tool.png"));
+    QProcess tool;
+    tool.start(QStringLiteral(VANTREL_CLI_EXECUTABLE), {QStringLiteral("--png"), toolPicture, PathOf(QStringLiteral("maze.txt"))});
+    QVERIFY(tool.waitForFinished(30000));
+    QCOMPARE(tool.exitCode(), 0);
+    QCOMPARE(ReadFile(picture), ReadFile(toolPicture));
+
+    window_->CopyPicture();
+    QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), window_->ImagePaint.Picture());
+
+    dialogs_->SavePaths = {PathOf(QStringLiteral("nowhere/maze.png"))};
+    window_->ExportPicture();
+    QCOMPARE(dialogs_->Errors.size(), 1);
+    QVERIFY(dialogs_->Errors.front().contains(QStringLiteral("„maze.png“")));
+}
+
+void TestMovePlateFile::helpListsTheCtrlStroke()
+{
+    window_->ShowHelp();
+    QCOMPARE(dialogs_->Help.size(), 1);
+    QCOMPARE(dialogs_->Help.front(), window_->ImagePaint.toolTip());
+    for (const char* rule : {"Strg + linke Maustaste", "Strg+O", "Strg+S", "Strg+E", "Strg+C", "F1", "V:", "N:", "P:",
+             "Esc:", "L:"})
+        QVERIFY2(dialogs_->Help.front().contains(QLatin1String(rule)), rule);
+}
+
+// The keys, pressed in the window, call the same actions.
+void TestMovePlateFile::keysReachTheActions()
+{
+    const QString path = WriteMaze(QStringLiteral("maze.txt"));
+    dialogs_->OpenPaths = {path};
+    QTest::keyClick(window_.get(), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(QString::fromStdString(window_->Document().Path()), path);
+    PaintWall(QStringLiteral("1:1"));
+    QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!window_->Document().Modified());
+    dialogs_->SavePaths = {PathOf(QStringLiteral("other.txt"))};
+    QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(window_->Document().Name(), "other.txt");
+    dialogs_->SavePaths = {PathOf(QStringLiteral("shot.png"))};
+    QTest::keyClick(window_.get(), Qt::Key_E, Qt::ControlModifier);
+    QVERIFY(QFile::exists(PathOf(QStringLiteral("shot.png"))));
+    QTest::keyClick(window_.get(), Qt::Key_F1);
+    QCOMPARE(dialogs_->Help.size(), 1);
+    QCOMPARE(dialogs_->Asked,
+        (QStringList{QStringLiteral("open"), QStringLiteral("save"), QStringLiteral("picture")}));
+}
+
+void TestMovePlateFile::commandLineBoard_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow("wrong size") << QByteArray("S.G\n")
+                                << QByteArray("vantrel: @: the board has 1 x 3 cells; only boards of 33 x 54 cells fit\n");
+    QTest::newRow("unreadable") << QByteArray("S.G\n#x#\n")
+                                << QByteArray("vantrel: @:2:2: unknown character 'x' (a board uses . # S G X s g)\n");
+    QTest::newRow("missing") << QByteArray() << QByteArray("vantrel: @: cannot open: No such file or directory\n");
+}
+
+// Refused before anything of Qt starts: without any display the status is
+// still the board's 2, not the missing display's 1.
+void TestMovePlateFile::commandLineBoard()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QByteArray, message);
+    const QString path = PathOf(QStringLiteral("board.txt"));
+    if (!content.isEmpty())
+        QVERIFY(WriteFile(path, content));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1String(name));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(VANTREL_EXECUTABLE), {path});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 2);
+    QCOMPARE(program.readAllStandardOutput(), QByteArray());
+    QCOMPARE(program.readAllStandardError(), QByteArray(message).replace('@', QFile::encodeName(path)));
+}
+
+} // namespace vantrel
+
+QTEST_MAIN(vantrel::TestMovePlateFile)
+#include "MovePlateFileTest.moc"
