@@ -158,7 +158,7 @@ TEST_F(Measurement, CpuWhileAButtonIsHeld)
     EXPECT_TRUE(Shows(PictureOf(model->BoardBitmap), "after the held button's release"));
 
     Log().Record("cpu_percent_of_one_core vantrel idle=" + Fixed(idle[0]) + " right_button_held_2s=" + Fixed(held[0])
-        + " (target at most 40)");
+        + " (target at most 5)");
     Log().Record("cpu_percent_of_one_core Xvfb idle=" + Fixed(idle[1]) + " right_button_held_2s=" + Fixed(held[1]));
 }
 

@@ -23,6 +23,13 @@ TE2eEnvironment* instance = nullptr;
 
 constexpr auto WindowTimeout = std::chrono::seconds(20);
 constexpr auto QueryTimeout = std::chrono::seconds(10);
+
+std::vector<std::string> WithProgramName(const std::vector<std::string>& arguments)
+{
+    std::vector<std::string> all{"vantrel"};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    return all;
+}
 constexpr auto PictureDeadline = std::chrono::seconds(5);
 constexpr auto PollInterval = std::chrono::milliseconds(10);
 constexpr auto ScriptSlack = std::chrono::seconds(10);
@@ -114,13 +121,15 @@ void TE2eEnvironment::TearDown()
     session_.reset();
 }
 
-TVantrelProgram::TVantrelProgram(const std::string& programPath, const TTools& tools, const TXSession& session,
+TVantrelProgram::TVantrelProgram(const std::string& programPath, const std::vector<std::string>& arguments,
+    const std::string& titlePattern, const TTools& tools, const TXSession& session,
     const std::filesystem::path& logFile)
-    : tools_(tools)
+    : titlePattern_(titlePattern)
+    , tools_(tools)
     , environment_(ProgramEnvironment(session))
     , logFile_(logFile)
     , process_(TLaunch{.Path = programPath,
-          .Arguments = {"vantrel"},
+          .Arguments = WithProgramName(arguments),
           .Environment = environment_,
           .Output = TStreamTo::File,
           .OutputFile = logFile})
@@ -131,14 +140,14 @@ TVantrelProgram::TVantrelProgram(const std::string& programPath, const TTools& t
 std::string TVantrelProgram::FindWindow() const
 {
     const std::vector<std::string> arguments{
-        "search", "--sync", "--onlyvisible", "--name", std::string("^") + WindowTitle + "$"};
+        "search", "--sync", "--onlyvisible", "--name", titlePattern_};
     const TLaunch search = ToolLaunch(tools_.Xdotool, arguments, environment_);
     const TRunResult result = testing_support::RunToEnd(search, WindowTimeout);
     std::string id;
     std::istringstream(result.Out) >> id;
     if (!result.Succeeded() || id.empty()) {
         const std::string state = process_.HasExited() ? "vantrel has exited" : "vantrel is still running";
-        throw std::runtime_error("no visible window titled \"" + std::string(WindowTitle) + "\" appeared (" + state
+        throw std::runtime_error("no visible window titled \"" + titlePattern_ + "\" appeared (" + state
             + "): " + testing_support::DescribeFailure(search, result)
             + "\nvantrel printed:\n" + FileText(logFile_));
     }
@@ -170,9 +179,20 @@ void VantrelWindowTest::SetUp()
     logFile_ = environment.OutputDir() / "logs" / (FileNameFor(TestName()) + ".log");
     std::filesystem::create_directories(logFile_.parent_path());
     std::filesystem::remove(logFile_);
-    program_ = std::make_unique<TVantrelProgram>(VANTREL_PROGRAM, environment.Tools(), environment.Session(), logFile_);
-    const TPicture startup = PictureOf(DefaultModel()->BoardBitmap);
+    program_ = std::make_unique<TVantrelProgram>(VANTREL_PROGRAM, ProgramArguments(), WindowTitlePattern(),
+        environment.Tools(), environment.Session(), logFile_);
+    const TPicture startup = StartPicture();
     ASSERT_TRUE(WaitForPicture([&startup](const TPicture&) { return startup; }, "start-up picture", true));
+}
+
+std::string VantrelWindowTest::WindowTitlePattern() const
+{
+    return std::string("^") + TVantrelProgram::WindowTitle + "$";
+}
+
+TPicture VantrelWindowTest::StartPicture() const
+{
+    return PictureOf(DefaultModel()->BoardBitmap);
 }
 
 void VantrelWindowTest::TearDown()

@@ -69,7 +69,9 @@ public:
 
     // Starts the program and waits until its window is visible. Throws
     // std::runtime_error when it is not, with what the program printed.
-    TVantrelProgram(const std::string& programPath, const TTools& tools, const TXSession& session,
+    // The window is found by its title, a regular expression.
+    TVantrelProgram(const std::string& programPath, const std::vector<std::string>& arguments,
+        const std::string& titlePattern, const TTools& tools, const TXSession& session,
         const std::filesystem::path& logFile);
 
     pid_t Pid() const { return process_.Pid(); }
@@ -84,6 +86,7 @@ public:
 private:
     std::string FindWindow() const;
 
+    std::string titlePattern_;
     TTools tools_;
     TEnvironment environment_;
     std::filesystem::path logFile_;
@@ -106,6 +109,12 @@ protected:
 
     void SetUp() override;
     void TearDown() override;
+
+    // How the program starts and what it shows first; the default board
+    // unless a test says otherwise.
+    virtual std::vector<std::string> ProgramArguments() const { return {}; }
+    virtual std::string WindowTitlePattern() const;
+    virtual TPicture StartPicture() const;
 
     const TVantrelProgram& Program() const { return *program_; }
     const TScreenRect& Client() const { return client_; }
