@@ -1,18 +1,13 @@
-#include "DisplayCheck.h"
+#include "CommandLine.h"
 #include "MovePlate.h"
-#include "StartBoard.h"
 
 #include <QApplication>
-
-#include <cstdlib>
 
 int main(int argc, char* argv[])
 {
     vantrel::TStartBoard start;
-    if (const auto status = vantrel::ReadStartBoard(argc, argv, start))
+    if (const std::optional<int> status = vantrel::AnswerBeforeWindow(argc, argv, start))
         return *status;
-    if (!vantrel::DisplayReachable())
-        return EXIT_FAILURE;
     QApplication application(argc, argv);
     vantrel::TMovePlate window;
     if (start.Path)

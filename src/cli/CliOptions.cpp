@@ -15,7 +15,7 @@ public:
     std::optional<std::string> Parse()
     {
         bool optionsEnded = false;
-        for (next_ = 0; next_ < args_.size() && !options_.ShowHelp;) {
+        for (next_ = 0; next_ < args_.size() && !options_.AnswersAlone();) {
             const std::string& arg = args_[next_++];
             const bool isOption = !optionsEnded && arg.size() > 1 && arg.front() == '-';
             if (isOption && arg == "--")
@@ -23,7 +23,7 @@ public:
             else if (auto error = isOption ? TakeOption(arg) : TakeBoard(arg))
                 return error;
         }
-        if (options_.UseDefaultBoard && boardGiven_ && !options_.ShowHelp)
+        if (options_.UseDefaultBoard && boardGiven_ && !options_.AnswersAlone())
             return "--default takes no BOARD";
         return std::nullopt;
     }
@@ -33,6 +33,10 @@ private:
     {
         if (arg == "--help" || arg == "-h") {
             options_.ShowHelp = true;
+            return std::nullopt;
+        }
+        if (arg == "--version") {
+            options_.ShowVersion = true;
             return std::nullopt;
         }
         if (arg == "--default") {

@@ -13,11 +13,15 @@ inline constexpr const char* StandardOutputName = "-";
 
 struct TCliOptions {
     bool ShowHelp = false;
+    bool ShowVersion = false;
     bool UseDefaultBoard = false;
     std::string BoardName = StandardInputName;
     std::optional<std::string> PngPath;
 
     bool PngToStandardOutput() const { return PngPath == StandardOutputName; }
+
+    // Help and version are answered alone, whatever else is given.
+    bool AnswersAlone() const { return ShowHelp || ShowVersion; }
 };
 
 // Reads the arguments after the program name. On error gives the message

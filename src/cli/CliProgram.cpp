@@ -11,6 +11,7 @@
 #include "FileWriter.h"
 #include "PathSearch.h"
 #include "PngWriter.h"
+#include "ProgramVersion.h"
 #include "SearchReport.h"
 
 #include <cerrno>
@@ -112,6 +113,8 @@ int RunCli(std::span<const std::string> args, std::FILE* out, std::FILE* err)
     }
     if (options.ShowHelp)
         return PrintOutput(out, err, HelpText());
+    if (options.ShowVersion)
+        return PrintOutput(out, err, VersionLine);
     if (options.PngToStandardOutput() && isatty(fileno(out))) {
         Print(err, Diagnostic("--png -: the standard output is a terminal; send it to a file or a program"));
         return ExitBadInput;

@@ -24,6 +24,7 @@ constexpr const char* OtherOptions = R"(  --png FILE   also write the painted bo
                standard output in place of the board and the summary
                (refused when standard output is a terminal)
   -h, --help   show this help
+  --version    show the version
   --           take the next argument as BOARD even if it starts with '-'
 
 A regular FILE is replaced whole or not at all and keeps its permissions;
@@ -74,7 +75,8 @@ std::string UsageText()
 
 std::string HelpText()
 {
-    return UsageText() + Description + DefaultOption() + OtherOptions + BoardFormat() + BoardCharacters + ExitStatuses();
+    return UsageText() + "       vantrel-cli --version\n" + Description + DefaultOption() + OtherOptions + BoardFormat() + BoardCharacters
+        + ExitStatuses();
 }
 
 } // namespace vantrel

@@ -1,0 +1,60 @@
+#include "CommandLine.h"
+
+#include "DisplayCheck.h"
+#include "ProgramVersion.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <string_view>
+
+namespace vantrel {
+
+namespace {
+
+constexpr const char* HelpText = R"(usage: vantrel [BOARD] [Qt options, such as -platform NAME]
+       vantrel -h | --help | --version
+
+Opens the Vantrel Pathfinding window: A* path search on a board of 33 x 54
+cells. Releasing the left mouse button over the board moves the start,
+releasing the right one moves the goal; holding the middle button (or the
+left one with Ctrl at its press) draws walls, and with Shift held at its
+press erases them. Every release, and every click of the button
+"find Path", searches again. F1 in the window lists every mouse rule and key.
+
+  BOARD        a board text file of 33 x 54 cells to start with, in the
+               format of vantrel-cli
+  -h, --help   show this help
+  --version    show the version
+
+Exit status: 0 when the window was closed (or after --help and --version),
+1 when there is no display or the answer could not be written, 2 when the
+BOARD cannot be read or has another size.
+)";
+
+int Answer(const char* text)
+{
+    if (std::cout << text << std::flush)
+        return EXIT_SUCCESS;
+    std::cerr << "vantrel: cannot write the standard output\n";
+    return EXIT_FAILURE;
+}
+
+} // namespace
+
+std::optional<int> AnswerBeforeWindow(int argc, char* argv[], TStartBoard& start)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h")
+            return Answer(HelpText);
+        if (arg == "--version")
+            return Answer(VersionLine);
+    }
+    if (const std::optional<int> status = ReadStartBoard(argc, argv, start))
+        return status;
+    if (!DisplayReachable())
+        return EXIT_FAILURE;
+    return std::nullopt;
+}
+
+} // namespace vantrel
