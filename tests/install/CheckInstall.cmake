@@ -5,7 +5,14 @@ if(NOT status EQUAL 0)
     message(FATAL_ERROR "cmake --install failed with ${status}")
 endif()
 
-set(expected bin/vantrel-cli share/applications/vantrel.desktop share/icons/hicolor/scalable/apps/vantrel.svg)
+set(expected bin/vantrel-cli
+    share/applications/io.github.vantrel.Pathfinding.desktop
+    share/icons/hicolor/scalable/apps/io.github.vantrel.Pathfinding.svg
+    share/metainfo/io.github.vantrel.Pathfinding.metainfo.xml
+    share/man/man1/vantrel.1.gz
+    share/man/man1/vantrel-cli.1.gz
+    share/doc/vantrel/copyright
+    share/doc/vantrel/changelog.gz)
 if(WITH_APP)
     list(APPEND expected bin/vantrel)
 endif()

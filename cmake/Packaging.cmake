@@ -1,0 +1,61 @@
+# What a desktop installs beside the programs (desktop entry, icon, AppStream
+# metadata, manual pages, the Debian documents), and the Debian package made
+# from it all: `cpack -G DEB` or `cmake --build build --target package`.
+
+set(VANTREL_APP_ID io.github.vantrel.Pathfinding)
+set(VANTREL_PACKAGE_NAME vantrel)
+set(VANTREL_PACKAGE_MAINTAINER "The Vantrel Pathfinding developers <vantrel@example.org>"
+    CACHE STRING "Name and address in the package's Maintainer field and changelog")
+
+install(FILES data/${VANTREL_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES data/${VANTREL_APP_ID}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES data/${VANTREL_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# Debian wants manual pages and changelogs compressed with gzip -9n: no file
+# name or time stamp inside, so the same input gives the same bytes.
+find_program(VANTREL_GZIP gzip REQUIRED)
+set(packagingDir ${CMAKE_BINARY_DIR}/packaging)
+set(compressedFiles)
+function(vantrel_compress source)
+    add_custom_command(OUTPUT ${source}.gz
+        COMMAND ${VANTREL_GZIP} -9nkf ${source}
+        DEPENDS ${source}
+        VERBATIM)
+    set(compressedFiles ${compressedFiles} ${source}.gz PARENT_SCOPE)
+endfunction()
+
+foreach(page vantrel vantrel-cli)
+    configure_file(man/${page}.1.in ${packagingDir}/man/${page}.1 @ONLY)
+    vantrel_compress(${packagingDir}/man/${page}.1)
+    install(FILES ${packagingDir}/man/${page}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endforeach()
+
+# A native package: the changelog is the program's own, named changelog.gz.
+configure_file(data/debian/changelog.in ${packagingDir}/doc/changelog @ONLY)
+vantrel_compress(${packagingDir}/doc/changelog)
+set(packageDocDir ${CMAKE_INSTALL_DATADIR}/doc/${VANTREL_PACKAGE_NAME})
+install(FILES ${packagingDir}/doc/changelog.gz data/debian/copyright DESTINATION ${packageDocDir})
+
+add_custom_target(vantrel_packaging_files ALL DEPENDS ${compressedFiles})
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME ${VANTREL_PACKAGE_NAME})
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT ${VANTREL_PACKAGE_MAINTAINER})
+set(CPACK_PACKAGE_HOMEPAGE_URL https://github.com/vantrel/Pathfinding)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "A* path search on a grid, in a window and on the command line")
+set(CPACK_PACKAGE_DESCRIPTION_FILE ${PROJECT_SOURCE_DIR}/data/debian/description.txt)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# dpkg-shlibdeps finds the libraries the programs link; Qt's platform
+# plugins are loaded at run time, so they are named here.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+# Wayland without going through an X server, and the Tahoma-metric font the
+# help texts were laid out for.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-wine")
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+include(CPack)
