@@ -561,6 +561,7 @@ bool TMovePlate::event(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::Show:
+    case QEvent::ShowToParent:
     case QEvent::Move:
     case QEvent::Resize:
         FitOuterSize();
@@ -573,7 +574,8 @@ bool TMovePlate::event(QEvent* event)
 
 // resize() sets the client size, and the frame is known only once a window
 // manager has framed the shown window; without one, client and outer size
-// are the same.
+// are the same. Under Wayland Qt draws the decoration itself: its size is
+// known as soon as the window is shown, and no move or resize follows.
 void TMovePlate::FitOuterSize()
 {
     if (outerSizeFitted_ || !isVisible() || windowState() != Qt::WindowNoState)

@@ -1,0 +1,31 @@
+#include "PngPicture.h"
+
+#include <png.h>
+
+#include <bit>
+
+namespace vantrel::wayland {
+
+// BGRA bytes read as one 32-bit word are 0xAARRGGBB only on little-endian
+// machines, the pixel layout of TPicture.
+static_assert(std::endian::native == std::endian::little);
+
+std::optional<e2e::TPicture> ReadPngPicture(const std::filesystem::path& path)
+{
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_file(&image, path.c_str()) == 0)
+        return std::nullopt;
+    image.format = PNG_FORMAT_BGRA;
+    e2e::TPicture picture{static_cast<int>(image.width), static_cast<int>(image.height),
+        std::vector<TPixel>(static_cast<std::size_t>(image.width) * image.height)};
+    if (png_image_finish_read(&image, nullptr, picture.Pixels.data(), 0, nullptr) == 0) {
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    for (TPixel& pixel : picture.Pixels)
+        pixel |= 0xFF000000u;
+    return picture;
+}
+
+} // namespace vantrel::wayland
