@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "MovePlate.h"
+#include "ProgramEnd.h"
 
 #include <QApplication>
 
@@ -13,5 +14,5 @@ int main(int argc, char* argv[])
     if (start.Path)
         window.ShowOpenedBoard(start.Board, QString::fromStdString(*start.Path));
     window.show();
-    return QApplication::exec();
+    return vantrel::EndProgram(QApplication::exec());
 }
