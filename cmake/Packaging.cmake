@@ -12,31 +12,25 @@ install(FILES data/${VANTREL_APP_ID}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/ic
 install(FILES data/${VANTREL_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # Debian wants manual pages and changelogs compressed with gzip -9n: no file
-# name or time stamp inside, so the same input gives the same bytes.
+# name or time stamp inside, so the same input gives the same bytes. They
+# are made while configuring (which reruns when a source changes), so that
+# installing needs no build target beyond the programs.
 find_program(VANTREL_GZIP gzip REQUIRED)
 set(packagingDir ${CMAKE_BINARY_DIR}/packaging)
-set(compressedFiles)
-function(vantrel_compress source)
-    add_custom_command(OUTPUT ${source}.gz
-        COMMAND ${VANTREL_GZIP} -9nkf ${source}
-        DEPENDS ${source}
-        VERBATIM)
-    set(compressedFiles ${compressedFiles} ${source}.gz PARENT_SCOPE)
+function(vantrel_configure_compressed source output)
+    configure_file(${source} ${output} @ONLY)
+    execute_process(COMMAND ${VANTREL_GZIP} -9nkf ${output} COMMAND_ERROR_IS_FATAL ANY)
 endfunction()
 
 foreach(page vantrel vantrel-cli)
-    configure_file(man/${page}.1.in ${packagingDir}/man/${page}.1 @ONLY)
-    vantrel_compress(${packagingDir}/man/${page}.1)
+    vantrel_configure_compressed(man/${page}.1.in ${packagingDir}/man/${page}.1)
     install(FILES ${packagingDir}/man/${page}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
 
 # A native package: the changelog is the program's own, named changelog.gz.
-configure_file(data/debian/changelog.in ${packagingDir}/doc/changelog @ONLY)
-vantrel_compress(${packagingDir}/doc/changelog)
+vantrel_configure_compressed(data/debian/changelog.in ${packagingDir}/doc/changelog)
 set(packageDocDir ${CMAKE_INSTALL_DATADIR}/doc/${VANTREL_PACKAGE_NAME})
 install(FILES ${packagingDir}/doc/changelog.gz data/debian/copyright DESTINATION ${packageDocDir})
-
-add_custom_target(vantrel_packaging_files ALL DEPENDS ${compressedFiles})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${VANTREL_PACKAGE_NAME})
