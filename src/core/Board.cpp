@@ -149,4 +149,25 @@ TCell* TBoard::CellAtPixel(int x, int y) const
     return CellAt(PixelToCell(y), PixelToCell(x));
 }
 
+void TBoard::MoveStart(TCell& cell)
+{
+    MoveEndpoint(StartCell, clGreen, cell);
+}
+
+void TBoard::MoveGoal(TCell& cell)
+{
+    MoveEndpoint(GoalCell, clRed, cell);
+}
+
+void TBoard::MoveEndpoint(TCell*& endpoint, TColor color, TCell& cell)
+{
+    if (endpoint != nullptr) {
+        endpoint->SetFillColor(clBlack);
+        endpoint->SetState(StateFree);
+    }
+    endpoint = &cell;
+    endpoint->SetFillColor(color);
+    endpoint->SetState(StateEndpoint);
+}
+
 } // namespace vantrel

@@ -65,7 +65,13 @@ public:
     // cell centre lies off the board.
     TCell* CellAtPixel(int x, int y) const;
 
+    // Frees the old start (or goal), when there is one, and makes the cell
+    // the new one, as releasing the left (or right) button over it does.
+    void MoveStart(TCell& cell);
+    void MoveGoal(TCell& cell);
+
 private:
+    static void MoveEndpoint(TCell*& endpoint, TColor color, TCell& cell);
     // Throws std::invalid_argument on a board without a cell.
     void RequireCells() const;
     void SetDefaultLayout();

@@ -11,25 +11,35 @@ namespace vantrel {
 
 namespace {
 
-constexpr int Pitch = TBoard::CellPitch;
-// Each cell's square reaches one pixel before its pitch and two after it.
-constexpr int CellReach = Pitch + 1;
+// Scales a length of the 14-pixel picture to the pitch, rounding to the
+// nearest pixel: exact at 14.
+int ScaledFromPitch14(int length, int pitch)
+{
+    return (length * pitch + TBoard::CellPitch / 2) / TBoard::CellPitch;
+}
 
 // Paints one bitmap row by row with the pixels that drawing the background
 // and then every cell's square in board order would leave, but writes each
 // pixel once: later squares cover the earlier ones' last two columns and
 // rows, so each cell row's thirteen (fourteen in the last row) inside rows
-// are alike and the outline rows are black across.
+// are alike and the outline rows are black across. At another pitch P
+// every length scales with it but the one-pixel outline: P - 1 inside rows
+// (P in the last row).
 class TBoardPainter {
 public:
-    TBoardPainter(const TBoard& board, const TBitmap& boardBitmap, TBitmap& target, const TSearchShading* shading)
+    TBoardPainter(const TBoard& board, const TBitmap& boardBitmap, TBitmap& target, const TSearchShading* shading,
+        int pitch)
         : board_(board)
         , shading_(shading)
         , target_(target)
+        , pitch_(pitch)
+        // Each cell's square reaches one pixel before its pitch and two after it.
+        , cellReach_(pitch + 1)
+        , backgroundMargin_(ScaledFromPitch14(BackgroundMargin, pitch))
         , backgroundRight_(std::min(boardBitmap.Width(), target.Width()))
         , backgroundBottom_(std::min(boardBitmap.Height(), target.Height()))
-        , cellsRight_(std::min(board.ColCount > 0 ? board.ColCount * Pitch + 1 : 0, target.Width()))
-        , cellsBottom_(std::min(board.RowCount > 0 ? board.RowCount * Pitch + 1 : 0, target.Height()))
+        , cellsRight_(std::min(board.ColCount > 0 ? board.ColCount * pitch + 1 : 0, target.Width()))
+        , cellsBottom_(std::min(board.RowCount > 0 ? board.RowCount * pitch + 1 : 0, target.Height()))
     {
     }
 
@@ -45,8 +55,8 @@ private:
     void PaintCellRow(int row) const
     {
         const bool lastRow = row == board_.RowCount - 1;
-        const int top = row * Pitch - 1;
-        const int insideBottom = top + (lastRow ? CellReach : Pitch);
+        const int top = row * pitch_ - 1;
+        const int insideBottom = top + (lastRow ? cellReach_ : pitch_);
         PaintOutlineRow(top);
         const int firstInside = std::max(top + 1, 0);
         const int endInside = std::min(insideBottom, cellsBottom_);
@@ -76,9 +86,9 @@ private:
         const TPixel outline = PixelFromColor(clBlack);
         for (int column = 0; column < board_.ColCount; ++column) {
             const bool lastColumn = column == board_.ColCount - 1;
-            const int left = column * Pitch - 1;
+            const int left = column * pitch_ - 1;
             Fill(pixels, left, left + 1, cellsRight_, outline);
-            const int insideRight = left + (lastColumn ? CellReach : Pitch);
+            const int insideRight = left + (lastColumn ? cellReach_ : pitch_);
             Fill(pixels, left + 1, insideRight, cellsRight_, PixelFromColor(ShownColor(board_.CellRef(row, column), shading_)));
             if (lastColumn)
                 Fill(pixels, insideRight, insideRight + 1, cellsRight_, outline);
@@ -89,9 +99,9 @@ private:
     // The background from column `from` on, where its rectangle reaches.
     void PaintBackground(int y, int from) const
     {
-        if (y < BackgroundMargin || y >= backgroundBottom_)
+        if (y < backgroundMargin_ || y >= backgroundBottom_)
             return;
-        Fill(target_.Row(y), std::max(from, BackgroundMargin), backgroundRight_, backgroundRight_,
+        Fill(target_.Row(y), std::max(from, backgroundMargin_), backgroundRight_, backgroundRight_,
             PixelFromColor(clGreen));
     }
 
@@ -107,6 +117,9 @@ private:
     const TBoard& board_;
     const TSearchShading* const shading_;
     TBitmap& target_;
+    const int pitch_;
+    const int cellReach_;
+    const int backgroundMargin_;
     const int backgroundRight_;
     const int backgroundBottom_;
     const int cellsRight_;
@@ -117,7 +130,7 @@ private:
 
 void PaintBoard(const TBoard& board, const TBitmap& boardBitmap, TCanvas& canvas, const TSearchShading* shading)
 {
-    TBoardPainter(board, boardBitmap, canvas.Bitmap(), shading).Paint();
+    TBoardPainter(board, boardBitmap, canvas.Bitmap(), shading, TBoard::CellPitch).Paint();
     // Leave pen and brush as drawing the background and each cell would.
     canvas.Pen.Color = clGreen;
     canvas.Brush.Color = clGreen;
@@ -129,6 +142,7 @@ void PaintBoard(const TBoard& board, const TBitmap& boardBitmap, TCanvas& canvas
 
 TRect CellInside(const TBoard& board, const TBitmap& bitmap, int row, int column)
 {
+    constexpr int Pitch = TBoard::CellPitch;
     const int cellsRight = std::min(board.ColCount * Pitch + 1, bitmap.Width());
     const int cellsBottom = std::min(board.RowCount * Pitch + 1, bitmap.Height());
     const int left = column * Pitch;
@@ -146,14 +160,19 @@ void FillRect(TBitmap& bitmap, const TRect& rect, TColor color)
         std::fill_n(bitmap.Row(y) + rect.Left, rect.Width, pixel);
 }
 
-int BitmapWidthFor(int columns)
+void PaintBoardAtPitch(const TBoard& board, TBitmap& bitmap, int pitch)
 {
-    return columns * TBoard::CellPitch + 2;
+    TBoardPainter(board, bitmap, bitmap, nullptr, pitch).Paint();
 }
 
-int BitmapHeightFor(int rows)
+int BitmapWidthFor(int columns, int pitch)
 {
-    return rows * TBoard::CellPitch - 4;
+    return columns * pitch + ScaledFromPitch14(2, pitch);
+}
+
+int BitmapHeightFor(int rows, int pitch)
+{
+    return rows * pitch - ScaledFromPitch14(4, pitch);
 }
 
 } // namespace vantrel

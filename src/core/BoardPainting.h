@@ -1,11 +1,11 @@
 #pragma once
 
+#include "Board.h"
 #include "Colors.h"
 
 namespace vantrel {
 
 class TBitmap;
-class TBoard;
 class TCanvas;
 struct TSearchShading;
 
@@ -33,8 +33,15 @@ void PaintBoard(
 TRect CellInside(const TBoard& board, const TBitmap& bitmap, int row, int column);
 void FillRect(TBitmap& bitmap, const TRect& rect, TColor color);
 
+// The same picture with cells `pitch` pixels apart (2 to 14) on a bitmap of
+// BitmapWidthFor / BitmapHeightFor at that pitch: the cells' insides, the
+// background band and the bitmap's extra width and missing height scale
+// with the pitch, rounded to whole pixels; the outline stays one pixel
+// wide. At 14 it is PaintBoard's picture.
+void PaintBoardAtPitch(const TBoard& board, TBitmap& bitmap, int pitch);
+
 // Width and height of the bitmap that shows a board of this many cells.
-int BitmapWidthFor(int columns);
-int BitmapHeightFor(int rows);
+int BitmapWidthFor(int columns, int pitch = TBoard::CellPitch);
+int BitmapHeightFor(int rows, int pitch = TBoard::CellPitch);
 
 } // namespace vantrel

@@ -1,9 +1,9 @@
 #include "BoardText.h"
 
 #include "Board.h"
+#include "TextLines.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 namespace vantrel {
@@ -55,21 +55,6 @@ std::string Describe(TTextPlace place)
     return std::to_string(place.Line) + ":" + std::to_string(place.Column);
 }
 
-std::string DescribeBadCharacter(char c)
-{
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '\r')
-        return "carriage return without a line feed";
-    char text[80];
-    if (byte >= 0x20 && byte < 0x7F)
-        std::snprintf(text, sizeof text, "unknown character '%c' (a board uses . # S G X s g)", c);
-    else if (byte < 0x80)
-        std::snprintf(text, sizeof text, "control character 0x%02X", byte);
-    else
-        std::snprintf(text, sizeof text, "non-ASCII byte 0x%02X", byte);
-    return text;
-}
-
 // Splits into rows, dropping one final line end; accepts "\n" and "\r\n".
 std::optional<TBoardTextError> SplitRows(std::string_view text, std::vector<std::string_view>& rows)
 {
@@ -107,7 +92,7 @@ std::optional<TBoardTextError> CheckRows(const std::vector<std::string_view>& ro
         const int line = static_cast<int>(r) + 1;
         for (std::size_t c = 0; c < row.size(); ++c)
             if (!IsBoardCharacter(row[c]))
-                return TBoardTextError{line, static_cast<int>(c) + 1, DescribeBadCharacter(row[c])};
+                return TBoardTextError{line, static_cast<int>(c) + 1, DescribeBadCharacter(row[c], "a board uses . # S G X s g")};
         if (row.size() != width)
             return TBoardTextError{line, static_cast<int>(std::min(row.size(), width)) + 1,
                 "row has length " + std::to_string(row.size()) + "; the first row has length "

@@ -12,8 +12,8 @@ class TBoard;
 // Board text: one line per row, one character per column. '.' free, '#'
 // wall, 'S' start, 'G' goal, 'X' start and goal on one cell, 's' and 'g' a
 // start or goal standing on a wall; '*' marks a path cell on output.
-inline constexpr int MaxBoardRows = 400;
-inline constexpr int MaxBoardColumns = 400;
+inline constexpr int MaxBoardRows = 1024;
+inline constexpr int MaxBoardColumns = 1024;
 // The longest text a legal board can take: every row at full width with a
 // "\r\n" line end.
 inline constexpr std::size_t MaxBoardTextBytes

@@ -188,10 +188,12 @@ void TPlateModel::MouseUp(TMouseButton button, int x, int y)
 {
     if (button == TMouseButton::mbLeft && std::exchange(leftDrawsWalls_, false))
         button = TMouseButton::mbMiddle;
-    if (button == TMouseButton::mbRight)
-        MoveEndpoint(Board.GoalCell, clRed, x, y);
-    else if (button == TMouseButton::mbLeft)
-        MoveEndpoint(Board.StartCell, clGreen, x, y);
+    TCell* const target = Board.CellAtPixel(x, y);
+    // A release off the board moves nothing.
+    if (target != nullptr && button == TMouseButton::mbRight)
+        Board.MoveGoal(*target);
+    else if (target != nullptr && button == TMouseButton::mbLeft)
+        Board.MoveStart(*target);
     WallDrawing = false;
     SetTimerEnabled(false);
     NotifyBoardEdited();
@@ -332,18 +334,6 @@ void TPlateModel::SetTimerEnabled(bool enabled)
     timerEnabled_ = enabled;
     if (host_ != nullptr)
         host_->SetTimerEnabled(enabled);
-}
-
-void TPlateModel::MoveEndpoint(TCell*& endpoint, TColor color, int x, int y)
-{
-    TCell* const target = Board.CellAtPixel(x, y);
-    if (target == nullptr)
-        return;
-    endpoint->SetFillColor(clBlack);
-    endpoint->SetState(StateFree);
-    endpoint = target;
-    endpoint->SetFillColor(color);
-    endpoint->SetState(StateEndpoint);
 }
 
 } // namespace vantrel

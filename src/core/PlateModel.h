@@ -129,9 +129,6 @@ private:
     TSearchShading Shading() const;
     void RememberShownColors();
     void NotifySearchChanged();
-    // Frees the old endpoint and makes the cell under (x, y) the new one;
-    // a position off the board moves nothing.
-    void MoveEndpoint(TCell*& endpoint, TColor color, int x, int y);
 
     TPlateHost* host_;
     bool timerEnabled_ = false;

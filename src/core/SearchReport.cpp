@@ -3,6 +3,8 @@
 #include "Board.h"
 #include "PathSearch.h"
 
+#include <algorithm>
+
 namespace vantrel {
 
 TSearchReport ReportSearch(const TBoard& board, const TPathSearch& search)
@@ -18,6 +20,18 @@ TSearchReport ReportSearch(const TBoard& board, const TPathSearch& search)
         }
     }
     return report;
+}
+
+std::vector<TCellPlace> FoundPath(const TBoard& board, const TPathSearch& search)
+{
+    std::vector<TCellPlace> path;
+    if (!search.PathFound)
+        return path;
+    for (const TCell* cell = board.GoalCell; cell != board.StartCell; cell = cell->Parent)
+        path.push_back({cell->ReihPosY(), cell->SpaltPosX()});
+    path.push_back({board.StartCell->ReihPosY(), board.StartCell->SpaltPosX()});
+    std::reverse(path.begin(), path.end());
+    return path;
 }
 
 std::string FormatReport(const TSearchReport& report)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace vantrel {
 
@@ -17,6 +18,15 @@ struct TSearchReport {
 };
 
 TSearchReport ReportSearch(const TBoard& board, const TPathSearch& search);
+
+struct TCellPlace {
+    int Row = 0;
+    int Column = 0;
+};
+
+// The cells from the start to the goal, both included, along the parent
+// links the search left; empty when it found no path.
+std::vector<TCellPlace> FoundPath(const TBoard& board, const TPathSearch& search);
 
 // "found=1 cost=538 expanded=599 open=144 marked=44", without a line end.
 std::string FormatReport(const TSearchReport& report);

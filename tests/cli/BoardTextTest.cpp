@@ -65,8 +65,8 @@ const BadBoard BadBoards[] = {
     {"StartBesideBoth", "X.\n.S\n", 2, 2, "a second start (the first is at 1:1)"},
     {"TwoGoals", "SG.\n..g\n", 2, 3, "a second goal (the first is at 1:2)"},
     {"GoalBesideBoth", "G.\n.X\n", 2, 2, "a second goal (the first is at 1:1)"},
-    {"TooManyRows", Rows(MaxBoardRows + 1, 3), MaxBoardRows + 1, 0, "board larger than 400 rows"},
-    {"TooManyColumns", Rows(2, MaxBoardColumns + 1), 1, MaxBoardColumns + 1, "board larger than 400 columns"},
+    {"TooManyRows", Rows(MaxBoardRows + 1, 3), MaxBoardRows + 1, 0, "board larger than 1024 rows"},
+    {"TooManyColumns", Rows(2, MaxBoardColumns + 1), 1, MaxBoardColumns + 1, "board larger than 1024 columns"},
 };
 
 INSTANTIATE_TEST_SUITE_P(BoardText, ReadBoardRefuses, testing::ValuesIn(BadBoards),

@@ -183,5 +183,50 @@ TEST(PlatePicture, BitmapSizeFollowsTheBoardSize)
     EXPECT_EQ(BitmapHeightFor(1), 10);
 }
 
+TEST(SmallerPitch, FourteenIsTheProgramsPicture)
+{
+    TPlateModel model(758, 458);
+    model.FindPath();
+    EXPECT_EQ(BitmapWidthFor(54, 14), 758);
+    EXPECT_EQ(BitmapHeightFor(33, 14), 458);
+    TBitmap bitmap(758, 458);
+    PaintBoardAtPitch(model.Board, bitmap, 14);
+    EXPECT_EQ(std::memcmp(bitmap.Data(), model.BoardBitmap.Data(), 758 * 458 * sizeof(TPixel)), 0);
+}
+
+// At pitch 5 a cell is 4 pixels of its colour and a line of black (5 in the
+// last row and column); the 2 extra columns and 4 missing rows of the
+// 14-pixel picture scale to 1 each, its 10-pixel band to 4.
+TEST(SmallerPitch, ScalesTheSquaresAndKeepsOneLineOfBlack)
+{
+    TBoard board;
+    ASSERT_FALSE(ReadBoard(BoardText(3, 4, {0, 0}, {2, 3}, ParsePlaces("1:2")), board));
+    EXPECT_EQ(BitmapWidthFor(4, 5), 21);
+    EXPECT_EQ(BitmapHeightFor(3, 5), 14);
+    TBitmap bitmap(21, 14);
+    PaintBoardAtPitch(board, bitmap, 5);
+    EXPECT_TRUE(AreaIs(bitmap, 0, 0, 3, 3, clGreen));
+    EXPECT_TRUE(AreaIs(bitmap, 4, 0, 4, 13, clBlack));
+    EXPECT_TRUE(AreaIs(bitmap, 0, 4, 20, 4, clBlack));
+    EXPECT_TRUE(AreaIs(bitmap, 10, 5, 13, 8, clBlue));
+    EXPECT_TRUE(AreaIs(bitmap, 14, 5, 14, 8, clBlack));
+    EXPECT_TRUE(AreaIs(bitmap, 15, 10, 19, 13, clRed));
+    EXPECT_TRUE(AreaIs(bitmap, 20, 0, 20, 13, clBlack));
+}
+
+TEST(SmallerPitch, TwoPixelsIsOnePixelOfColourAndOneOfLine)
+{
+    TBoard board;
+    ASSERT_FALSE(ReadBoard("S#\n.G\n", board));
+    EXPECT_EQ(BitmapWidthFor(2, 2), 4);
+    EXPECT_EQ(BitmapHeightFor(2, 2), 3);
+    TBitmap bitmap(4, 3);
+    PaintBoardAtPitch(board, bitmap, 2);
+    const TPixel black = PixelFromColor(clBlack);
+    const std::vector<TPixel> expected{PixelFromColor(clGreen), black, PixelFromColor(clBlue), PixelFromColor(clBlue),
+        black, black, black, black, PixelFromColor(clBlack), black, PixelFromColor(clRed), PixelFromColor(clRed)};
+    EXPECT_EQ(std::vector<TPixel>(bitmap.Data(), bitmap.Data() + 12), expected);
+}
+
 } // namespace
 } // namespace vantrel

@@ -1,0 +1,179 @@
+#include "Scenario.h"
+
+#include "TextLines.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace vantrel {
+
+namespace {
+
+constexpr std::size_t FieldCount = 9;
+constexpr int MaxDigits = 9;
+
+struct TField {
+    std::string_view Text;
+    int Column = 0; // 1-based
+};
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+std::vector<TField> SplitFields(std::string_view line)
+{
+    std::vector<TField> fields;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        if (IsBlank(line[i])) {
+            ++i;
+            continue;
+        }
+        const std::size_t begin = i;
+        while (i < line.size() && !IsBlank(line[i]))
+            ++i;
+        fields.push_back({line.substr(begin, i - begin), static_cast<int>(begin) + 1});
+    }
+    return fields;
+}
+
+// Control characters have no place in a scenario; bytes past ASCII may
+// belong to a map's file name.
+std::optional<TBoardTextError> CheckCharacters(std::string_view line, int number)
+{
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(line[i]);
+        if (!IsBlank(line[i]) && (byte < 0x20 || byte == 0x7F))
+            return TBoardTextError{number, static_cast<int>(i) + 1, DescribeBadCharacter(line[i], "")};
+    }
+    return std::nullopt;
+}
+
+bool IsWholeNumber(std::string_view text)
+{
+    return !text.empty() && text.size() <= MaxDigits && std::all_of(text.begin(), text.end(), IsDigit);
+}
+
+// Digits with at most one decimal point among or after them.
+bool IsDecimal(std::string_view text)
+{
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    return !whole.empty() && std::all_of(whole.begin(), whole.end(), IsDigit)
+        && std::all_of(fraction.begin(), fraction.end(), IsDigit);
+}
+
+class TLineReader {
+public:
+    TLineReader(std::string_view line, int number)
+        : line_(line)
+        , number_(number)
+        , fields_(SplitFields(line))
+    {
+    }
+
+    std::optional<TBoardTextError> Read(TScenario& scenario)
+    {
+        if (auto error = CheckCharacters(line_, number_))
+            return error;
+        if (fields_.size() < FieldCount)
+            return Fault(static_cast<int>(line_.size()) + 1,
+                "a scenario has 9 fields (bucket, map, map width, map height, start x, start y, goal x, goal y, "
+                "optimal length); this line has "
+                    + std::to_string(fields_.size()));
+        if (fields_.size() > FieldCount)
+            return Fault(fields_[FieldCount].Column, "more than 9 fields");
+        scenario.Line = number_;
+        scenario.MapName = std::string(fields_[1].Text);
+        scenario.OptimalLength = std::string(fields_[8].Text);
+        auto error = Number(0, "bucket", 0, scenario.Bucket);
+        error = error ? error : Number(2, "map width", MaxBoardColumns, scenario.MapWidth, 1);
+        error = error ? error : Number(3, "map height", MaxBoardRows, scenario.MapHeight, 1);
+        error = error ? error : Coordinate(4, "start x", "width", scenario.MapWidth, scenario.StartX);
+        error = error ? error : Coordinate(5, "start y", "height", scenario.MapHeight, scenario.StartY);
+        error = error ? error : Coordinate(6, "goal x", "width", scenario.MapWidth, scenario.GoalX);
+        error = error ? error : Coordinate(7, "goal y", "height", scenario.MapHeight, scenario.GoalY);
+        if (!error && !IsDecimal(fields_[8].Text))
+            error = Fault(fields_[8].Column, "optimal length '" + scenario.OptimalLength + "' is not a number");
+        return error;
+    }
+
+private:
+    TBoardTextError Fault(int column, std::string message) const { return {number_, column, std::move(message)}; }
+
+    // A whole number no larger than the limit (0 for none) and no smaller than the least.
+    std::optional<TBoardTextError> Number(std::size_t index, const char* name, int limit, int& value, int least = 0) const
+    {
+        const TField& field = fields_[index];
+        const bool valid = IsWholeNumber(field.Text);
+        value = valid ? std::stoi(std::string(field.Text)) : 0;
+        if (!valid || value < least || (limit > 0 && value > limit)) {
+            const std::string range = limit > 0 ? " from " + std::to_string(least) + " to " + std::to_string(limit) : "";
+            return Fault(field.Column, std::string(name) + " '" + std::string(field.Text) + "' is not a whole number" + range);
+        }
+        return std::nullopt;
+    }
+
+    std::optional<TBoardTextError> Coordinate(std::size_t index, const char* name, const char* side, int size, int& value) const
+    {
+        if (auto error = Number(index, name, 0, value))
+            return error;
+        if (value >= size)
+            return Fault(fields_[index].Column, std::string(name) + " " + std::to_string(value) + " is outside the map's " + side + " " + std::to_string(size));
+        return std::nullopt;
+    }
+
+    std::string_view line_;
+    int number_;
+    std::vector<TField> fields_;
+};
+
+std::optional<TBoardTextError> CheckVersion(std::string_view line)
+{
+    if (auto error = CheckCharacters(line, 1))
+        return error;
+    const std::vector<TField> fields = SplitFields(line);
+    const bool known = fields.size() == 2 && fields[0].Text == "version" && (fields[1].Text == "1" || fields[1].Text == "1.0");
+    if (known)
+        return std::nullopt;
+    const int column = fields.size() >= 2 && fields[0].Text == "version" ? fields[1].Column : 1;
+    return TBoardTextError{1, column, "expected 'version 1' or 'version 1.0'"};
+}
+
+bool IsBlankLine(std::string_view line)
+{
+    return std::all_of(line.begin(), line.end(), IsBlank);
+}
+
+} // namespace
+
+std::optional<TBoardTextError> ReadScenarios(std::string_view text, std::vector<TScenario>& scenarios)
+{
+    scenarios.clear();
+    const std::vector<std::string_view> lines = SplitLines(text);
+    if (lines.empty())
+        return TBoardTextError{0, 0, "empty scenario file"};
+    if (auto error = CheckVersion(lines.front()))
+        return error;
+    for (std::size_t index = 1; index < lines.size(); ++index) {
+        if (IsBlankLine(lines[index]))
+            continue;
+        TScenario scenario;
+        if (auto error = TLineReader(lines[index], static_cast<int>(index) + 1).Read(scenario)) {
+            scenarios.clear();
+            return error;
+        }
+        scenarios.push_back(std::move(scenario));
+    }
+    return std::nullopt;
+}
+
+} // namespace vantrel

@@ -1,0 +1,38 @@
+#include "TextLines.h"
+
+#include <cstdio>
+
+namespace vantrel {
+
+std::vector<std::string_view> SplitLines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (end != std::string_view::npos && !line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        lines.push_back(line);
+        if (end == std::string_view::npos)
+            break;
+        text.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
+std::string DescribeBadCharacter(char c, std::string_view alphabet)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\r')
+        return "carriage return without a line feed";
+    char text[40];
+    if (byte >= 0x20 && byte < 0x7F)
+        return std::string("unknown character '") + c + "' (" + std::string(alphabet) + ")";
+    if (byte < 0x80)
+        std::snprintf(text, sizeof text, "control character 0x%02X", byte);
+    else
+        std::snprintf(text, sizeof text, "non-ASCII byte 0x%02X", byte);
+    return text;
+}
+
+} // namespace vantrel
