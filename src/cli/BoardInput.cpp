@@ -1,6 +1,5 @@
 #include "BoardInput.h"
 
-#include "BoardFile.h"
 #include "CliOptions.h"
 
 #include <unistd.h>
@@ -12,11 +11,11 @@ std::string BoardDisplayName(const std::string& boardName)
     return boardName == StandardInputName ? "<stdin>" : boardName;
 }
 
-std::optional<std::string> ReadBoardInput(const std::string& boardName, std::string& text)
+std::optional<std::string> ReadInput(const std::string& name, const TInputLimit& limit, std::string& text)
 {
-    if (boardName == StandardInputName)
-        return ReadBoardText(STDIN_FILENO, text);
-    return ReadBoardTextFile(boardName, text);
+    if (name == StandardInputName)
+        return ReadCappedText(STDIN_FILENO, limit, text);
+    return ReadCappedTextFile(name, limit, text);
 }
 
 } // namespace vantrel

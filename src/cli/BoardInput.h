@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BoardFile.h"
+
 #include <optional>
 #include <string>
 
@@ -8,9 +10,9 @@ namespace vantrel {
 // How messages name the board: the file name as given, "<stdin>" for "-".
 std::string BoardDisplayName(const std::string& boardName);
 
-// Reads the whole board text of the file, or of standard input for "-".
-// Input longer than any legal board is refused after reading at most one
-// byte past that length. Gives the message on error.
-std::optional<std::string> ReadBoardInput(const std::string& boardName, std::string& text);
+// Reads the whole file, or standard input for "-". Input longer than the
+// limit is refused after reading at most one byte past it. Gives the
+// message on error.
+std::optional<std::string> ReadInput(const std::string& name, const TInputLimit& limit, std::string& text);
 
 } // namespace vantrel

@@ -1,8 +1,18 @@
 #include "CliOptions.h"
 
+#include <algorithm>
+
 namespace vantrel {
 
 namespace {
+
+constexpr std::size_t MaxDigits = 9;
+
+bool IsWholeNumber(std::string_view text)
+{
+    return !text.empty() && text.size() <= MaxDigits
+        && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 class TArgumentParser {
 public:
@@ -23,9 +33,11 @@ public:
             else if (auto error = isOption ? TakeOption(arg) : TakeBoard(arg))
                 return error;
         }
-        if (options_.UseDefaultBoard && boardGiven_ && !options_.AnswersAlone())
+        if (options_.AnswersAlone())
+            return std::nullopt;
+        if (options_.UseDefaultBoard && boardGiven_)
             return "--default takes no BOARD";
-        return std::nullopt;
+        return CheckCombinations();
     }
 
 private:
@@ -45,7 +57,7 @@ private:
         }
         if (arg == "--png")
             return TakePngPath();
-        return "unknown option '" + arg + "'";
+        return TakeScriptingOption(arg);
     }
 
     // A name that begins with '-' (other than '-' alone) is taken for a
@@ -61,6 +73,96 @@ private:
         return std::nullopt;
     }
 
+    std::optional<std::string> TakeScriptingOption(const std::string& arg)
+    {
+        if (arg == "--json")
+            return TakeFlag(arg, options_.Json);
+        if (arg == "--trace" || arg == "--trace=open")
+            return TakeTrace(arg);
+        if (arg == "--start")
+            return TakePlace(arg, options_.Start);
+        if (arg == "--goal")
+            return TakePlace(arg, options_.Goal);
+        if (arg == "--scen")
+            return TakeFileName(arg, "FILE", options_.ScenarioName);
+        if (arg == "--map")
+            return TakeFileName(arg, "MAP", options_.MapName);
+        if (arg == "--cell")
+            return TakeCellPitch();
+        return "unknown option '" + arg + "'";
+    }
+
+    std::optional<std::string> TakeFlag(const std::string& arg, bool& flag)
+    {
+        if (flag)
+            return arg + " given twice";
+        flag = true;
+        return std::nullopt;
+    }
+
+    std::optional<std::string> TakeTrace(const std::string& arg)
+    {
+        if (options_.Trace != TTraceKind::None)
+            return "--trace given twice";
+        options_.Trace = arg == "--trace" ? TTraceKind::Expansions : TTraceKind::OpenLists;
+        return std::nullopt;
+    }
+
+    // The value follows as the next argument, whatever it begins with: a
+    // FILE may be "-" (standard input), a place is refused by its form.
+    std::optional<std::string> TakeValue(const std::string& arg, const char* what, std::string& value)
+    {
+        if (next_ >= args_.size())
+            return arg + " needs " + what;
+        value = args_[next_++];
+        return std::nullopt;
+    }
+
+    std::optional<std::string> TakeFileName(const std::string& arg, const char* what, std::optional<std::string>& name)
+    {
+        if (name)
+            return arg + " given twice";
+        std::string value;
+        if (auto error = TakeValue(arg, what, value))
+            return error;
+        if (value.empty())
+            return "empty " + std::string(what) + " name after " + arg;
+        name = value;
+        return std::nullopt;
+    }
+
+    std::optional<std::string> TakePlace(const std::string& arg, std::optional<TPlaceOption>& place)
+    {
+        if (place)
+            return arg + " given twice";
+        std::string value;
+        if (auto error = TakeValue(arg, "ROW,COLUMN", value))
+            return error;
+        const std::size_t comma = value.find(',');
+        const std::string row = value.substr(0, comma);
+        const std::string column = comma == std::string::npos ? "" : value.substr(comma + 1);
+        if (!IsWholeNumber(row) || !IsWholeNumber(column))
+            return arg + " takes ROW,COLUMN, two whole numbers from 0 (not '" + value + "')";
+        place = TPlaceOption{std::stoi(row), std::stoi(column), value};
+        return std::nullopt;
+    }
+
+    std::optional<std::string> TakeCellPitch()
+    {
+        if (cellGiven_)
+            return "--cell given twice";
+        std::string value;
+        if (auto error = TakeValue("--cell", "PIXELS", value))
+            return error;
+        const int pitch = IsWholeNumber(value) ? std::stoi(value) : 0;
+        if (pitch < SmallestCellPitch || pitch > LargestCellPitch)
+            return "--cell takes PIXELS from " + std::to_string(SmallestCellPitch) + " to "
+                + std::to_string(LargestCellPitch) + " (not '" + value + "')";
+        options_.CellPitch = pitch;
+        cellGiven_ = true;
+        return std::nullopt;
+    }
+
     std::optional<std::string> TakeBoard(const std::string& arg)
     {
         if (boardGiven_)
@@ -72,10 +174,39 @@ private:
         return std::nullopt;
     }
 
+    // Options that only mean something beside another one.
+    std::optional<std::string> CheckCombinations() const
+    {
+        if (cellGiven_ && !options_.PngPath)
+            return "--cell goes with --png";
+        if (options_.Trace == TTraceKind::OpenLists && options_.Json)
+            return "--trace=open writes text; it does not go with --json";
+        if (!options_.ScenarioName)
+            return options_.MapName ? std::optional<std::string>("--map goes with --scen") : std::nullopt;
+        return CheckScenarioCombinations();
+    }
+
+    std::optional<std::string> CheckScenarioCombinations() const
+    {
+        const auto refuse = [](const char* what) { return std::string(what) + " does not go with --scen"; };
+        if (boardGiven_ || options_.UseDefaultBoard)
+            return refuse(boardGiven_ ? "a BOARD" : "--default");
+        if (options_.Start || options_.Goal)
+            return refuse(options_.Start ? "--start" : "--goal");
+        if (options_.PngPath)
+            return refuse("--png");
+        if (options_.Trace != TTraceKind::None && !options_.Json)
+            return "--trace with --scen needs --json";
+        if (*options_.ScenarioName == StandardInputName && options_.MapName == StandardInputName)
+            return "--scen and --map cannot both read standard input";
+        return std::nullopt;
+    }
+
     std::span<const std::string> args_;
     TCliOptions& options_;
     std::size_t next_ = 0;
     bool boardGiven_ = false;
+    bool cellGiven_ = false;
 };
 
 } // namespace

@@ -11,12 +11,36 @@ inline constexpr const char* StandardInputName = "-";
 // The name that stands for standard output as the PNG FILE.
 inline constexpr const char* StandardOutputName = "-";
 
+// The pitches --cell takes; the window's is the largest.
+inline constexpr int SmallestCellPitch = 2;
+inline constexpr int LargestCellPitch = 14;
+
+enum class TTraceKind {
+    None,
+    Expansions, // --trace
+    OpenLists, // --trace=open: each expansion and the open list after it
+};
+
+// A place given as ROW,COLUMN; Text keeps it as written for messages.
+struct TPlaceOption {
+    int Row = 0;
+    int Column = 0;
+    std::string Text;
+};
+
 struct TCliOptions {
     bool ShowHelp = false;
     bool ShowVersion = false;
     bool UseDefaultBoard = false;
     std::string BoardName = StandardInputName;
     std::optional<std::string> PngPath;
+    int CellPitch = LargestCellPitch;
+    bool Json = false;
+    TTraceKind Trace = TTraceKind::None;
+    std::optional<TPlaceOption> Start;
+    std::optional<TPlaceOption> Goal;
+    std::optional<std::string> ScenarioName;
+    std::optional<std::string> MapName;
 
     bool PngToStandardOutput() const { return PngPath == StandardOutputName; }
 

@@ -3,19 +3,25 @@
 #include "Bitmap.h"
 #include "Board.h"
 #include "BoardInput.h"
-#include "BoardText.h"
 #include "BoardPainting.h"
+#include "BoardText.h"
 #include "CliDiagnostic.h"
 #include "CliOptions.h"
+#include "CliOutput.h"
+#include "CliScenarios.h"
 #include "CliUsage.h"
 #include "FileWriter.h"
-#include "PathSearch.h"
+#include "MovingAiMap.h"
 #include "PngWriter.h"
 #include "ProgramVersion.h"
+#include "SearchOutput.h"
 #include "SearchReport.h"
+#include "SearchRun.h"
+#include "TerminalProgress.h"
 
 #include <cerrno>
-#include <cstring>
+#include <chrono>
+#include <cstdio>
 #include <optional>
 #include <string_view>
 
@@ -24,6 +30,25 @@
 namespace vantrel {
 
 namespace {
+
+// The largest picture --png draws: a 400 x 400 board at 14 pixels a cell
+// (31.3 million pixels) still fits.
+constexpr long long MaxPicturePixels = 32'000'000;
+// A search shorter than this shows no progress.
+constexpr auto ProgressDelay = std::chrono::seconds(1);
+
+// Gives the diagnostic on error.
+std::optional<std::string> ReadMapBoard(const TCliOptions& options, const std::string& name, const std::string& text,
+    TBoard& board)
+{
+    TMovingAiMap map;
+    if (const auto error = ReadMovingAiMap(text, map))
+        return Diagnostic(name, *error);
+    if (!options.Start || !options.Goal)
+        return Diagnostic(name, "a Moving AI map has no start and goal: give --start ROW,COLUMN and --goal ROW,COLUMN");
+    MakeMapBoard(map, board);
+    return std::nullopt;
+}
 
 // Gives the diagnostic on error.
 std::optional<std::string> LoadBoard(const TCliOptions& options, TBoard& board)
@@ -34,29 +59,60 @@ std::optional<std::string> LoadBoard(const TCliOptions& options, TBoard& board)
     }
     const std::string name = BoardDisplayName(options.BoardName);
     std::string text;
-    if (const auto error = ReadBoardInput(options.BoardName, text))
+    if (const auto error = ReadInput(options.BoardName, BoardInputLimit(), text))
         return Diagnostic(name, *error);
+    if (IsMovingAiMap(text))
+        return ReadMapBoard(options, name, text, board);
     if (const auto error = ReadBoard(text, board))
         return Diagnostic(name, *error);
     return std::nullopt;
 }
 
-bool Print(std::FILE* stream, const std::string& text)
+std::optional<std::string> CheckOnBoard(const TBoard& board, const char* option, const TPlaceOption& place)
 {
-    return std::fwrite(text.data(), 1, text.size(), stream) == text.size() && std::fflush(stream) == 0;
+    if (board.Contains(place.Row, place.Column))
+        return std::nullopt;
+    return Diagnostic(std::string(option) + " " + place.Text + " is off the board (" + std::to_string(board.RowCount)
+        + " rows, " + std::to_string(board.ColCount) + " columns)");
 }
 
-std::string OutputFailure(int error)
+// Moves the start, then the goal, as releases of the left and right
+// buttons over them would. Gives the diagnostic on error.
+std::optional<std::string> PlaceEndpoints(const TCliOptions& options, TBoard& board)
 {
-    return Diagnostic(std::string("cannot write the standard output: ") + std::strerror(error));
+    if (options.Start) {
+        if (auto error = CheckOnBoard(board, "--start", *options.Start))
+            return error;
+    }
+    if (options.Goal) {
+        if (auto error = CheckOnBoard(board, "--goal", *options.Goal))
+            return error;
+    }
+    if (options.Start)
+        board.MoveStart(board.CellRef(options.Start->Row, options.Start->Column));
+    if (options.Goal)
+        board.MoveGoal(board.CellRef(options.Goal->Row, options.Goal->Column));
+    return std::nullopt;
 }
 
-int PrintOutput(std::FILE* out, std::FILE* err, const std::string& text)
+long long PicturePixels(const TBoard& board, int pitch)
 {
-    if (Print(out, text))
-        return ExitSuccess;
-    Print(err, OutputFailure(errno));
-    return ExitOutputFailed;
+    return static_cast<long long>(BitmapWidthFor(board.ColCount, pitch))
+        * static_cast<long long>(BitmapHeightFor(board.RowCount, pitch));
+}
+
+// Refuses a picture too large to draw before any time goes into the search.
+std::optional<std::string> CheckPictureSize(const TCliOptions& options, const TBoard& board)
+{
+    if (!options.PngPath || PicturePixels(board, options.CellPitch) <= MaxPicturePixels)
+        return std::nullopt;
+    int fitting = options.CellPitch;
+    while (fitting > SmallestCellPitch && PicturePixels(board, fitting) > MaxPicturePixels)
+        --fitting;
+    char megapixels[32];
+    std::snprintf(megapixels, sizeof megapixels, "%.1f",
+        static_cast<double>(PicturePixels(board, options.CellPitch)) / 1e6);
+    return Diagnostic("--png", "the picture of " + std::to_string(board.RowCount) + " x " + std::to_string(board.ColCount) + " cells at " + std::to_string(options.CellPitch) + " pixels a cell would have " + megapixels + " million pixels, more than " + std::to_string(MaxPicturePixels / 1'000'000) + "; --cell " + std::to_string(fitting) + " or less draws it smaller");
 }
 
 int WriteBoardPngFile(const TBitmap& picture, const std::string& path, std::FILE* err)
@@ -81,25 +137,43 @@ int WriteBoardPngOutput(const TBitmap& picture, std::FILE* out, std::FILE* err)
         writeError = errno;
     if (!error && writeError == 0)
         return ExitSuccess;
-    Print(err, writeError != 0 ? OutputFailure(writeError) : Diagnostic(*error));
+    if (writeError != 0)
+        return OutputFailed(err, writeError);
+    Print(err, Diagnostic(*error));
     return ExitOutputFailed;
 }
 
 int SearchAndReport(const TCliOptions& options, TBoard& board, std::FILE* out, std::FILE* err)
 {
-    TPathSearch search(board);
-    search.FindPath();
+    TTerminalProgress progress(err, ProgressDelay);
+    const TSearchRun run = RunSearch(board, options.Trace, &progress);
+    progress.Erase();
     if (options.PngPath) {
-        // The picture the program shows after the search's repaint.
-        TBitmap picture(BitmapWidthFor(board.ColCount), BitmapHeightFor(board.RowCount));
-        PaintBoard(board, picture, picture.Canvas());
+        // The picture the program shows after the search's repaint, at the
+        // pitch asked for.
+        TBitmap picture(
+            BitmapWidthFor(board.ColCount, options.CellPitch), BitmapHeightFor(board.RowCount, options.CellPitch));
+        PaintBoardAtPitch(board, picture, options.CellPitch);
         // The PNG alone: any text would spoil it for whatever reads it.
         if (options.PngToStandardOutput())
             return WriteBoardPngOutput(picture, out, err);
         if (const int status = WriteBoardPngFile(picture, *options.PngPath, err); status != ExitSuccess)
             return status;
     }
-    return PrintOutput(out, err, WriteBoard(board) + FormatReport(ReportSearch(board, search)) + "\n");
+    return PrintOutput(out, err, options.Json ? SearchJson(board, run) : SearchText(board, run));
+}
+
+int RunOneBoard(const TCliOptions& options, std::FILE* out, std::FILE* err)
+{
+    TBoard board;
+    auto error = LoadBoard(options, board);
+    error = error ? error : PlaceEndpoints(options, board);
+    error = error ? error : CheckPictureSize(options, board);
+    if (error) {
+        Print(err, *error);
+        return ExitBadInput;
+    }
+    return SearchAndReport(options, board, out, err);
 }
 
 } // namespace
@@ -115,16 +189,13 @@ int RunCli(std::span<const std::string> args, std::FILE* out, std::FILE* err)
         return PrintOutput(out, err, HelpText());
     if (options.ShowVersion)
         return PrintOutput(out, err, VersionLine);
+    if (options.ScenarioName)
+        return RunScenarios(options, out, err);
     if (options.PngToStandardOutput() && isatty(fileno(out))) {
         Print(err, Diagnostic("--png -: the standard output is a terminal; send it to a file or a program"));
         return ExitBadInput;
     }
-    TBoard board;
-    if (const auto error = LoadBoard(options, board)) {
-        Print(err, *error);
-        return ExitBadInput;
-    }
-    return SearchAndReport(options, board, out, err);
+    return RunOneBoard(options, out, err);
 }
 
 } // namespace vantrel

@@ -3,6 +3,7 @@
 #include "Board.h"
 #include "FileDescriptor.h"
 #include "FileWriter.h"
+#include "MovingAiMap.h"
 
 #include <algorithm>
 #include <array>
@@ -22,19 +23,17 @@ std::string SystemError(const char* what)
     return std::string(what) + ": " + std::strerror(errno);
 }
 
-std::string TooLarge()
+std::string TooLarge(const TInputLimit& limit)
 {
-    return "larger than " + std::to_string(MaxBoardTextBytes) + " bytes, more than a board of "
-        + std::to_string(MaxBoardRows) + " x " + std::to_string(MaxBoardColumns) + " cells can take";
+    return "larger than " + std::to_string(limit.Bytes) + " bytes, " + limit.Meaning;
 }
 
 // A regular file tells its size up front, so an oversized one is refused
 // without reading any of it.
-bool KnownToBeTooLarge(int fd)
+bool KnownToBeTooLarge(int fd, std::size_t limit)
 {
     struct stat info {};
-    return fstat(fd, &info) == 0 && S_ISREG(info.st_mode)
-        && static_cast<unsigned long long>(info.st_size) > MaxBoardTextBytes;
+    return fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && static_cast<unsigned long long>(info.st_size) > limit;
 }
 
 std::string WrongSize(const TBoard& board, int rows, int columns)
@@ -45,14 +44,21 @@ std::string WrongSize(const TBoard& board, int rows, int columns)
 
 } // namespace
 
-std::optional<std::string> ReadBoardText(int fd, std::string& text)
+TInputLimit BoardInputLimit()
 {
-    if (KnownToBeTooLarge(fd))
-        return TooLarge();
+    return {MaxMapTextBytes,
+        "more than a board of " + std::to_string(MaxBoardRows) + " x " + std::to_string(MaxBoardColumns)
+            + " cells can take"};
+}
+
+std::optional<std::string> ReadCappedText(int fd, const TInputLimit& limit, std::string& text)
+{
+    if (KnownToBeTooLarge(fd, limit.Bytes))
+        return TooLarge(limit);
     text.clear();
     std::array<char, 65536> buffer;
     while (true) {
-        const std::size_t wanted = std::min(buffer.size(), MaxBoardTextBytes + 1 - text.size());
+        const std::size_t wanted = std::min(buffer.size(), limit.Bytes + 1 - text.size());
         const ssize_t count = read(fd, buffer.data(), wanted);
         if (count < 0 && errno == EINTR)
             continue;
@@ -61,24 +67,24 @@ std::optional<std::string> ReadBoardText(int fd, std::string& text)
         if (count == 0)
             return std::nullopt;
         text.append(buffer.data(), static_cast<std::size_t>(count));
-        if (text.size() > MaxBoardTextBytes)
-            return TooLarge();
+        if (text.size() > limit.Bytes)
+            return TooLarge(limit);
     }
 }
 
-std::optional<std::string> ReadBoardTextFile(const std::string& path, std::string& text)
+std::optional<std::string> ReadCappedTextFile(const std::string& path, const TInputLimit& limit, std::string& text)
 {
     const TFileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!file.IsOpen())
         return SystemError("cannot open");
-    return ReadBoardText(file.Get(), text);
+    return ReadCappedText(file.Get(), limit, text);
 }
 
 std::optional<TBoardTextError> LoadBoardFile(const std::string& path, int rows, int columns, TBoard& board)
 {
     board.SetSize(0, 0);
     std::string text;
-    if (auto error = ReadBoardTextFile(path, text))
+    if (auto error = ReadCappedTextFile(path, BoardInputLimit(), text))
         return TBoardTextError{0, 0, std::move(*error)};
     if (auto error = ReadBoard(text, board))
         return error;

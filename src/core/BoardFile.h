@@ -2,6 +2,7 @@
 
 #include "BoardText.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -9,13 +10,22 @@ namespace vantrel {
 
 class TBoard;
 
-// Reads the whole board text from an open file descriptor. Input longer
-// than any legal board is refused after reading at most one byte past that
-// length. Gives the message on error.
-std::optional<std::string> ReadBoardText(int fd, std::string& text);
+// How much input a format can take, and what a longer one would be.
+struct TInputLimit {
+    std::size_t Bytes = 0;
+    std::string Meaning; // "more than a board of ... can take"
+};
+
+// Board texts and Moving AI maps: the longer of the two.
+TInputLimit BoardInputLimit();
+
+// Reads the whole text from an open file descriptor. Input longer than the
+// limit is refused after reading at most one byte past it. Gives the
+// message on error.
+std::optional<std::string> ReadCappedText(int fd, const TInputLimit& limit, std::string& text);
 
 // The same for a file by name.
-std::optional<std::string> ReadBoardTextFile(const std::string& path, std::string& text);
+std::optional<std::string> ReadCappedTextFile(const std::string& path, const TInputLimit& limit, std::string& text);
 
 // Reads a board file and refuses a board that is not rows x columns cells.
 // Errors of reading or of the size are not at one place (line and column 0).

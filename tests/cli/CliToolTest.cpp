@@ -1,5 +1,6 @@
 #include "BoardLayout.h"
 #include "BoardText.h"
+#include "MovingAiMap.h"
 #include "CliToolFixture.h"
 
 #include <gtest/gtest.h>
@@ -79,7 +80,19 @@ std::string LargestBoard()
         .LineEnd = "\r\n"});
 }
 
-const std::string TooLarge = "larger than 160800 bytes, more than a board of 400 x 400 cells can take";
+// The largest map with its header padded by empty lines to the most input
+// the tool reads: a board's rows and room for the header.
+std::string LargestMap()
+{
+    std::string text = "type octile\r\nheight 1024\r\nwidth 1024\r\nmap\r\n";
+    for (int r = 0; r < MaxBoardRows; ++r)
+        text += std::string(static_cast<std::size_t>(MaxBoardColumns), '.') + "\r\n";
+    while (text.size() + 2 <= MaxMapTextBytes)
+        text += "\r\n";
+    return text + std::string(MaxMapTextBytes - text.size(), '\n');
+}
+
+const std::string TooLarge = "larger than 1050688 bytes, more than a board of 1024 x 1024 cells can take";
 
 TEST_F(CliTool, DefaultBoardPrintsThePathAndTheSummary)
 {
@@ -135,7 +148,7 @@ TEST_F(CliTool, HandlesBigBoards)
     };
     const BigBoard boards[] = {
         {BoardText({.Rows = 300, .Columns = 300, .Start = {150, 150}, .Goal = {150, 152}}), 300, "found=1 cost=20 expanded=2 open=10 marked=1"},
-        {LargestBoard(), MaxBoardRows, "found=1 cost=5586 expanded=399 open=1595 marked=398"},
+        {LargestBoard(), MaxBoardRows, "found=1 cost=14322 expanded=1023 open=4091 marked=1022"},
     };
     for (const BigBoard& board : boards) {
         const TRunResult result = Run({WriteWorkFile("big.txt", board.Text)});
@@ -146,10 +159,13 @@ TEST_F(CliTool, HandlesBigBoards)
     }
 }
 
-TEST_F(CliTool, PipedInputIsCutOffJustPastTheLargestBoard)
+TEST_F(CliTool, PipedInputIsCutOffJustPastTheLargestMap)
 {
-    const std::string largest = LargestBoard();
-    EXPECT_EQ(RunWithInput({}, largest).ExitCode, 0);
+    const std::string largest = LargestMap();
+    ASSERT_EQ(largest.size(), MaxMapTextBytes);
+    const TRunResult map = RunWithInput({"--start", "0,0", "--goal", "1023,1023"}, largest);
+    EXPECT_EQ(map.ExitCode, 0);
+    EXPECT_EQ(LastLine(map.Out), "found=1 cost=14322 expanded=1023 open=4091 marked=1022");
     const TRunResult result = RunWithInput({}, largest + ".");
     EXPECT_EQ(result.ExitCode, 2);
     EXPECT_EQ(result.Out, "");
@@ -201,11 +217,11 @@ const ToolError ToolErrors[] = {
     {"NoGoal", {"@board.txt", "--png", "@out.png"}, "S..\n", "", "vantrel-cli: @board.txt: no goal (G, g or X)"},
     {"EmptyStandardInput", {"--png", "@out.png"}, "", "", "vantrel-cli: <stdin>: empty board"},
     {"TooManyRows", {"@board.txt"}, BoardText({.Rows = MaxBoardRows + 1, .Columns = 3, .Start = {0, 0}, .Goal = {0, 1}}), "",
-        "vantrel-cli: @board.txt:401: board larger than 400 rows"},
+        "vantrel-cli: @board.txt:1025: board larger than 1024 rows"},
     {"MissingFile", {"--png", "@out.png", "@missing.txt"}, "", "",
         "vantrel-cli: @missing.txt: cannot open: No such file or directory"},
     {"UnreadableFile", {"--png", "@out.png", "@"}, "", "", "vantrel-cli: @: cannot read: Is a directory"},
-    {"FileLongerThanAnyBoard", {"--png", "@out.png", "@board.txt"}, std::string(MaxBoardTextBytes + 1, '.'), "",
+    {"FileLongerThanAnyBoard", {"--png", "@out.png", "@board.txt"}, std::string(MaxMapTextBytes + 1, '.'), "",
         "vantrel-cli: @board.txt: " + TooLarge},
     {"EndlessStandardInput", {"--png", "@out.png"}, "", "/dev/zero", "vantrel-cli: <stdin>: " + TooLarge},
     {"UnknownOption", {"--bogus"}, "", "", "vantrel-cli: unknown option '--bogus'", true},

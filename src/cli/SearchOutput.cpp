@@ -1,0 +1,117 @@
+#include "SearchOutput.h"
+
+#include "Board.h"
+#include "BoardText.h"
+#include "Scenario.h"
+#include "SearchRun.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+
+namespace vantrel {
+
+namespace {
+
+// Members in the order they are documented, not sorted by name.
+using TJson = nlohmann::ordered_json;
+
+TJson PlaceJson(int row, int column)
+{
+    return TJson::array({row, column});
+}
+
+TJson PlacesJson(const std::vector<TCellPlace>& places)
+{
+    TJson list = TJson::array();
+    for (const TCellPlace& place : places)
+        list.push_back(PlaceJson(place.Row, place.Column));
+    return list;
+}
+
+void AddOutcome(TJson& object, const TSearchRun& run)
+{
+    object["found"] = run.Report.Found;
+    object["cost"] = run.Report.Cost;
+    object["expanded"] = run.Report.Expanded;
+    object["open"] = run.Report.Open;
+    object["marked"] = run.Report.Marked;
+}
+
+void AddPaths(TJson& object, const TSearchRun& run)
+{
+    object["path"] = PlacesJson(run.Path);
+    if (!run.Traced)
+        return;
+    std::vector<TCellPlace> expanded;
+    expanded.reserve(run.Expansions.size());
+    for (const TExpansion& expansion : run.Expansions)
+        expanded.push_back(expansion.Place);
+    object["expansions"] = PlacesJson(expanded);
+}
+
+std::string Line(const TJson& object)
+{
+    // A map's name is bytes from a file: invalid UTF-8 is replaced, not fatal.
+    return object.dump(-1, ' ', false, TJson::error_handler_t::replace) + "\n";
+}
+
+std::string TraceText(const TSearchRun& run)
+{
+    std::string text;
+    for (std::size_t i = 0; i < run.Expansions.size(); ++i) {
+        const TExpansion& e = run.Expansions[i];
+        text += "expand " + std::to_string(e.Place.Row) + " " + std::to_string(e.Place.Column) + " "
+            + std::to_string(e.G) + " " + std::to_string(e.H) + " " + std::to_string(e.F) + "\n";
+        if (i < run.OpenLists.size())
+            text += (run.OpenLists[i].empty() ? "open" : "open " + run.OpenLists[i]) + "\n";
+    }
+    return text;
+}
+
+std::string PlaceText(int row, int column)
+{
+    return std::to_string(row) + "," + std::to_string(column);
+}
+
+} // namespace
+
+std::string SearchText(const TBoard& board, const TSearchRun& run)
+{
+    return TraceText(run) + WriteBoard(board) + FormatReport(run.Report) + "\n";
+}
+
+std::string SearchJson(const TBoard& board, const TSearchRun& run)
+{
+    TJson object;
+    object["rows"] = board.RowCount;
+    object["columns"] = board.ColCount;
+    object["start"] = PlaceJson(board.StartCell->ReihPosY(), board.StartCell->SpaltPosX());
+    object["goal"] = PlaceJson(board.GoalCell->ReihPosY(), board.GoalCell->SpaltPosX());
+    AddOutcome(object, run);
+    AddPaths(object, run);
+    return Line(object);
+}
+
+std::string ScenarioText(const TScenario& scenario, const TSearchRun& run)
+{
+    return "bucket=" + std::to_string(scenario.Bucket) + " start=" + PlaceText(scenario.StartY, scenario.StartX)
+        + " goal=" + PlaceText(scenario.GoalY, scenario.GoalX) + " " + FormatReport(run.Report)
+        + " optimal=" + scenario.OptimalLength + "\n";
+}
+
+std::string ScenarioJson(const TScenario& scenario, const TSearchRun& run)
+{
+    TJson object;
+    object["line"] = scenario.Line;
+    object["bucket"] = scenario.Bucket;
+    object["map"] = scenario.MapName;
+    object["start"] = PlaceJson(scenario.StartY, scenario.StartX);
+    object["goal"] = PlaceJson(scenario.GoalY, scenario.GoalX);
+    AddOutcome(object, run);
+    object["optimal"] = std::strtod(scenario.OptimalLength.c_str(), nullptr);
+    AddPaths(object, run);
+    return Line(object);
+}
+
+} // namespace vantrel

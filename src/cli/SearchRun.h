@@ -1,0 +1,37 @@
+#pragma once
+
+#include "CliOptions.h"
+#include "SearchReport.h"
+
+#include <string>
+#include <vector>
+
+namespace vantrel {
+
+class TBoard;
+class TTerminalProgress;
+
+// A cell as the search took it from the open list.
+struct TExpansion {
+    TCellPlace Place;
+    int G = 0;
+    int H = 0;
+    int F = 0;
+};
+
+// What one search gives the tool's output.
+struct TSearchRun {
+    TSearchReport Report;
+    std::vector<TCellPlace> Path;
+    bool Traced = false;
+    std::vector<TExpansion> Expansions; // with a trace, in the order taken
+    // With --trace=open, after each expansion: the open list as
+    // "ROW,COLUMN:F" items apart by spaces, in list order.
+    std::vector<std::string> OpenLists;
+};
+
+// Searches from the board's start to its goal, recording what the trace
+// asks for and showing progress while it runs long.
+TSearchRun RunSearch(TBoard& board, TTraceKind trace, TTerminalProgress* progress);
+
+} // namespace vantrel
