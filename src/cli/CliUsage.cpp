@@ -2,6 +2,7 @@
 
 #include "Board.h"
 #include "BoardText.h"
+#include "CliOptions.h"
 #include "CliProgram.h"
 
 namespace vantrel {
@@ -14,15 +15,33 @@ every cell of the path found, then one line:
   found=F cost=C expanded=E open=O marked=M
 F is 1 when the goal was reached, C the goal's G (its cost when F is 1),
 E the number of cells expanded, O the cells left open, M the cells
-marked '*'.
+marked '*'. Rows and columns count from 0, row 0 at the top.
 
-  BOARD        a board text file; '-' or none reads standard input
-               (named <stdin> in messages)
+  BOARD        a board text file or a Moving AI map; '-' or none reads
+               standard input (named <stdin> in messages)
 )";
 
-constexpr const char* OtherOptions = R"(  --png FILE   also write the painted board as a PNG; FILE '-' writes it to
+constexpr const char* SearchOptions = R"(  --start ROW,COLUMN  put the start on this cell (the cell it leaves
+               becomes free); needed for a Moving AI map
+  --goal ROW,COLUMN   the same for the goal
+  --json       print one JSON object instead of the board and the line:
+               rows, columns, start, goal, found, cost, expanded, open,
+               marked, and path, the cells from start to goal as
+               [row, column] pairs ([] without a path)
+  --trace      before the board, one line per expanded cell in the order
+               of the search: expand ROW COLUMN G H F; with --json the
+               member expansions, a list of [row, column]
+  --trace=open also, after each expand line: open ROW,COLUMN:F ...,
+               the open list after that step, in list order (text only)
+  --png FILE   also write the painted board as a PNG; FILE '-' writes it to
                standard output in place of the board and the summary
                (refused when standard output is a terminal)
+)";
+
+constexpr const char* OtherOptions = R"(  --scen FILE  run every scenario of a Moving AI scenario file, one line
+               each (see below)
+  --map MAP    with --scen: the map for every scenario, whatever the
+               lines name
   -h, --help   show this help
   --version    show the version
   --           take the next argument as BOARD even if it starts with '-'
@@ -39,10 +58,33 @@ constexpr const char* BoardCharacters = R"(  .  free cell      S  start         
 
 )";
 
+constexpr const char* MapFormat = R"(Moving AI map: the lines 'type octile', 'height H', 'width W', 'map', then
+H rows of W characters. '.', 'G' and 'S' (swamp) are free; '@', 'O', 'T'
+and 'W' (water) are walls. A map has no start and goal.
+
+Scenario file: the line 'version 1' (or 'version 1.0'), then one scenario
+per line: bucket, map, map width, map height, start x, start y, goal x,
+goal y, optimal length, separated by tabs or spaces; x is the column, y the
+row. A line's map is the file it names or, where that does not exist, the
+file of that name beside the scenario file. Every line and map is checked
+before the first search. Each scenario prints
+  bucket=B start=R,C goal=R,C found=F cost=C expanded=E open=O marked=M optimal=L
+or with --json one object per line: line, bucket, map, start, goal, found,
+cost, expanded, open, marked, optimal, path (and expansions with --trace).
+
+)";
+
 std::string DefaultOption()
 {
     return "  --default    the program's default board (" + std::to_string(TBoard::DefaultRows) + " x "
         + std::to_string(TBoard::DefaultColumns) + ")\n";
+}
+
+std::string CellOption()
+{
+    return "  --cell PIXELS  with --png: cells PIXELS apart (" + std::to_string(SmallestCellPitch) + " to "
+        + std::to_string(LargestCellPitch) + ", default " + std::to_string(LargestCellPitch)
+        + ");\n               a picture of more than 32 million pixels is refused\n";
 }
 
 std::string BoardFormat()
@@ -60,7 +102,7 @@ std::string ExitStatuses()
 {
     return "Exit status:\n" + StatusLine(ExitSuccess, "done, whether or not a path was found")
         + StatusLine(ExitFailure, "an unexpected failure, such as running out of memory")
-        + StatusLine(ExitBadInput, "bad usage or a bad board; nothing is written")
+        + StatusLine(ExitBadInput, "bad usage, a bad board, map or scenario file; nothing is written")
         + StatusLine(ExitOutputFailed, "the PNG or the standard output could not be written");
 }
 
@@ -68,15 +110,18 @@ std::string ExitStatuses()
 
 std::string UsageText()
 {
-    return "usage: vantrel-cli [--png FILE] [BOARD]\n"
-           "       vantrel-cli --default [--png FILE]\n"
+    return "usage: vantrel-cli [--json] [--trace[=open]] [--start ROW,COLUMN] [--goal ROW,COLUMN]\n"
+           "                  [--png FILE [--cell PIXELS]] [BOARD]\n"
+           "       vantrel-cli --default [the same options]\n"
+           "       vantrel-cli --scen FILE [--map MAP] [--json [--trace]]\n"
            "       vantrel-cli --help\n";
 }
 
 std::string HelpText()
 {
-    return UsageText() + "       vantrel-cli --version\n" + Description + DefaultOption() + OtherOptions + BoardFormat() + BoardCharacters
-        + ExitStatuses();
+    return UsageText() + "       vantrel-cli --version
+" + Description + DefaultOption() + SearchOptions
+        + CellOption() + OtherOptions + BoardFormat() + BoardCharacters + MapFormat + ExitStatuses();
 }
 
 } // namespace vantrel

@@ -87,6 +87,49 @@ TEST_F(CliTool, PngOfATextBoardHasTheBoardsOwnSize)
     EXPECT_EQ(WorkFiles(), (std::set<std::string>{"board.png", "board.txt"}));
 }
 
+TEST_F(CliTool, PngAtASmallerPitchIsTheScaledPicture)
+{
+    constexpr const char* text = "s..#.\n.#..g\n..#..\n";
+    const TToolResult result = Run({"--png", "@board.png", "--cell", "5", WriteWorkFile("board.txt", text)});
+    ASSERT_EQ(result.Status, 0) << result.Err;
+
+    TBoard board;
+    ASSERT_FALSE(ReadBoard(text, board));
+    TPathSearch(board).FindPath();
+    TBitmap expected(BitmapWidthFor(5, 5), BitmapHeightFor(3, 5));
+    PaintBoardAtPitch(board, expected, 5);
+    const auto image = ReadRgbPng(InWork("@board.png"));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->Width, 26);
+    EXPECT_EQ(image->Height, 14);
+    EXPECT_TRUE(SamePixels(*image, expected));
+}
+
+// 410 x 410 cells at 14 pixels make 5742 x 5736 pixels, more than 32 million.
+TEST_F(CliTool, PngLargerThanThePictureLimitNeedsASmallerPitch)
+{
+    std::string text;
+    for (int r = 0; r < 410; ++r)
+        text += (r == 0 ? "SG" + std::string(408, '.') : std::string(410, '.')) + "\n";
+    const std::string boardPath = WriteWorkFile("board.txt", text);
+    for (const std::vector<std::string>& args :
+        {std::vector<std::string>{"--png", "@board.png", boardPath}, {"--cell", "14", "--png", "@board.png", boardPath}}) {
+        const TToolResult refused = Run(args);
+        EXPECT_EQ(refused.Status, 2);
+        EXPECT_EQ(refused.Out, "");
+        EXPECT_EQ(refused.Err,
+            "vantrel-cli: --png: the picture of 410 x 410 cells at 14 pixels a cell would have 32.9 million pixels, "
+            "more than 32; --cell 13 or less draws it smaller\n");
+    }
+    EXPECT_EQ(WorkFiles(), std::set<std::string>{"board.txt"});
+    const TToolResult drawn = Run({"--png", "@board.png", "--cell", "2", boardPath});
+    ASSERT_EQ(drawn.Status, 0) << drawn.Err;
+    const auto image = ReadRgbPng(InWork("@board.png"));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->Width, 820);
+    EXPECT_EQ(image->Height, 819);
+}
+
 TEST_F(CliTool, UnwritablePngLeavesNoFileAndNoOutput)
 {
     std::filesystem::create_directory(InWork("@taken.png"));

@@ -54,9 +54,12 @@ constexpr const char* DefaultBoardOutput = R"(
 found=1 cost=538 expanded=599 open=144 marked=44
 )";
 
-constexpr const char* Usage = "usage: vantrel-cli [--png FILE] [BOARD]\n"
-                              "       vantrel-cli --default [--png FILE]\n"
-                              "       vantrel-cli --help\n";
+constexpr const char* Usage
+    = "usage: vantrel-cli [--json] [--trace[=open]] [--start ROW,COLUMN] [--goal ROW,COLUMN]\n"
+      "                  [--png FILE [--cell PIXELS]] [BOARD]\n"
+      "       vantrel-cli --default [the same options]\n"
+      "       vantrel-cli --scen FILE [--map MAP] [--json [--trace]]\n"
+      "       vantrel-cli --help\n";
 
 // Start and goal with one wall between them: the path bends around it.
 constexpr const char* SmallBoard = "S#.\r\n.#G\r\n...\r\n";
@@ -230,6 +233,31 @@ const ToolError ToolErrors[] = {
     {"PngFollowedByAnOption", {"--png", "--default"}, "", "", "vantrel-cli: --png needs a FILE", true},
     {"TwoPngs", {"--default", "--png", "@a.png", "--png", "@b.png"}, "", "", "vantrel-cli: --png given twice", true},
     {"DefaultWithABoard", {"--default", "@board.txt"}, "S.G\n", "", "vantrel-cli: --default takes no BOARD", true},
+    {"StartNotAPlace", {"--default", "--start", "20"}, "", "",
+        "vantrel-cli: --start takes ROW,COLUMN, two whole numbers from 0 (not '20')", true},
+    {"GoalWithASign", {"--default", "--goal", "-1,4"}, "", "",
+        "vantrel-cli: --goal takes ROW,COLUMN, two whole numbers from 0 (not '-1,4')", true},
+    {"StartWithoutAPlace", {"--default", "--start"}, "", "", "vantrel-cli: --start needs ROW,COLUMN", true},
+    {"StartOffTheBoard", {"--default", "--start", "20,54"}, "", "",
+        "vantrel-cli: --start 20,54 is off the board (33 rows, 54 columns)"},
+    {"TwoGoals", {"--default", "--goal", "1,1", "--goal", "2,2"}, "", "", "vantrel-cli: --goal given twice", true},
+    {"CellWithoutPng", {"--default", "--cell", "4"}, "", "", "vantrel-cli: --cell goes with --png", true},
+    {"CellTooSmall", {"--default", "--png", "@a.png", "--cell", "1"}, "", "",
+        "vantrel-cli: --cell takes PIXELS from 2 to 14 (not '1')", true},
+    {"CellTooLarge", {"--default", "--png", "@a.png", "--cell", "15"}, "", "",
+        "vantrel-cli: --cell takes PIXELS from 2 to 14 (not '15')", true},
+    {"OpenTraceAsJson", {"--default", "--json", "--trace=open"}, "", "",
+        "vantrel-cli: --trace=open writes text; it does not go with --json", true},
+    {"MapWithoutScen", {"--default", "--map", "@a.map"}, "", "", "vantrel-cli: --map goes with --scen", true},
+    {"ScenWithABoard", {"--scen", "@a.scen", "@board.txt"}, "S.G\n", "",
+        "vantrel-cli: a BOARD does not go with --scen", true},
+    {"ScenWithStart", {"--scen", "@a.scen", "--start", "1,1"}, "", "", "vantrel-cli: --start does not go with --scen",
+        true},
+    {"ScenWithPng", {"--scen", "@a.scen", "--png", "@a.png"}, "", "", "vantrel-cli: --png does not go with --scen", true},
+    {"ScenTracedAsText", {"--scen", "@a.scen", "--trace"}, "", "", "vantrel-cli: --trace with --scen needs --json",
+        true},
+    {"ScenAndMapBothOnStandardInput", {"--scen", "-", "--map", "-"}, "", "",
+        "vantrel-cli: --scen and --map cannot both read standard input", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Errors, CliToolRefuses, testing::ValuesIn(ToolErrors),

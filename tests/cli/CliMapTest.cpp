@@ -1,0 +1,194 @@
+#include "CliToolFixture.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace vantrel {
+namespace {
+
+using nlohmann::json;
+using testing_support::CliTool;
+using testing_support::TToolResult;
+
+// Every terrain character: '@', 'O', 'T' and 'W' are walls.
+constexpr const char* TerrainMap = "type octile\n"
+                                   "height 4\n"
+                                   "width 6\n"
+                                   "map\n"
+                                   ".G@...\n"
+                                   "SOT.W.\n"
+                                   "..T...\n"
+                                   "......\n";
+// The same walls as a board text, start and goal where the options put them.
+constexpr const char* TerrainBoard = "S.#..G\n.##.#.\n..#...\n......\n";
+constexpr const char* TerrainOutput = "S.#..G\n*##.#*\n*.#..*\n.****.\nfound=1 cost=98 expanded=12 open=5 marked=8\n";
+
+// The first scenario puts its start on the wall at row 1, column 1; the
+// second would go straight through that cell were it not a wall again.
+constexpr const char* Scenarios = "version 1.0\n"
+                                  "0\tmaps/terrain.map\t6\t4\t1\t1\t5\t0\t5.5\n"
+                                  "1 maps/terrain.map 6 4 1 2 1 0 2\r\n"
+                                  "\n"
+                                  "2\tmaps/terrain.map\t6\t4\t0\t0\t5\t0\t9.82842712\n";
+const std::vector<std::string> ScenarioLines{
+    "bucket=0 start=1,1 goal=0,5 found=1 cost=84 expanded=13 open=5 marked=7 optimal=5.5",
+    "bucket=1 start=2,1 goal=0,1 found=1 cost=40 expanded=5 open=3 marked=3 optimal=2",
+    "bucket=2 start=0,0 goal=0,5 found=1 cost=98 expanded=12 open=5 marked=8 optimal=9.82842712",
+};
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+TEST_F(CliTool, MapIsSearchedLikeTheBoardTextWithTheSameWalls)
+{
+    WriteWorkFile("terrain.map", TerrainMap);
+    const TToolResult map = Run({"@terrain.map", "--start", "0,0", "--goal", "0,5"});
+    EXPECT_EQ(map.Status, 0) << map.Err;
+    EXPECT_EQ(map.Out, TerrainOutput);
+    EXPECT_EQ(map.Err, "");
+    EXPECT_EQ(RunWithInput({}, TerrainBoard).Out, TerrainOutput);
+    const TToolResult crLf
+        = RunWithInput({"--goal", "0,5", "--start", "0,0"}, "type octile\r\nheight 1\r\nwidth 6\r\nmap\r\n.@....\r\n");
+    EXPECT_EQ(crLf.Out, "S#...G\nfound=0 cost=0 expanded=1 open=0 marked=0\n");
+}
+
+TEST_F(CliTool, ScenariosRunOneLineEachAsSingleSearchesWould)
+{
+    WriteWorkFile("terrain.map", TerrainMap);
+    WriteWorkFile("terrain.map.scen", Scenarios);
+    const TToolResult result = Run({"--scen", "@terrain.map.scen"});
+    EXPECT_EQ(result.Status, 0);
+    EXPECT_EQ(result.Err, "");
+    EXPECT_EQ(Lines(result.Out), ScenarioLines);
+    // Each line as the map searched alone with the scenario's endpoints.
+    const std::vector<std::vector<std::string>> endpoints{{"1,1", "0,5"}, {"2,1", "0,1"}, {"0,0", "0,5"}};
+    for (std::size_t i = 0; i < endpoints.size(); ++i) {
+        const TToolResult single = Run({"@terrain.map", "--start", endpoints[i][0], "--goal", endpoints[i][1]});
+        const std::string summary = Lines(single.Out).back();
+        EXPECT_NE(ScenarioLines[i].find(" " + summary + " "), std::string::npos) << summary;
+    }
+}
+
+TEST_F(CliTool, ScenarioMapsAreFoundAsNamedBesideTheFileOrGivenOnce)
+{
+    std::filesystem::create_directories(InWork("@maps/big"));
+    std::filesystem::create_directories(InWork("@scen"));
+    WriteWorkFile("maps/big/terrain.map", TerrainMap);
+    WriteWorkFile("scen/terrain.map", TerrainMap);
+    // An existing path is taken as it is; a missing one by its file name
+    // in the scenario file's folder.
+    WriteWorkFile("scen/named.scen", "version 1\n0 " + InWork("@maps/big/terrain.map") + " 6 4 0 0 5 0 9.8\n");
+    WriteWorkFile("scen/beside.scen", "version 1\n0 nowhere/terrain.map 6 4 0 0 5 0 9.8\n");
+    WriteWorkFile("scen/other.scen", "version 1\n0 other.map 6 4 0 0 5 0 9.8\n");
+    const std::string line = "bucket=0 start=0,0 goal=0,5 found=1 cost=98 expanded=12 open=5 marked=8 optimal=9.8\n";
+    for (const std::vector<std::string>& args :
+        {std::vector<std::string>{"--scen", "@scen/named.scen"}, std::vector<std::string>{"--scen", "@scen/beside.scen"},
+            std::vector<std::string>{"--scen", "@scen/other.scen", "--map", "@maps/big/terrain.map"},
+            std::vector<std::string>{"--map", "@scen/terrain.map", "--scen", "-"}}) {
+        const TToolResult result = Run(args, "@scen/other.scen");
+        EXPECT_EQ(result.Status, 0) << result.Err;
+        EXPECT_EQ(result.Out, line);
+        EXPECT_EQ(result.Err, "");
+    }
+}
+
+TEST_F(CliTool, ScenariosAsJsonGiveOneObjectPerLine)
+{
+    WriteWorkFile("terrain.map", TerrainMap);
+    WriteWorkFile("terrain.map.scen", Scenarios);
+    const TToolResult result = Run({"--scen", "@terrain.map.scen", "--json"});
+    EXPECT_EQ(result.Status, 0);
+    const std::vector<std::string> lines = Lines(result.Out);
+    ASSERT_EQ(lines.size(), 3u);
+    const json first = json::parse(lines[0]);
+    EXPECT_EQ(first["line"], 2);
+    EXPECT_EQ(first["bucket"], 0);
+    EXPECT_EQ(first["map"], "maps/terrain.map");
+    EXPECT_EQ(first["start"], json::array({1, 1}));
+    EXPECT_EQ(first["goal"], json::array({0, 5}));
+    EXPECT_EQ(first["found"], true);
+    EXPECT_EQ(first["cost"], 84);
+    EXPECT_EQ(first["expanded"], 13);
+    EXPECT_EQ(first["open"], 5);
+    EXPECT_EQ(first["marked"], 7);
+    EXPECT_EQ(first["optimal"], 5.5);
+    EXPECT_EQ(first["path"].size(), 9u);
+    EXPECT_EQ(json::parse(lines[1])["line"], 3);
+    EXPECT_EQ(json::parse(lines[2])["line"], 5);
+    EXPECT_EQ(json::parse(lines[2])["optimal"], 9.82842712);
+}
+
+struct MapError {
+    const char* Name;
+    std::vector<std::string> Args; // '@' stands for the work directory
+    std::string Scenarios; // written to @test.scen when not empty
+    std::string Map; // written to @test.map
+    std::string Place; // where standard error says the fault is, '@' as above
+    std::string Message;
+};
+
+class CliToolRefusesMaps : public CliTool, public testing::WithParamInterface<MapError> {};
+
+TEST_P(CliToolRefusesMaps, BeforeAnySearch)
+{
+    const MapError& c = GetParam();
+    WriteWorkFile("test.map", c.Map);
+    if (!c.Scenarios.empty())
+        WriteWorkFile("test.scen", c.Scenarios);
+    const TToolResult result = Run(c.Args);
+    EXPECT_EQ(result.Status, 2);
+    EXPECT_EQ(result.Out, "");
+    EXPECT_EQ(result.Err, "vantrel-cli: " + InWork(c.Place + c.Message) + "\n");
+}
+
+const std::string GoodLine = "0 test.map 6 4 0 0 5 0 9.8\n";
+const std::string Scen = "version 1\n" + GoodLine;
+
+const MapError MapErrors[] = {
+    {"MapWithoutEndpoints", {"@test.map", "--start", "0,0"}, "", TerrainMap,
+        "@test.map: ", "a Moving AI map has no start and goal: give --start ROW,COLUMN and --goal ROW,COLUMN"},
+    {"MapWithATab", {"@test.map", "--start", "0,0", "--goal", "1,1"}, "",
+        "type octile\nheight 2\nwidth 2\nmap\n..\n.\t\n",
+        "@test.map:6:2: ", "control character 0x09"},
+    {"MapOfAnotherType", {"@test.map"}, "", "type tile\nheight 1\nwidth 1\nmap\n.\n",
+        "@test.map:1:6: ", "map type 'tile' is not supported (only octile)"},
+    {"StartOffTheMap", {"@test.map", "--start", "4,0", "--goal", "0,0"}, "", TerrainMap,
+        "", "--start 4,0 is off the board (4 rows, 6 columns)"},
+    {"GoalOffTheMap", {"@test.map", "--start", "0,0", "--goal", "0,6"}, "", TerrainMap,
+        "", "--goal 0,6 is off the board (4 rows, 6 columns)"},
+    {"BadScenarioLine", {"--scen", "@test.scen"}, Scen + "1 test.map 6 4 0 x 5 0 9.8\n", TerrainMap,
+        "@test.scen:3:18: ", "start y 'x' is not a whole number"},
+    {"BadLineAfterAGoodOne", {"--scen", "@test.scen"}, Scen + GoodLine + "1 test.map 6 4 0 0 5 0\n", TerrainMap,
+        "@test.scen:4:23: ", "a scenario has 9 fields (bucket, map, map width, map height, start x, start y, goal x, goal y, optimal length); this line has 8"},
+    {"MissingMap", {"--scen", "@test.scen"}, Scen + "0 maps/gone.map 6 4 0 0 5 0 9.8\n", TerrainMap,
+        "@test.scen:3: ", "cannot find the map 'maps/gone.map', nor '@gone.map'"},
+    {"MissingMapForAll", {"--scen", "@test.scen", "--map", "@gone.map"}, Scen, TerrainMap,
+        "@test.scen:2: ", "map '@gone.map': cannot open: No such file or directory"},
+    {"MapOfAnotherSize", {"--scen", "@test.scen"}, Scen + "0 test.map 4 6 0 0 3 0 9.8\n", TerrainMap,
+        "@test.scen:3: ", "the map '@test.map' is 6 x 4 (width x height), the line says 4 x 6"},
+    {"BadMapOfAScenario", {"--scen", "@test.scen"}, Scen, "type octile\nheight 4\nwidth six\nmap\n",
+        "@test.map:3:7: ", "width 'six' is not a whole number from 1 to 1024"},
+    {"BoardTextAsAScenariosMap", {"--scen", "@test.scen"}, Scen, TerrainBoard,
+        "@test.map:1:1: ", "expected 'type octile'"},
+    {"NoVersionLine", {"--scen", "@test.scen"}, GoodLine, TerrainMap,
+        "@test.scen:1:1: ", "expected 'version 1' or 'version 1.0'"},
+    {"MissingScenarioFile", {"--scen", "@gone.scen"}, "", TerrainMap,
+        "@gone.scen: ", "cannot open: No such file or directory"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Errors, CliToolRefusesMaps, testing::ValuesIn(MapErrors),
+    [](const testing::TestParamInfo<MapError>& info) { return std::string(info.param.Name); });
+
+} // namespace
+} // namespace vantrel
