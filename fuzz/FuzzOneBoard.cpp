@@ -4,8 +4,11 @@
 #include "Board.h"
 #include "BoardText.h"
 #include "BoardPainting.h"
+#include "MovingAiMap.h"
 #include "PathSearch.h"
 #include "Reachability.h"
+#include "Scenario.h"
+#include "SearchReport.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -204,11 +207,104 @@ void CheckPicture(const TBoard& board)
             std::string("the background column is wrong at y ") + std::to_string(y));
 }
 
+// Where a reader may place a fault: at most one line past the text's last
+// (a map or scenario that ends too early) and one column past its longest.
+void CheckFaultPlace(std::string_view text, const TBoardTextError& error, const char* reader)
+{
+    Require(!error.Message.empty(), std::string(reader) + ": an error without a message");
+    const std::string where = std::string(" at ") + PlaceText(error.Line, error.Column) + ": " + error.Message;
+    Require(error.Line >= 0 && error.Line <= CountLines(text) + 1, std::string(reader) + ": error line outside the text" + where);
+    Require(error.Column >= 0 && error.Column <= LongestLine(text) + 1,
+        std::string(reader) + ": error column outside the text" + where);
+}
+
+// The cell at a place picked by the seed, anywhere on the board.
+TCell& PickedCell(const TBoard& board, std::size_t seed)
+{
+    const auto cells = static_cast<std::size_t>(board.RowCount) * static_cast<std::size_t>(board.ColCount);
+    const std::size_t index = seed % cells;
+    return board.CellRef(static_cast<int>(index / static_cast<std::size_t>(board.ColCount)),
+        static_cast<int>(index % static_cast<std::size_t>(board.ColCount)));
+}
+
+// A search on the map with these endpoints: everything the tool reports.
+std::string SearchOutcome(TBoard& board)
+{
+    TPathSearch search(board);
+    search.FindPath();
+    Require(search.PathFound == GoalReachable(board), "map: the search and the step rules disagree on a path");
+    CheckPath(board, search.PathFound);
+    std::string outcome = WriteBoard(board) + FormatReport(ReportSearch(board, search));
+    for (const TCellPlace& place : FoundPath(board, search))
+        outcome.append(" ").append(PlaceText(place.Row, place.Column));
+    return outcome;
+}
+
+// A map is searched twice on one board, as the tool runs scenarios: the
+// second search must match a search on a freshly made board.
+void RunMap(std::string_view text)
+{
+    TMovingAiMap map;
+    if (const auto error = ReadMovingAiMap(text, map)) {
+        CheckFaultPlace(text, *error, "map");
+        Require(map.Rows == 0 && map.Walls.empty(), "map: a rejected map kept its cells");
+        return;
+    }
+    Require(map.Rows >= 1 && map.Rows <= MaxBoardRows && map.Columns >= 1 && map.Columns <= MaxBoardColumns,
+        "map: size out of range");
+    Require(map.Walls.size() == static_cast<std::size_t>(map.Rows) * static_cast<std::size_t>(map.Columns),
+        "map: wrong number of cells");
+    TBoard reused;
+    MakeMapBoard(map, reused);
+    reused.MoveStart(PickedCell(reused, text.size()));
+    reused.MoveGoal(PickedCell(reused, text.size() * 7 + 3));
+    SearchOutcome(reused);
+    ClearMapEndpoints(map, reused);
+    reused.MoveStart(PickedCell(reused, text.size() * 5 + 1));
+    reused.MoveGoal(PickedCell(reused, text.size() * 3 + 2));
+    TBoard fresh;
+    MakeMapBoard(map, fresh);
+    fresh.MoveStart(PickedCell(fresh, text.size() * 5 + 1));
+    fresh.MoveGoal(PickedCell(fresh, text.size() * 3 + 2));
+    Require(SearchOutcome(reused) == SearchOutcome(fresh), "map: a search on a reused board differs from a fresh one");
+}
+
+void RunScenarios(std::string_view text)
+{
+    std::vector<TScenario> scenarios;
+    if (const auto error = ReadScenarios(text, scenarios)) {
+        CheckFaultPlace(text, *error, "scenario");
+        Require(scenarios.empty(), "scenario: a rejected file kept scenarios");
+        return;
+    }
+    int lastLine = 1;
+    for (const TScenario& s : scenarios) {
+        Require(s.Line > lastLine && s.Line <= CountLines(text), "scenario: line numbers out of order");
+        lastLine = s.Line;
+        Require(!s.MapName.empty() && s.MapName.find_first_of(" \t") == std::string::npos,
+            "scenario: a map name with blanks");
+        Require(s.MapWidth >= 1 && s.MapWidth <= MaxBoardColumns && s.MapHeight >= 1 && s.MapHeight <= MaxBoardRows,
+            "scenario: map size out of range");
+        Require(s.StartX >= 0 && s.StartX < s.MapWidth && s.GoalX >= 0 && s.GoalX < s.MapWidth && s.StartY >= 0
+                && s.StartY < s.MapHeight && s.GoalY >= 0 && s.GoalY < s.MapHeight,
+            "scenario: an endpoint outside the map");
+        Require(s.Bucket >= 0 && !s.OptimalLength.empty(), "scenario: bucket or optimal length missing");
+    }
+}
+
 } // namespace
 
 int RunBoardInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
+    if (IsMovingAiMap(text)) {
+        RunMap(text);
+        return 0;
+    }
+    if (text.starts_with("version")) {
+        RunScenarios(text);
+        return 0;
+    }
     TBoard board;
     if (const auto error = ReadBoard(text, board)) {
         CheckRejected(text, *error, board);
