@@ -6,13 +6,48 @@
 
 namespace vantrel {
 
+namespace {
+
+// Expansions between two looks at the clock.
+constexpr int ProgressCheckInterval = 1024;
+
+std::string OpenListText(const TList& list)
+{
+    std::string text;
+    for (int i = 0; i < list.Count(); ++i) {
+        const TCell& cell = *list.Items(i);
+        if (i > 0)
+            text += ' ';
+        text += std::to_string(cell.ReihPosY()) + "," + std::to_string(cell.SpaltPosX()) + ":" + std::to_string(cell.F);
+    }
+    return text;
+}
+
+void Record(const TPathSearch& search, const TCell& expanded, TTraceKind trace, TSearchRun& run)
+{
+    // A closed cell is never scored again: its values are those it had
+    // when it was taken from the list.
+    run.Expansions.push_back({{expanded.ReihPosY(), expanded.SpaltPosX()}, expanded.G, expanded.H, expanded.F});
+    if (trace == TTraceKind::OpenLists)
+        run.OpenLists.push_back(OpenListText(*search.OpenList));
+}
+
+} // namespace
+
 TSearchRun RunSearch(TBoard& board, TTraceKind trace, TTerminalProgress* progress)
 {
-    (void)trace;
-    (void)progress;
-    TPathSearch search(board);
-    search.FindPath();
     TSearchRun run;
+    run.Traced = trace != TTraceKind::None;
+    TPathSearch search(board);
+    search.BeginSearch();
+    for (int expanded = 1; !search.Ended(); ++expanded) {
+        const TCell& cell = search.Step();
+        if (run.Traced)
+            Record(search, cell, trace, run);
+        if (progress != nullptr && expanded % ProgressCheckInterval == 0 && progress->Due())
+            progress->Show("searching: " + std::to_string(expanded) + " cells expanded, "
+                + std::to_string(search.OpenList->Count()) + " open");
+    }
     run.Report = ReportSearch(board, search);
     run.Path = FoundPath(board, search);
     return run;

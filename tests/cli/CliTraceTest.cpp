@@ -1,0 +1,114 @@
+#include "Board.h"
+#include "CliToolFixture.h"
+#include "PathSearch.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace vantrel {
+namespace {
+
+using nlohmann::json;
+using testing_support::CliTool;
+using testing_support::TToolResult;
+
+using TPlaceList = std::vector<std::vector<int>>;
+
+// The lines before the board: everything up to the first board row.
+std::vector<std::string> TraceLines(const std::string& out)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(out);
+    for (std::string line; std::getline(stream, line) && (line.starts_with("expand ") || line.starts_with("open"));)
+        lines.push_back(line);
+    return lines;
+}
+
+TPlaceList CoreExpansionOrder()
+{
+    TBoard board;
+    board.MakeDefault();
+    TPathSearch search(board);
+    search.FindPath();
+    TPlaceList order;
+    for (const TCell* cell : search.ExpansionOrder())
+        order.push_back({cell->ReihPosY(), cell->SpaltPosX()});
+    return order;
+}
+
+TEST_F(CliTool, TraceListsTheDefaultBoardsExpansionsBeforeTheBoard)
+{
+    const TToolResult traced = Run({"--default", "--trace"});
+    EXPECT_EQ(traced.Status, 0);
+    EXPECT_EQ(traced.Err, "");
+    const std::vector<std::string> lines = TraceLines(traced.Out);
+    ASSERT_EQ(lines.size(), 599u);
+    // The start goes into the list unscored; the path then runs straight
+    // towards the goal while F stays 450.
+    const std::vector<std::string> first{"expand 20 5 0 0 0", "expand 20 6 10 440 450", "expand 20 7 20 430 450",
+        "expand 20 8 30 420 450", "expand 20 9 40 410 450"};
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 5), first);
+    // After the trace, exactly what the tool prints without it.
+    std::size_t traceLength = 0;
+    for (const std::string& line : lines)
+        traceLength += line.size() + 1;
+    EXPECT_EQ(traced.Out.substr(traceLength), Run({"--default"}).Out);
+}
+
+TEST_F(CliTool, TraceOrderIsTheSearchsOwnInTextAndJson)
+{
+    const TPlaceList core = CoreExpansionOrder();
+    TPlaceList fromText;
+    for (const std::string& line : TraceLines(Run({"--default", "--trace"}).Out)) {
+        std::istringstream fields(line.substr(7));
+        int row = 0;
+        int column = 0;
+        fields >> row >> column;
+        fromText.push_back({row, column});
+    }
+    EXPECT_EQ(fromText, core);
+    const TToolResult result = Run({"--default", "--json", "--trace"});
+    EXPECT_EQ(result.Status, 0);
+    const json object = json::parse(result.Out);
+    EXPECT_EQ(object["expansions"].get<TPlaceList>(), core);
+    EXPECT_EQ(object["expanded"], 599);
+    EXPECT_EQ(object["path"].size(), 46u);
+}
+
+// The list in its order after the sort and the removal: descending F, the
+// cell expanded next last; the goal, once appended, ends the search.
+TEST_F(CliTool, OpenTraceShowsTheListAfterEachStep)
+{
+    const TToolResult result = RunWithInput({"--trace=open"}, "S#..\n.#.G\n....\n");
+    EXPECT_EQ(result.Status, 0) << result.Err;
+    EXPECT_EQ(result.Out,
+        "expand 0 0 0 0 0\n"
+        "open 1,0:40\n"
+        "expand 1 0 10 30 40\n"
+        "open 2,0:60\n"
+        "expand 2 0 20 40 60\n"
+        "open 2,1:60\n"
+        "expand 2 1 30 30 60\n"
+        "open 2,2:60\n"
+        "expand 2 2 40 20 60\n"
+        "open 2,3:60 1,2:60 1,3:54\n"
+        "S#..\n"
+        "*#.G\n"
+        "***.\n"
+        "found=1 cost=54 expanded=5 open=3 marked=4\n");
+}
+
+TEST_F(CliTool, OpenTraceOfASearchThatRunsDryEndsWithAnEmptyList)
+{
+    const TToolResult result = RunWithInput({"--trace=open"}, "S#\n#G\n");
+    // The goal was scored through the refused diagonal: its G means nothing.
+    EXPECT_EQ(result.Out,
+        "expand 0 0 0 0 0\nopen\nS#\n#G\nfound=0 cost=14 expanded=1 open=0 marked=0\n");
+}
+
+} // namespace
+} // namespace vantrel
