@@ -13,16 +13,16 @@ namespace {
 
 using nlohmann::json;
 using testing_support::CliTool;
-using testing_support::TToolResult;
+using testing_support::TRunResult;
 
 using TPlaceList = std::vector<std::vector<int>>;
 
 // Start and goal with one wall between them: the path bends around it.
 constexpr const char* SmallBoard = "S#.\n.#G\n...\n";
 
-json ParseOneLine(const TToolResult& result)
+json ParseOneLine(const TRunResult& result)
 {
-    EXPECT_EQ(result.Status, 0) << result.Err;
+    EXPECT_EQ(result.ExitCode, 0) << result.Err;
     EXPECT_EQ(result.Err, "");
     EXPECT_EQ(std::count(result.Out.begin(), result.Out.end(), '\n'), 1) << result.Out;
     return json::parse(result.Out);
@@ -116,8 +116,8 @@ TEST_F(CliTool, StartAndGoalOptionsMoveTheEndpointsAsAReleaseWould)
         {{"--goal", "0,0"}, "X#.\n.#.\n...\nfound=0 cost=0 expanded=7 open=0 marked=0\n"},
     };
     for (const Case& c : cases) {
-        const TToolResult result = RunWithInput(c.Args, SmallBoard);
-        EXPECT_EQ(result.Status, 0) << result.Err;
+        const TRunResult result = RunWithInput(c.Args, SmallBoard);
+        EXPECT_EQ(result.ExitCode, 0) << result.Err;
         EXPECT_EQ(result.Out, c.Output);
         EXPECT_EQ(result.Err, "");
     }

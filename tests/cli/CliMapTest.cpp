@@ -13,7 +13,7 @@ namespace {
 
 using nlohmann::json;
 using testing_support::CliTool;
-using testing_support::TToolResult;
+using testing_support::TRunResult;
 
 // Every terrain character: '@', 'O', 'T' and 'W' are walls.
 constexpr const char* TerrainMap = "type octile\n"
@@ -53,12 +53,12 @@ std::vector<std::string> Lines(const std::string& text)
 TEST_F(CliTool, MapIsSearchedLikeTheBoardTextWithTheSameWalls)
 {
     WriteWorkFile("terrain.map", TerrainMap);
-    const TToolResult map = Run({"@terrain.map", "--start", "0,0", "--goal", "0,5"});
-    EXPECT_EQ(map.Status, 0) << map.Err;
+    const TRunResult map = Run({"@terrain.map", "--start", "0,0", "--goal", "0,5"});
+    EXPECT_EQ(map.ExitCode, 0) << map.Err;
     EXPECT_EQ(map.Out, TerrainOutput);
     EXPECT_EQ(map.Err, "");
     EXPECT_EQ(RunWithInput({}, TerrainBoard).Out, TerrainOutput);
-    const TToolResult crLf
+    const TRunResult crLf
         = RunWithInput({"--goal", "0,5", "--start", "0,0"}, "type octile\r\nheight 1\r\nwidth 6\r\nmap\r\n.@....\r\n");
     EXPECT_EQ(crLf.Out, "S#...G\nfound=0 cost=0 expanded=1 open=0 marked=0\n");
 }
@@ -67,14 +67,14 @@ TEST_F(CliTool, ScenariosRunOneLineEachAsSingleSearchesWould)
 {
     WriteWorkFile("terrain.map", TerrainMap);
     WriteWorkFile("terrain.map.scen", Scenarios);
-    const TToolResult result = Run({"--scen", "@terrain.map.scen"});
-    EXPECT_EQ(result.Status, 0);
+    const TRunResult result = Run({"--scen", "@terrain.map.scen"});
+    EXPECT_EQ(result.ExitCode, 0);
     EXPECT_EQ(result.Err, "");
     EXPECT_EQ(Lines(result.Out), ScenarioLines);
     // Each line as the map searched alone with the scenario's endpoints.
     const std::vector<std::vector<std::string>> endpoints{{"1,1", "0,5"}, {"2,1", "0,1"}, {"0,0", "0,5"}};
     for (std::size_t i = 0; i < endpoints.size(); ++i) {
-        const TToolResult single = Run({"@terrain.map", "--start", endpoints[i][0], "--goal", endpoints[i][1]});
+        const TRunResult single = Run({"@terrain.map", "--start", endpoints[i][0], "--goal", endpoints[i][1]});
         const std::string summary = Lines(single.Out).back();
         EXPECT_NE(ScenarioLines[i].find(" " + summary + " "), std::string::npos) << summary;
     }
@@ -96,8 +96,8 @@ TEST_F(CliTool, ScenarioMapsAreFoundAsNamedBesideTheFileOrGivenOnce)
         {std::vector<std::string>{"--scen", "@scen/named.scen"}, std::vector<std::string>{"--scen", "@scen/beside.scen"},
             std::vector<std::string>{"--scen", "@scen/other.scen", "--map", "@maps/big/terrain.map"},
             std::vector<std::string>{"--map", "@scen/terrain.map", "--scen", "-"}}) {
-        const TToolResult result = Run(args, "@scen/other.scen");
-        EXPECT_EQ(result.Status, 0) << result.Err;
+        const TRunResult result = Run(args, "@scen/other.scen");
+        EXPECT_EQ(result.ExitCode, 0) << result.Err;
         EXPECT_EQ(result.Out, line);
         EXPECT_EQ(result.Err, "");
     }
@@ -107,8 +107,8 @@ TEST_F(CliTool, ScenariosAsJsonGiveOneObjectPerLine)
 {
     WriteWorkFile("terrain.map", TerrainMap);
     WriteWorkFile("terrain.map.scen", Scenarios);
-    const TToolResult result = Run({"--scen", "@terrain.map.scen", "--json"});
-    EXPECT_EQ(result.Status, 0);
+    const TRunResult result = Run({"--scen", "@terrain.map.scen", "--json"});
+    EXPECT_EQ(result.ExitCode, 0);
     const std::vector<std::string> lines = Lines(result.Out);
     ASSERT_EQ(lines.size(), 3u);
     const json first = json::parse(lines[0]);
@@ -146,8 +146,8 @@ TEST_P(CliToolRefusesMaps, BeforeAnySearch)
     WriteWorkFile("test.map", c.Map);
     if (!c.Scenarios.empty())
         WriteWorkFile("test.scen", c.Scenarios);
-    const TToolResult result = Run(c.Args);
-    EXPECT_EQ(result.Status, 2);
+    const TRunResult result = Run(c.Args);
+    EXPECT_EQ(result.ExitCode, 2);
     EXPECT_EQ(result.Out, "");
     EXPECT_EQ(result.Err, "vantrel-cli: " + InWork(c.Place + c.Message) + "\n");
 }

@@ -90,8 +90,8 @@ TEST_F(CliTool, PngOfATextBoardHasTheBoardsOwnSize)
 TEST_F(CliTool, PngAtASmallerPitchIsTheScaledPicture)
 {
     constexpr const char* text = "s..#.\n.#..g\n..#..\n";
-    const TToolResult result = Run({"--png", "@board.png", "--cell", "5", WriteWorkFile("board.txt", text)});
-    ASSERT_EQ(result.Status, 0) << result.Err;
+    const TRunResult result = Run({"--png", "@board.png", "--cell", "5", WriteWorkFile("board.txt", text)});
+    ASSERT_EQ(result.ExitCode, 0) << result.Err;
 
     TBoard board;
     ASSERT_FALSE(ReadBoard(text, board));
@@ -114,16 +114,16 @@ TEST_F(CliTool, PngLargerThanThePictureLimitNeedsASmallerPitch)
     const std::string boardPath = WriteWorkFile("board.txt", text);
     for (const std::vector<std::string>& args :
         {std::vector<std::string>{"--png", "@board.png", boardPath}, {"--cell", "14", "--png", "@board.png", boardPath}}) {
-        const TToolResult refused = Run(args);
-        EXPECT_EQ(refused.Status, 2);
+        const TRunResult refused = Run(args);
+        EXPECT_EQ(refused.ExitCode, 2);
         EXPECT_EQ(refused.Out, "");
         EXPECT_EQ(refused.Err,
             "vantrel-cli: --png: the picture of 410 x 410 cells at 14 pixels a cell would have 32.9 million pixels, "
             "more than 32; --cell 13 or less draws it smaller\n");
     }
     EXPECT_EQ(WorkFiles(), std::set<std::string>{"board.txt"});
-    const TToolResult drawn = Run({"--png", "@board.png", "--cell", "2", boardPath});
-    ASSERT_EQ(drawn.Status, 0) << drawn.Err;
+    const TRunResult drawn = Run({"--png", "@board.png", "--cell", "2", boardPath});
+    ASSERT_EQ(drawn.ExitCode, 0) << drawn.Err;
     const auto image = ReadRgbPng(InWork("@board.png"));
     ASSERT_TRUE(image);
     EXPECT_EQ(image->Width, 820);

@@ -14,7 +14,7 @@ namespace {
 
 using nlohmann::json;
 using testing_support::CliTool;
-using testing_support::TToolResult;
+using testing_support::TRunResult;
 
 using TPlaceList = std::vector<std::vector<int>>;
 
@@ -42,8 +42,8 @@ TPlaceList CoreExpansionOrder()
 
 TEST_F(CliTool, TraceListsTheDefaultBoardsExpansionsBeforeTheBoard)
 {
-    const TToolResult traced = Run({"--default", "--trace"});
-    EXPECT_EQ(traced.Status, 0);
+    const TRunResult traced = Run({"--default", "--trace"});
+    EXPECT_EQ(traced.ExitCode, 0);
     EXPECT_EQ(traced.Err, "");
     const std::vector<std::string> lines = TraceLines(traced.Out);
     ASSERT_EQ(lines.size(), 599u);
@@ -71,8 +71,8 @@ TEST_F(CliTool, TraceOrderIsTheSearchsOwnInTextAndJson)
         fromText.push_back({row, column});
     }
     EXPECT_EQ(fromText, core);
-    const TToolResult result = Run({"--default", "--json", "--trace"});
-    EXPECT_EQ(result.Status, 0);
+    const TRunResult result = Run({"--default", "--json", "--trace"});
+    EXPECT_EQ(result.ExitCode, 0);
     const json object = json::parse(result.Out);
     EXPECT_EQ(object["expansions"].get<TPlaceList>(), core);
     EXPECT_EQ(object["expanded"], 599);
@@ -83,8 +83,8 @@ TEST_F(CliTool, TraceOrderIsTheSearchsOwnInTextAndJson)
 // cell expanded next last; the goal, once appended, ends the search.
 TEST_F(CliTool, OpenTraceShowsTheListAfterEachStep)
 {
-    const TToolResult result = RunWithInput({"--trace=open"}, "S#..\n.#.G\n....\n");
-    EXPECT_EQ(result.Status, 0) << result.Err;
+    const TRunResult result = RunWithInput({"--trace=open"}, "S#..\n.#.G\n....\n");
+    EXPECT_EQ(result.ExitCode, 0) << result.Err;
     EXPECT_EQ(result.Out,
         "expand 0 0 0 0 0\n"
         "open 1,0:40\n"
@@ -104,7 +104,7 @@ TEST_F(CliTool, OpenTraceShowsTheListAfterEachStep)
 
 TEST_F(CliTool, OpenTraceOfASearchThatRunsDryEndsWithAnEmptyList)
 {
-    const TToolResult result = RunWithInput({"--trace=open"}, "S#\n#G\n");
+    const TRunResult result = RunWithInput({"--trace=open"}, "S#\n#G\n");
     // The goal was scored through the refused diagonal: its G means nothing.
     EXPECT_EQ(result.Out,
         "expand 0 0 0 0 0\nopen\nS#\n#G\nfound=0 cost=14 expanded=1 open=0 marked=0\n");

@@ -200,7 +200,7 @@ TEST(SmallerPitch, FourteenIsTheProgramsPicture)
 TEST(SmallerPitch, ScalesTheSquaresAndKeepsOneLineOfBlack)
 {
     TBoard board;
-    ASSERT_FALSE(ReadBoard(BoardText(3, 4, {0, 0}, {2, 3}, ParsePlaces("1:2")), board));
+    ASSERT_FALSE(ReadBoard(BoardText({.Rows = 3, .Columns = 4, .Start = {0, 0}, .Goal = {2, 3}, .Walls = ParsePlaces("1:2")}), board));
     EXPECT_EQ(BitmapWidthFor(4, 5), 21);
     EXPECT_EQ(BitmapHeightFor(3, 5), 14);
     TBitmap bitmap(21, 14);
