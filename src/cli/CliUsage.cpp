@@ -119,8 +119,7 @@ std::string UsageText()
 
 std::string HelpText()
 {
-    return UsageText() + "       vantrel-cli --version
-" + Description + DefaultOption() + SearchOptions
+    return UsageText() + "       vantrel-cli --version\n" + Description + DefaultOption() + SearchOptions
         + CellOption() + OtherOptions + BoardFormat() + BoardCharacters + MapFormat + ExitStatuses();
 }
 
