@@ -17,6 +17,8 @@ inline constexpr TColor clWhite = 0xFFFFFF;
 inline constexpr TColor clGray = 0x808080;
 inline constexpr TColor clTeal = 0x808000;
 inline constexpr TColor clYellow = 0x00FFFF;
+// The path of a comparison search, drawn over the board.
+inline constexpr TColor clFuchsia = 0xFF00FF;
 
 // A bitmap pixel as 0xFFRRGGBB, the layout Qt shows without conversion.
 using TPixel = std::uint32_t;

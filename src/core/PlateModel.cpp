@@ -73,6 +73,7 @@ void TPlateModel::Redraw()
 {
     const TSearchShading shading = Shading();
     PaintBoard(Board, BoardBitmap, BoardBitmap.Canvas(), showSearch_ ? &shading : nullptr);
+    comparison_.PaintPath(BoardBitmap);
     RememberShownColors();
     if (host_ != nullptr)
         host_->ShowBitmap(BoardBitmap);
@@ -256,6 +257,7 @@ void TPlateModel::EndSearch()
 {
     phase_ = TSearchPhase::Ended;
     statusText_ = EndText(Board, Search);
+    comparison_.Recompute(Board);
     StopPlaying();
 }
 
@@ -271,7 +273,8 @@ void TPlateModel::StopPlaying()
 void TPlateModel::RedrawChanged()
 {
     const std::size_t cellCount = static_cast<std::size_t>(Board.RowCount) * static_cast<std::size_t>(Board.ColCount);
-    if (shownColors_.size() != cellCount) {
+    // A comparison's path crosses cells that a step may repaint.
+    if (shownColors_.size() != cellCount || comparison_.Result() != nullptr) {
         Redraw();
         return;
     }
@@ -310,6 +313,8 @@ void TPlateModel::NotifyBoardEdited()
 
 TSearchShading TPlateModel::Shading() const
 {
+    if (shadeComparison_ && comparison_.Result() != nullptr)
+        return {Board, Search, nullptr, &comparison_};
     return {Board, Search, CurrentCell()};
 }
 

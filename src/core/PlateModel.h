@@ -3,6 +3,7 @@
 #include "Bitmap.h"
 #include "Board.h"
 #include "BoardPainting.h"
+#include "Comparison.h"
 #include "PathSearch.h"
 #include "SearchShading.h"
 
@@ -96,12 +97,23 @@ public:
     // Steps as many times as the speed asks for the time since the last tick.
     void PlayTick(std::chrono::microseconds elapsed);
 
-    // The words about the last search or step.
-    const std::string& StatusText() const { return statusText_; }
+    // The words about the last search or step; with a comparison chosen, a
+    // line on the board's own search and one on the comparison.
+    std::string StatusText() const;
     // The words about the cell under an image pixel; empty off the board.
     std::string CellTextAt(int x, int y) const;
     // The cell expanded last while stepping, or null.
     const TCell* CurrentCell() const;
+
+    // The search shown beside the board's own, searched again after each of
+    // its searches; its path is drawn over the picture.
+    const TComparison& Comparison() const { return comparison_; }
+    // None, A*, Dijkstra, breadth-first, greedy, none again; searches at once.
+    void ChooseNextComparison();
+    // While the search is shown: the comparison's expanded and open cells
+    // in place of the board's own search's; switching it on shows the search.
+    bool ShadeComparison() const { return shadeComparison_; }
+    void SetShadeComparison(bool shade);
 
     // A left press with Ctrl acts as a middle press, and so does its release.
     void MouseDown(TMouseButton button, bool shift, bool ctrl = false);
@@ -141,6 +153,8 @@ private:
     // Microseconds times expansions per second not yet stepped.
     long long playCredit_ = 0;
     std::string statusText_;
+    TComparison comparison_;
+    bool shadeComparison_ = false;
     // The colour each cell shows in the bitmap, row by row.
     std::vector<TColor> shownColors_;
 };

@@ -1,6 +1,7 @@
 #include "SearchShading.h"
 
 #include "Board.h"
+#include "Comparison.h"
 #include "PathSearch.h"
 
 namespace vantrel {
@@ -10,6 +11,11 @@ TColor ShownColor(const TCell& cell, const TSearchShading* shading)
     const TColor own = cell.FillColor();
     if (shading == nullptr || own != clBlack || &cell == shading->Board.StartCell || &cell == shading->Board.GoalCell)
         return own;
+    if (shading->Comparison != nullptr) {
+        const TCellVisit visit = shading->Comparison->VisitAt(cell.ReihPosY(), cell.SpaltPosX());
+        return visit == TCellVisit::Open ? clTeal : visit == TCellVisit::Closed ? clGray
+                                                                                : own;
+    }
     if (&cell == shading->Current)
         return clYellow;
     if (shading->Search.InOpenList(cell))

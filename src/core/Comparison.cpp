@@ -1,0 +1,76 @@
+#include "Comparison.h"
+
+#include "Bitmap.h"
+#include "Board.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace vantrel {
+
+namespace {
+
+// A cell's inside spans 13 pixels from column * pitch; the line's two pixels
+// start at its middle one.
+constexpr int LineOffset = (TBoard::CellPitch - 2) / 2;
+constexpr int LineWidth = 2;
+
+void PaintDot(TBitmap& bitmap, int x, int y)
+{
+    const TPixel pixel = PixelFromColor(clFuchsia);
+    for (int dy = 0; dy < LineWidth; ++dy)
+        for (int dx = 0; dx < LineWidth; ++dx)
+            if (x + dx >= 0 && y + dy >= 0 && x + dx < bitmap.Width() && y + dy < bitmap.Height())
+                bitmap.Row(y + dy)[x + dx] = pixel;
+}
+
+// Neighbouring cells only: straight or at 45 degrees, one pitch long.
+void PaintSegment(TBitmap& bitmap, TGridPlace from, TGridPlace to)
+{
+    const int x = from.Column * TBoard::CellPitch + LineOffset;
+    const int y = from.Row * TBoard::CellPitch + LineOffset;
+    const int dx = to.Column - from.Column;
+    const int dy = to.Row - from.Row;
+    for (int t = 0; t <= TBoard::CellPitch; ++t)
+        PaintDot(bitmap, x + t * dx, y + t * dy);
+}
+
+} // namespace
+
+void TComparison::ChooseNext()
+{
+    result_.reset();
+    if (!chosen_) {
+        chosen_ = Choices[0];
+        return;
+    }
+    const auto* const next = std::find(std::begin(Choices), std::end(Choices), *chosen_) + 1;
+    chosen_ = next == std::end(Choices) ? std::nullopt : std::optional(*next);
+}
+
+void TComparison::Recompute(const TBoard& board)
+{
+    result_.reset();
+    if (!chosen_ || board.StartCell == nullptr || board.GoalCell == nullptr)
+        return;
+    search_ = std::make_unique<TGridSearch>(TGrid::FromBoard(board));
+    const TGridPlace start{board.StartCell->ReihPosY(), board.StartCell->SpaltPosX()};
+    const TGridPlace goal{board.GoalCell->ReihPosY(), board.GoalCell->SpaltPosX()};
+    result_ = search_->Run(*chosen_, TMoveRule::Demo, start, goal);
+}
+
+TCellVisit TComparison::VisitAt(int row, int column) const
+{
+    return result_ ? search_->VisitAt(row, column) : TCellVisit::Unseen;
+}
+
+void TComparison::PaintPath(TBitmap& bitmap) const
+{
+    if (!result_)
+        return;
+    const std::vector<TGridPlace>& path = result_->Path;
+    for (std::size_t i = 1; i < path.size(); ++i)
+        PaintSegment(bitmap, path[i - 1], path[i]);
+}
+
+} // namespace vantrel

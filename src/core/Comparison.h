@@ -1,0 +1,41 @@
+#pragma once
+
+#include "GridSearch.h"
+
+#include <memory>
+#include <optional>
+
+namespace vantrel {
+
+class TBitmap;
+class TBoard;
+
+// A search shown beside the board's own: which one is chosen (none at
+// first), and its last result on the board, always under the Demo rule.
+class TComparison {
+public:
+    // The order in which ChooseNext goes through them after none.
+    static constexpr TGridAlgorithm Choices[] = {
+        TGridAlgorithm::AStar, TGridAlgorithm::Dijkstra, TGridAlgorithm::BreadthFirst, TGridAlgorithm::Greedy};
+
+    std::optional<TGridAlgorithm> Chosen() const { return chosen_; }
+    // None, then each of Choices, then none again. Drops the last result.
+    void ChooseNext();
+    // Searches the board from its start to its goal; nothing when none is
+    // chosen or the board has no start or goal.
+    void Recompute(const TBoard& board);
+    // Null when none is chosen or nothing has been searched since.
+    const TGridResult* Result() const { return result_ ? &*result_ : nullptr; }
+    // What the last search did with the cell at (row, column).
+    TCellVisit VisitAt(int row, int column) const;
+    // The path as a line through its cells' centres, over what the bitmap
+    // shows; nothing without a result or path.
+    void PaintPath(TBitmap& bitmap) const;
+
+private:
+    std::optional<TGridAlgorithm> chosen_;
+    std::unique_ptr<TGridSearch> search_;
+    std::optional<TGridResult> result_;
+};
+
+} // namespace vantrel

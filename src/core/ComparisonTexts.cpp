@@ -1,0 +1,64 @@
+#include "ComparisonTexts.h"
+
+#include "Board.h"
+#include "PathSearch.h"
+
+namespace vantrel {
+
+namespace {
+
+std::string Outcome(bool found, std::int64_t cost, std::int64_t moves, std::int64_t expanded)
+{
+    const std::string expandedText = std::to_string(expanded) + " erweitert";
+    if (!found)
+        return "kein Weg, " + expandedText;
+    return "Kosten " + std::to_string(cost) + ", " + std::to_string(moves) + (moves == 1 ? " Zug, " : " Z\u00fcge, ")
+        + expandedText;
+}
+
+std::int64_t MovesToGoal(const TBoard& board)
+{
+    std::int64_t moves = 1;
+    for (const TCell* cell = board.GoalCell->Parent; cell != board.StartCell; cell = cell->Parent)
+        ++moves;
+    return moves;
+}
+
+} // namespace
+
+std::string ComparisonName(TGridAlgorithm algorithm)
+{
+    switch (algorithm) {
+    case TGridAlgorithm::AStar:
+        return "A* (optimal)";
+    case TGridAlgorithm::Dijkstra:
+        return "Dijkstra";
+    case TGridAlgorithm::BreadthFirst:
+        return "Breitensuche";
+    case TGridAlgorithm::Greedy:
+        return "Gierige Suche";
+    }
+    return "";
+}
+
+std::string ExactSearchSummary(const TBoard& board, const TPathSearch& search, bool begun)
+{
+    const std::string name = "Vantrel-Suche: ";
+    if (!begun)
+        return name + "noch nicht gelaufen";
+    const auto expanded = static_cast<std::int64_t>(search.ExpansionOrder().size());
+    if (!search.Ended())
+        return name + "Schritt " + std::to_string(expanded) + ", " + std::to_string(search.OpenList->Count()) + " offen";
+    if (!search.PathFound)
+        return name + Outcome(false, 0, 0, expanded);
+    return name + Outcome(true, board.GoalCell->G, MovesToGoal(board), expanded);
+}
+
+std::string ComparisonSummary(TGridAlgorithm algorithm, const TGridResult& result)
+{
+    const auto cost = static_cast<std::int64_t>(PathCost(TMoveRule::Demo, result.Steps));
+    return "Vergleich " + ComparisonName(algorithm) + ": "
+        + Outcome(result.Found, cost, result.Steps.Moves(), result.Expanded);
+}
+
+} // namespace vantrel

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "GridSearch.h"
+
+#include <string>
+
+namespace vantrel {
+
+class TBoard;
+class TPathSearch;
+
+// German texts about a comparison search for the window's status line, in
+// UTF-8.
+
+// "A* (optimal)", "Dijkstra", "Breitensuche", "Gierige Suche".
+std::string ComparisonName(TGridAlgorithm algorithm);
+
+// The board's own search in short: not yet run, the step reached, or its
+// cost, moves and expanded cells.
+std::string ExactSearchSummary(const TBoard& board, const TPathSearch& search, bool begun);
+
+// The comparison's name, cost, moves and expanded cells.
+std::string ComparisonSummary(TGridAlgorithm algorithm, const TGridResult& result);
+
+} // namespace vantrel

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "Grid.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace vantrel {
+
+// What a step may do and what it costs, with eight-way steps.
+enum class TMoveRule {
+    // The window's own: straight 10, diagonal 14; a diagonal step is refused
+    // when the cell it enters has a wall directly above, below, left or right.
+    Demo,
+    // The benchmark maps': straight 1, diagonal sqrt 2; a diagonal step needs
+    // both cells beside it free (no corner cutting).
+    Octile,
+};
+
+enum class TGridAlgorithm {
+    AStar, // by cost so far plus the octile estimate: a cheapest path
+    Dijkstra, // by cost so far: a cheapest path
+    BreadthFirst, // by the number of moves: a path of fewest moves
+    Greedy, // by the estimate alone: fast, any path
+};
+
+// "demo", "octile"; "astar", "dijkstra", "bfs", "greedy".
+std::string_view RuleName(TMoveRule rule);
+std::string_view AlgorithmName(TGridAlgorithm algorithm);
+std::optional<TMoveRule> RuleFromName(std::string_view name);
+std::optional<TGridAlgorithm> AlgorithmFromName(std::string_view name);
+
+// A path's moves by kind; its cost under a rule follows from them exactly.
+struct TStepCounts {
+    std::int64_t Straight = 0;
+    std::int64_t Diagonal = 0;
+    std::int64_t Moves() const { return Straight + Diagonal; }
+    bool operator==(const TStepCounts&) const = default;
+};
+
+// 10 a straight step and 14 a diagonal one under Demo (an integer); 1 and
+// sqrt 2 under Octile.
+double PathCost(TMoveRule rule, TStepCounts steps);
+
+struct TGridResult {
+    bool Found = false;
+    TStepCounts Steps; // of the path, when found
+    // Cells whose neighbours were looked at; the goal ends the search when it
+    // is taken out and is not counted.
+    std::int64_t Expanded = 0;
+    std::vector<TGridPlace> Path; // start to goal, both included; empty when not found
+};
+
+// What the last search did with a cell.
+enum class TCellVisit : std::uint8_t {
+    Unseen,
+    Open, // reached, never taken out
+    Closed, // taken out of the open set: expanded, or the goal
+};
+
+// The comparison searches over one grid. Everything a search needs per cell
+// is allocated once here; a search only bumps a generation counter, so
+// running many searches on one large map costs nothing per search beyond
+// the cells it reaches.
+//
+// Every search takes its open cells out in one strict order, so each result
+// is determined:
+// - A*: lowest cost so far plus estimate; on a tie, the higher cost so far
+//   (nearer the goal); then the cell put in first.
+// - Dijkstra: lowest cost so far; then the cell put in first.
+// - greedy: lowest estimate; then the cell put in first.
+// - breadth-first: first in, first out.
+// Neighbours are looked at row by row from the one above left to the one
+// below right. A cell's parent changes only for a strictly cheaper cost
+// (A* and Dijkstra); breadth-first and greedy keep the first parent found.
+// The search ends when the goal is taken out. The start's own cell is not
+// looked at; a goal on a wall is never reached.
+class TGridSearch {
+public:
+    explicit TGridSearch(TGrid grid);
+
+    const TGrid& Grid() const { return grid_; }
+
+    // Start and goal must lie on the grid (std::out_of_range otherwise).
+    TGridResult Run(TGridAlgorithm algorithm, TMoveRule rule, TGridPlace start, TGridPlace goal);
+    // Of the last Run; Unseen before the first.
+    TCellVisit VisitAt(int row, int column) const;
+
+private:
+    struct TOpenEntry {
+        double Key;
+        double Tie;
+        std::uint32_t Order;
+        std::uint32_t Cell;
+    };
+
+    template <TGridAlgorithm Algorithm, TMoveRule Rule>
+    TGridResult BestFirst(std::uint32_t start, std::uint32_t goal);
+    template <TMoveRule Rule>
+    TGridResult BreadthFirst(std::uint32_t start, std::uint32_t goal);
+    template <TMoveRule Rule>
+    bool StepAllowed(std::uint32_t from, int direction) const;
+    TStepCounts Estimate(std::uint32_t cell) const;
+    void BeginRun(std::uint32_t start);
+    void Reach(std::uint32_t cell, std::uint32_t from, int direction);
+    TGridResult Finish(bool found, std::uint32_t start, std::uint32_t goal, std::int64_t expanded) const;
+    std::uint32_t PaddedIndex(TGridPlace place) const;
+
+    TGrid grid_;
+    // The grid with a ring of blocked cells around it, so no step needs a
+    // bounds check.
+    int stride_ = 0;
+    std::vector<std::uint8_t> flags_;
+    std::vector<std::int32_t> offsets_; // index distance of each of the eight directions
+    std::uint32_t generation_ = 0;
+    std::vector<std::uint32_t> reached_; // generation in which the cell was reached
+    std::vector<std::uint32_t> closed_; // generation in which it was taken out
+    std::vector<std::int32_t> straight_; // straight steps of the cost so far
+    std::vector<std::int32_t> diagonal_; // diagonal steps of the cost so far
+    std::vector<std::uint8_t> parentDirection_; // the direction of the step into the cell
+    std::vector<TOpenEntry> open_;
+    std::vector<std::uint32_t> queue_;
+    int goalRow_ = 0;
+    int goalColumn_ = 0;
+};
+
+} // namespace vantrel

@@ -1,0 +1,172 @@
+#include "BoardPainting.h"
+#include "ComparisonTexts.h"
+#include "PlateModel.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vantrel {
+namespace {
+
+constexpr int Pitch = TBoard::CellPitch;
+
+std::vector<TPixel> Pixels(const TBitmap& bitmap)
+{
+    return {bitmap.Data(), bitmap.Data() + static_cast<std::size_t>(bitmap.Width()) * bitmap.Height()};
+}
+
+std::set<std::pair<int, int>> FuchsiaPixels(const TBitmap& bitmap)
+{
+    std::set<std::pair<int, int>> found;
+    for (int y = 0; y < bitmap.Height(); ++y)
+        for (int x = 0; x < bitmap.Width(); ++x)
+            if (bitmap.Pixel(x, y) == PixelFromColor(clFuchsia))
+                found.insert({x, y});
+    return found;
+}
+
+// The line's pixels: a 2 x 2 dot at every pixel of each segment between
+// neighbouring cells' centres.
+std::set<std::pair<int, int>> LinePixels(const std::vector<TGridPlace>& path)
+{
+    std::set<std::pair<int, int>> line;
+    for (std::size_t i = 1; i < path.size(); ++i)
+        for (int t = 0; t <= Pitch; ++t)
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx)
+                    line.insert({path[i - 1].Column * Pitch + 6 + t * (path[i].Column - path[i - 1].Column) + dx,
+                        path[i - 1].Row * Pitch + 6 + t * (path[i].Row - path[i - 1].Row) + dy});
+    return line;
+}
+
+class Comparison : public testing::Test {
+protected:
+    TPlateModel model_{758, 458};
+    TPlateModel parts_{758, 458};
+};
+
+TEST_F(Comparison, KeyGoesThroughEachSearchAndBackToNone)
+{
+    const std::optional<TGridAlgorithm> expected[] = {TGridAlgorithm::AStar, TGridAlgorithm::Dijkstra,
+        TGridAlgorithm::BreadthFirst, TGridAlgorithm::Greedy, std::nullopt, TGridAlgorithm::AStar};
+    EXPECT_EQ(model_.Comparison().Chosen(), std::nullopt);
+    for (const auto& chosen : expected) {
+        model_.ChooseNextComparison();
+        EXPECT_EQ(model_.Comparison().Chosen(), chosen);
+        EXPECT_EQ(model_.Comparison().Result() != nullptr, chosen.has_value());
+    }
+}
+
+// The fuchsia line is all that differs from the plain picture, and going
+// back to none gives the plain picture back, before and after a search.
+TEST_F(Comparison, PathIsALineOverThePictureAndNoneIsThePlainPicture)
+{
+    model_.ChooseNextComparison();
+    const TGridResult* result = model_.Comparison().Result();
+    ASSERT_NE(result, nullptr);
+    ASSERT_TRUE(result->Found);
+    EXPECT_EQ(FuchsiaPixels(model_.BoardBitmap), LinePixels(result->Path));
+    std::vector<TPixel> withoutLine = Pixels(model_.BoardBitmap);
+    for (const auto& [x, y] : LinePixels(result->Path))
+        withoutLine[static_cast<std::size_t>(y * model_.BoardBitmap.Width() + x)] = parts_.BoardBitmap.Pixel(x, y);
+    EXPECT_EQ(withoutLine, Pixels(parts_.BoardBitmap));
+
+    for (int i = 0; i < 4; ++i)
+        model_.ChooseNextComparison();
+    EXPECT_EQ(Pixels(model_.BoardBitmap), Pixels(parts_.BoardBitmap));
+    model_.FindPath();
+    parts_.FindPath();
+    EXPECT_EQ(Pixels(model_.BoardBitmap), Pixels(parts_.BoardBitmap));
+    EXPECT_EQ(model_.StatusText(), parts_.StatusText());
+}
+
+TEST_F(Comparison, SearchedAgainAfterEverySearchOfTheBoard)
+{
+    model_.ChooseNextComparison();
+    model_.MouseDown(TMouseButton::mbRight, false);
+    model_.MouseUp(TMouseButton::mbRight, 53 * Pitch + 7, 32 * Pitch + 7);
+    const TGridResult* result = model_.Comparison().Result();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->Path.back(), (TGridPlace{32, 53}));
+    EXPECT_EQ(FuchsiaPixels(model_.BoardBitmap), LinePixels(result->Path));
+
+    // Stepping keeps the last line until the stepped search ends.
+    const auto before = FuchsiaPixels(model_.BoardBitmap);
+    model_.StepSearch();
+    EXPECT_EQ(FuchsiaPixels(model_.BoardBitmap), before);
+    model_.FinishSearch();
+    EXPECT_EQ(FuchsiaPixels(model_.BoardBitmap), LinePixels(model_.Comparison().Result()->Path));
+}
+
+TEST_F(Comparison, StatusGivesBothSearchesOnTheirOwnLines)
+{
+    model_.ChooseNextComparison();
+    const TGridResult astar = *model_.Comparison().Result();
+    const std::string astarLine = "Vergleich A* (optimal): Kosten 538, 45 Z\u00fcge, " + std::to_string(astar.Expanded) + " erweitert";
+    EXPECT_EQ(model_.StatusText(), "Vantrel-Suche: noch nicht gelaufen\n" + astarLine);
+    model_.FindPath();
+    EXPECT_EQ(model_.StatusText(), "Vantrel-Suche: Kosten 538, 45 Z\u00fcge, 599 erweitert\n" + astarLine);
+    EXPECT_LT(astar.Expanded, 599);
+
+    model_.ChooseNextComparison();
+    model_.ChooseNextComparison();
+    model_.StepSearch();
+    const std::string status = model_.StatusText();
+    EXPECT_EQ(status.substr(0, status.find('\n')), "Vantrel-Suche: Schritt 1, 8 offen");
+    EXPECT_EQ(status.substr(status.find('\n') + 1, 24), "Vergleich Breitensuche: ");
+}
+
+TEST(ComparisonTexts, NoPathAndOneMove)
+{
+    TGridResult result;
+    result.Expanded = 990;
+    EXPECT_EQ(ComparisonSummary(TGridAlgorithm::Greedy, result), "Vergleich Gierige Suche: kein Weg, 990 erweitert");
+    result = {true, {0, 1}, 1, {{0, 0}, {1, 1}}};
+    EXPECT_EQ(ComparisonSummary(TGridAlgorithm::Dijkstra, result), "Vergleich Dijkstra: Kosten 14, 1 Zug, 1 erweitert");
+}
+
+// The comparison's closed and open cells take the search's colours; the
+// board's own search is not shaded meanwhile.
+TEST_F(Comparison, ShadingShowsTheComparisonsCellsInstead)
+{
+    model_.FindPath();
+    model_.ChooseNextComparison();
+    model_.SetShadeComparison(true);
+    EXPECT_TRUE(model_.ShowSearch());
+    const TComparison& comparison = model_.Comparison();
+    int gray = 0;
+    // Off the line: it never passes one pixel in and four down of a cell's corner.
+    for (int row = 0; row < model_.Board.RowCount; ++row) {
+        for (int column = 0; column < model_.Board.ColCount; ++column) {
+            const TCell& cell = model_.Board.CellRef(row, column);
+            const TColor shown = ColorFromPixel(model_.BoardBitmap.Pixel(column * Pitch + 1, row * Pitch + 4));
+            if (cell.FillColor() != clBlack || &cell == model_.Board.StartCell || &cell == model_.Board.GoalCell) {
+                ASSERT_EQ(shown, cell.FillColor()) << row << "," << column;
+                continue;
+            }
+            const TCellVisit visit = comparison.VisitAt(row, column);
+            const TColor expected = visit == TCellVisit::Closed ? clGray : visit == TCellVisit::Open ? clTeal
+                                                                                                     : clBlack;
+            ASSERT_EQ(shown, expected) << row << "," << column;
+            gray += shown == clGray ? 1 : 0;
+        }
+    }
+    EXPECT_GT(gray, 0);
+
+    model_.SetShadeComparison(false);
+    model_.ChooseNextComparison();
+    model_.ChooseNextComparison();
+    model_.ChooseNextComparison();
+    model_.ChooseNextComparison();
+    parts_.FindPath();
+    parts_.SetShowSearch(true);
+    EXPECT_EQ(Pixels(model_.BoardBitmap), Pixels(parts_.BoardBitmap));
+}
+
+} // namespace
+} // namespace vantrel
