@@ -192,7 +192,8 @@ void TMovePlate::LayOutSearchControls()
     place(SpeedSlider, "SpeedSlider", {596, 8, 104, 20}, u8"Tempo: Schritte je Sekunde");
     SpeedSlider.setRange(0, PlaySpeedNotches);
     place(SpeedLabel, "SpeedLabel", {704, 8, 54, 20}, u8"Schritte je Sekunde");
-    place(StatusLabel, "StatusLabel", {378, 32, 380, 28}, u8"");
+    place(StatusLabel, "StatusLabel", {378, 32, 380, 28},
+        u8"A: Vergleichssuche wechseln (keine, A*, Dijkstra, Breitensuche, gierig); Umschalt+A: ihre Zellen zeigen");
     StatusLabel.setWordWrap(true);
     StatusLabel.setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place(CellLabel, "CellLabel", {378, 60, 380, 28}, u8"");
@@ -237,6 +238,8 @@ void TMovePlate::ConnectSearchControls()
     AddKey(Qt::Key_P, std::bind_front(&TMovePlate::TogglePlaying, this));
     AddKey(Qt::Key_L, std::bind_front(&TMovePlate::ToggleOpenList, this));
     AddKey(Qt::Key_Escape, std::bind_front(&TMovePlate::FinishSearch, this));
+    AddKey(Qt::Key_A, std::bind_front(&TMovePlate::NextComparison, this));
+    AddKey(QKeySequence(Qt::SHIFT | Qt::Key_A), std::bind_front(&TMovePlate::ToggleComparisonShading, this));
 }
 
 // Ctrl+C copies the board's picture only from the main window, so that the
@@ -354,6 +357,16 @@ void TMovePlate::StepSearch()
 void TMovePlate::FinishSearch()
 {
     model_->FinishSearch();
+}
+
+void TMovePlate::NextComparison()
+{
+    model_->ChooseNextComparison();
+}
+
+void TMovePlate::ToggleComparisonShading()
+{
+    model_->SetShadeComparison(!model_->ShadeComparison());
 }
 
 void TMovePlate::ShowCellText()

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QSize>
@@ -18,7 +19,6 @@
 #include <QString>
 #include <QWidget>
 
-#include <QKeySequence>
 
 #include <functional>
 #include <memory>
@@ -126,6 +126,8 @@ private:
     void TogglePlaying();
     void StepSearch();
     void FinishSearch();
+    void NextComparison();
+    void ToggleComparisonShading();
     void ShowCellText();
     void DisconnectImage();
     void FormCreate();

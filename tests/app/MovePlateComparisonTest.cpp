@@ -1,0 +1,130 @@
+#include "MovePlate.h"
+#include "PictureCheck.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWindow>
+
+#include <memory>
+#include <optional>
+
+namespace vantrel {
+
+using testing_support::ImageOf;
+using testing_support::ImageShowsBitmap;
+
+namespace {
+
+int FuchsiaPixels(const QImage& picture)
+{
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            count += picture.pixel(x, y) == PixelFromColor(clFuchsia) ? 1 : 0;
+    return count;
+}
+
+// What a model without a window, that never chose a comparison, shows.
+QImage PartsPicture(bool searched, bool searchShown)
+{
+    TPlateModel model(758, 458);
+    if (searched)
+        model.FindPath();
+    model.SetShowSearch(searchShown);
+    return ImageOf(model.BoardBitmap);
+}
+
+} // namespace
+
+// The key A and Shift+A: the comparison search beside the board's own.
+class TestMovePlateComparison : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void keyCyclesThroughTheSearchesAndBackToNone();
+    void lineFollowsEverySearchOfTheBoard();
+    void shiftAShowsTheComparisonsCells();
+
+private:
+    void Key(QKeyCombination key, int times = 1);
+
+    std::unique_ptr<TMovePlate> window_;
+};
+
+void TestMovePlateComparison::init()
+{
+    window_ = std::make_unique<TMovePlate>();
+    window_->show();
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+}
+
+void TestMovePlateComparison::cleanup()
+{
+    window_.reset();
+}
+
+void TestMovePlateComparison::Key(QKeyCombination key, int times)
+{
+    for (int i = 0; i < times; ++i)
+        QTest::keyClick(window_->windowHandle(), key.key(), key.keyboardModifiers());
+}
+
+void TestMovePlateComparison::keyCyclesThroughTheSearchesAndBackToNone()
+{
+    const QImage plain = PartsPicture(false, false);
+    QCOMPARE(window_->ImagePaint.Picture(), plain);
+    const QString names[] = {QStringLiteral("A* (optimal)"), QStringLiteral("Dijkstra"),
+        QStringLiteral("Breitensuche"), QStringLiteral("Gierige Suche")};
+    for (const QString& name : names) {
+        Key(Qt::Key_A);
+        QVERIFY(window_->Model().Comparison().Chosen().has_value());
+        QVERIFY(ImageShowsBitmap(*window_));
+        QVERIFY(FuchsiaPixels(window_->ImagePaint.Picture()) > 0);
+        const QStringList lines = window_->StatusLabel.text().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0], QStringLiteral("Vantrel-Suche: noch nicht gelaufen"));
+        QVERIFY2(lines[1].startsWith(QStringLiteral("Vergleich ") + name + QStringLiteral(": Kosten ")), qPrintable(lines[1]));
+    }
+    Key(Qt::Key_A);
+    QCOMPARE(window_->Model().Comparison().Chosen(), std::nullopt);
+    QCOMPARE(window_->ImagePaint.Picture(), plain);
+    QCOMPARE(QApplication::focusWidget(), &window_->B_Path);
+}
+
+void TestMovePlateComparison::lineFollowsEverySearchOfTheBoard()
+{
+    Key(Qt::Key_A);
+    const QImage before = window_->ImagePaint.Picture();
+    QTest::mouseClick(&window_->B_Path, Qt::LeftButton);
+    QVERIFY(ImageShowsBitmap(*window_));
+    QVERIFY(window_->StatusLabel.text().startsWith(QString::fromUtf8(u8"Vantrel-Suche: Kosten 538, 45 Z\u00fcge, 599 erweitert\n")));
+    // The line now lies over the lime path.
+    QVERIFY(window_->ImagePaint.Picture() != before);
+    QVERIFY(FuchsiaPixels(window_->ImagePaint.Picture()) > 0);
+    Key(Qt::Key_A, 4);
+    QCOMPARE(window_->ImagePaint.Picture(), PartsPicture(true, false));
+}
+
+void TestMovePlateComparison::shiftAShowsTheComparisonsCells()
+{
+    QTest::mouseClick(&window_->B_Path, Qt::LeftButton);
+    Key(Qt::Key_A);
+    Key(Qt::SHIFT | Qt::Key_A);
+    QVERIFY(window_->Model().ShadeComparison());
+    QVERIFY(window_->ShowSearchBox.isChecked());
+    QVERIFY(ImageShowsBitmap(*window_));
+    Key(Qt::SHIFT | Qt::Key_A);
+    QVERIFY(!window_->Model().ShadeComparison());
+    QVERIFY(window_->ShowSearchBox.isChecked());
+    Key(Qt::Key_A, 4);
+    QCOMPARE(window_->ImagePaint.Picture(), PartsPicture(true, true));
+}
+
+} // namespace vantrel
+
+QTEST_MAIN(vantrel::TestMovePlateComparison)
+#include "MovePlateComparisonTest.moc"
