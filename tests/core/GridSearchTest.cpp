@@ -1,7 +1,7 @@
 #include "BoardText.h"
 #include "GridSearch.h"
 #include "PathSearch.h"
-#include "Places.h"
+#include "BoardLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -314,6 +314,7 @@ TEST(GridSearch, RandomGridsAgainstCheapestCosts)
 TEST(GridSearch, AStarAgainstDijkstraAndTheBoardsOwnSearch)
 {
     using testing_support::BoardText;
+    using testing_support::TPlace;
     using testing_support::TPlaces;
     std::mt19937 random(3003);
     for (int round = 0; round < 60; ++round) {
@@ -325,17 +326,17 @@ TEST(GridSearch, AStarAgainstDijkstraAndTheBoardsOwnSearch)
             for (int c = 0; c < columns; ++c)
                 if (wall(random))
                     walls.insert({r, c});
-        const std::pair start{std::uniform_int_distribution(0, rows - 1)(random), std::uniform_int_distribution(0, columns - 1)(random)};
-        const std::pair goal{std::uniform_int_distribution(0, rows - 1)(random), std::uniform_int_distribution(0, columns - 1)(random)};
+        const TPlace start{std::uniform_int_distribution(0, rows - 1)(random), std::uniform_int_distribution(0, columns - 1)(random)};
+        const TPlace goal{std::uniform_int_distribution(0, rows - 1)(random), std::uniform_int_distribution(0, columns - 1)(random)};
         if (start == goal)
             continue;
         TBoard board;
-        ASSERT_FALSE(ReadBoard(BoardText(rows, columns, start, goal, walls), board));
+        ASSERT_FALSE(ReadBoard(BoardText({.Rows = rows, .Columns = columns, .Start = start, .Goal = goal, .Walls = walls}), board));
         SCOPED_TRACE("round " + std::to_string(round));
         TGridSearch search(TGrid::FromBoard(board));
         for (const TMoveRule rule : {TMoveRule::Demo, TMoveRule::Octile}) {
-            const TGridResult astar = search.Run(TGridAlgorithm::AStar, rule, {start.first, start.second}, {goal.first, goal.second});
-            const TGridResult dijkstra = search.Run(TGridAlgorithm::Dijkstra, rule, {start.first, start.second}, {goal.first, goal.second});
+            const TGridResult astar = search.Run(TGridAlgorithm::AStar, rule, {start.Row, start.Column}, {goal.Row, goal.Column});
+            const TGridResult dijkstra = search.Run(TGridAlgorithm::Dijkstra, rule, {start.Row, start.Column}, {goal.Row, goal.Column});
             ASSERT_EQ(astar.Found, dijkstra.Found);
             EXPECT_EQ(PathCost(rule, astar.Steps), PathCost(rule, dijkstra.Steps));
             EXPECT_LE(astar.Expanded, dijkstra.Expanded);
@@ -356,7 +357,7 @@ TEST(GridSearch, AStarFindsTheCheaperWayTheBoardsOwnSearchMisses)
 {
     using testing_support::BoardText;
     TBoard board;
-    ASSERT_FALSE(ReadBoard(BoardText(33, 54, {4, 11}, {1, 17}, {{2, 14}}), board));
+    ASSERT_FALSE(ReadBoard(BoardText({.Start = {4, 11}, .Goal = {1, 17}, .Walls = {{2, 14}}}), board));
     const TGridResult result = TGridSearch(TGrid::FromBoard(board)).Run(TGridAlgorithm::AStar, TMoveRule::Demo, {4, 11}, {1, 17});
     EXPECT_EQ(PathCost(TMoveRule::Demo, result.Steps), 72);
 }
