@@ -120,4 +120,71 @@ void MakeMazeBoard(TBoard& board, int rows, int columns)
     SetGoal(board, (roomRows - 1) * MazePitch + 1, (roomColumns - 1) * MazePitch + 1, StateEndpoint);
 }
 
+namespace {
+
+// Clears the cells of a rectangle of the grid.
+void Carve(TGrid& grid, int top, int left, int height, int width)
+{
+    for (int row = top; row < top + height; ++row)
+        for (int column = left; column < left + width; ++column)
+            grid.SetWall(row, column, false);
+}
+
+} // namespace
+
+TGrid MakeMazeGrid(int side, int corridor, unsigned seed)
+{
+    TGrid grid(side, side);
+    for (int row = 0; row < side; ++row)
+        for (int column = 0; column < side; ++column)
+            grid.SetWall(row, column, true);
+    const int pitch = corridor + 1;
+    const int rooms = (side - 1) / pitch;
+    std::vector<bool> visited(static_cast<std::size_t>(rooms * rooms), false);
+    std::vector<std::pair<int, int>> trail{{0, 0}};
+    visited[0] = true;
+    Carve(grid, 1, 1, corridor, corridor);
+    std::mt19937 random(seed);
+    while (!trail.empty()) {
+        const auto [row, column] = trail.back();
+        std::vector<std::pair<int, int>> next;
+        for (const auto& [dr, dc] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+            const int r = row + dr;
+            const int c = column + dc;
+            if (r >= 0 && c >= 0 && r < rooms && c < rooms && !visited[static_cast<std::size_t>(r * rooms + c)])
+                next.push_back({r, c});
+        }
+        if (next.empty()) {
+            trail.pop_back();
+            continue;
+        }
+        const auto [r, c] = next[random() % next.size()];
+        visited[static_cast<std::size_t>(r * rooms + c)] = true;
+        // The room and the wall between it and the one it is reached from.
+        Carve(grid, 1 + std::min(row, r) * pitch, 1 + std::min(column, c) * pitch,
+            corridor + (r != row ? pitch : 0), corridor + (c != column ? pitch : 0));
+        trail.push_back({r, c});
+    }
+    return grid;
+}
+
+std::vector<std::pair<TGridPlace, TGridPlace>> RandomFreePairs(const TGrid& grid, int count, unsigned seed)
+{
+    std::mt19937 random(seed);
+    const auto freePlace = [&] {
+        for (;;) {
+            const auto row = static_cast<int>(random() % static_cast<unsigned>(grid.Rows()));
+            const TGridPlace place{row, static_cast<int>(random() % static_cast<unsigned>(grid.Columns()))};
+            if (!grid.WallAt(place.Row, place.Column))
+                return place;
+        }
+    };
+    std::vector<std::pair<TGridPlace, TGridPlace>> pairs;
+    for (int i = 0; i < count; ++i) {
+        const TGridPlace start = freePlace();
+        pairs.push_back({start, freePlace()});
+    }
+    return pairs;
+}
+
 } // namespace vantrel::bench

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "Board.h"
+#include "Grid.h"
+
+#include <vector>
 
 namespace vantrel::bench {
 
@@ -16,5 +19,14 @@ void MakeUnreachableCornerBoard(TBoard& board, int rows, int columns);
 // same every time: start in the top-left corridor, goal in the bottom-right
 // one, joined by a single long winding way.
 void MakeMazeBoard(TBoard& board, int rows, int columns);
+
+// A square maze like the benchmark maps' mazes: rooms `corridor` cells wide
+// behind walls one cell thick, joined by a depth-first walk into one tree of
+// corridors; the same for the same seed on every platform.
+TGrid MakeMazeGrid(int side, int corridor, unsigned seed);
+
+// Free cells of the grid picked at random, in pairs of start and goal; the
+// same for the same seed.
+std::vector<std::pair<TGridPlace, TGridPlace>> RandomFreePairs(const TGrid& grid, int count, unsigned seed);
 
 } // namespace vantrel::bench

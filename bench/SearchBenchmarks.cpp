@@ -1,4 +1,5 @@
 #include "BenchBoards.h"
+#include "GridSearch.h"
 #include "PathSearch.h"
 
 #include <benchmark/benchmark.h>
@@ -64,6 +65,29 @@ void BM_FindPathMap(benchmark::State& state)
     RunSearches(state, board);
 }
 BENCHMARK(BM_FindPathMap)->Unit(benchmark::kMillisecond);
+
+constexpr int MapSide = 512;
+constexpr int ScenarioCount = 400;
+
+// 400 A* searches under the octile rule between random free cells of a
+// 512 x 512 maze of the given corridor width, one search object for all as
+// vantrel-cli --scen runs them; the time is for all 400.
+void BM_AStarOctileMap(benchmark::State& state)
+{
+    const TGrid maze = MakeMazeGrid(MapSide, static_cast<int>(state.range(0)), 512);
+    const auto pairs = RandomFreePairs(maze, ScenarioCount, 400);
+    TGridSearch search(maze);
+    std::int64_t expanded = 0;
+    for (auto _ : state) {
+        expanded = 0;
+        for (const auto& [start, goal] : pairs)
+            expanded += search.Run(TGridAlgorithm::AStar, TMoveRule::Octile, start, goal).Expanded;
+    }
+    state.counters["expanded"] = static_cast<double>(expanded);
+    state.counters["expansions/s"] = benchmark::Counter(
+        static_cast<double>(expanded) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_AStarOctileMap)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace vantrel::bench

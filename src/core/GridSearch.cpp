@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <numbers>
 #include <stdexcept>
 
@@ -16,6 +18,9 @@ constexpr std::uint8_t NoDiagonalEntry = 2; // Demo: a wall beside the cell
 
 // Stands for the goal when it cannot be reached: no cell has this index.
 constexpr std::uint32_t NoCell = 0xFFFFFFFFu;
+
+// Two marks a search, in 32 bits.
+constexpr std::uint32_t MaxGeneration = 0x7FFFFFFEu;
 
 constexpr int DemoStraight = 10;
 constexpr int DemoDiagonal = 14;
@@ -44,14 +49,18 @@ double CostValue(std::int64_t straight, std::int64_t diagonal)
         return static_cast<double>(straight) + static_cast<double>(diagonal) * std::numbers::sqrt2;
 }
 
-// Orders the open set as a max-heap of what comes out first.
-bool ComesOutLater(double keyA, double tieA, std::uint32_t orderA, double keyB, double tieB, std::uint32_t orderB)
+// Scales an Octile estimate to an integer that keeps the estimates' exact
+// order: on a grid of up to 1,024 cells a side two different estimates differ
+// by at least 1 / 2,500, far more than a step of this scale, and the largest,
+// 1,023 sqrt 2, still fits 32 bits. Beyond that size ties on the cost may be
+// broken by the cell alone; the result stays determined.
+constexpr double OctileRankScale = 2097152.0; // 2^21
+
+template <TMoveRule Rule>
+std::uint32_t EstimateRank(double estimate)
 {
-    if (keyA != keyB)
-        return keyA > keyB;
-    if (tieA != tieB)
-        return tieA > tieB;
-    return orderA > orderB;
+    const double rank = Rule == TMoveRule::Demo ? estimate : std::round(estimate * OctileRankScale);
+    return rank < 4294967295.0 ? static_cast<std::uint32_t>(rank) : 0xFFFFFFFFu;
 }
 
 } // namespace
@@ -104,11 +113,11 @@ TGridSearch::TGridSearch(TGrid grid)
     , stride_(grid_.Columns() + 2)
 {
     const std::size_t cells = static_cast<std::size_t>(stride_) * static_cast<std::size_t>(grid_.Rows() + 2);
-    flags_.assign(cells, Blocked);
+    cells_.assign(cells, TCellRecord{0, 0, 0, Blocked, 0});
     for (int row = 0; row < grid_.Rows(); ++row)
         for (int column = 0; column < grid_.Columns(); ++column)
             if (!grid_.WallAt(row, column))
-                flags_[PaddedIndex({row, column})] = 0;
+                cells_[PaddedIndex({row, column})].Flags = 0;
     for (int row = 0; row < grid_.Rows(); ++row) {
         for (int column = 0; column < grid_.Columns(); ++column) {
             const bool wallBeside = (grid_.Contains(row + 1, column) && grid_.WallAt(row + 1, column))
@@ -116,16 +125,11 @@ TGridSearch::TGridSearch(TGrid grid)
                 || (grid_.Contains(row - 1, column) && grid_.WallAt(row - 1, column))
                 || (grid_.Contains(row, column - 1) && grid_.WallAt(row, column - 1));
             if (wallBeside)
-                flags_[PaddedIndex({row, column})] |= NoDiagonalEntry;
+                cells_[PaddedIndex({row, column})].Flags |= NoDiagonalEntry;
         }
     }
     for (std::size_t direction = 0; direction < RowSteps.size(); ++direction)
         offsets_.push_back(RowSteps[direction] * stride_ + ColumnSteps[direction]);
-    reached_.assign(cells, 0);
-    closed_.assign(cells, 0);
-    straight_.assign(cells, 0);
-    diagonal_.assign(cells, 0);
-    parentDirection_.assign(cells, 0);
 }
 
 TGridResult TGridSearch::Run(TGridAlgorithm algorithm, TMoveRule rule, TGridPlace start, TGridPlace goal)
@@ -157,56 +161,56 @@ TGridResult TGridSearch::Run(TGridAlgorithm algorithm, TMoveRule rule, TGridPlac
 TCellVisit TGridSearch::VisitAt(int row, int column) const
 {
     const std::uint32_t cell = PaddedIndex({row, column});
-    if (generation_ == 0 || reached_[cell] != generation_)
+    if (generation_ == 0 || !Reached(cell))
         return TCellVisit::Unseen;
-    return closed_[cell] == generation_ ? TCellVisit::Closed : TCellVisit::Open;
+    return Closed(cell) ? TCellVisit::Closed : TCellVisit::Open;
 }
 
 template <TGridAlgorithm Algorithm, TMoveRule Rule>
 TGridResult TGridSearch::BestFirst(std::uint32_t start, std::uint32_t goal)
 {
     BeginRun(start);
-    std::uint32_t order = 0;
-    const auto comesOutLater = [](const TOpenEntry& a, const TOpenEntry& b) {
-        return ComesOutLater(a.Key, a.Tie, a.Order, b.Key, b.Tie, b.Order);
-    };
-    const auto put = [&](std::uint32_t cell) {
-        const double cost = CostValue<Rule>(straight_[cell], diagonal_[cell]);
-        TOpenEntry entry{cost, 0.0, order++, cell};
-        if constexpr (Algorithm == TGridAlgorithm::AStar) {
-            // From the summed counts, so that equal totals give equal keys.
+    const auto put = [this](std::uint32_t cell) {
+        double key = 0;
+        std::uint32_t tie = 0;
+        if constexpr (Algorithm == TGridAlgorithm::Dijkstra) {
+            key = CostValue<Rule>(cells_[cell].Straight, cells_[cell].Diagonal);
+        } else {
             const TStepCounts estimate = Estimate(cell);
-            entry.Key = CostValue<Rule>(straight_[cell] + estimate.Straight, diagonal_[cell] + estimate.Diagonal);
-            entry.Tie = -cost;
-        } else if constexpr (Algorithm == TGridAlgorithm::Greedy) {
-            const TStepCounts estimate = Estimate(cell);
-            entry.Key = CostValue<Rule>(estimate.Straight, estimate.Diagonal);
+            const double estimateValue = CostValue<Rule>(estimate.Straight, estimate.Diagonal);
+            key = estimateValue;
+            if constexpr (Algorithm == TGridAlgorithm::AStar) {
+                // From the summed counts, so that equal totals give equal keys.
+                key = CostValue<Rule>(cells_[cell].Straight + estimate.Straight, cells_[cell].Diagonal + estimate.Diagonal);
+                tie = EstimateRank<Rule>(estimateValue);
+            }
         }
-        open_.push_back(entry);
-        std::push_heap(open_.begin(), open_.end(), comesOutLater);
+        open_.push_back((TOpenEntry(std::bit_cast<std::uint64_t>(key)) << 64) | (TOpenEntry(tie) << 32) | cell);
+        std::push_heap(open_.begin(), open_.end(), std::greater<>());
     };
     put(start);
     std::int64_t expanded = 0;
     while (!open_.empty()) {
-        std::pop_heap(open_.begin(), open_.end(), comesOutLater);
-        const std::uint32_t current = open_.back().Cell;
+        std::pop_heap(open_.begin(), open_.end(), std::greater<>());
+        const auto current = static_cast<std::uint32_t>(open_.back());
         open_.pop_back();
-        if (closed_[current] == generation_)
+        if (Closed(current))
             continue; // an older entry of a cell reached again more cheaply
-        closed_[current] = generation_;
+        cells_[current].Mark = ClosedMark();
         if (current == goal)
             return Finish(true, start, goal, expanded);
         ++expanded;
         for (int direction = 0; direction < 8; ++direction) {
             const std::uint32_t next = current + static_cast<std::uint32_t>(offsets_[static_cast<std::size_t>(direction)]);
-            if (closed_[next] == generation_ || !StepAllowed<Rule>(current, direction))
+            if (Closed(next) || !StepAllowed<Rule>(current, direction))
                 continue;
-            if (reached_[next] == generation_) {
+            if (Reached(next)) {
                 if constexpr (Algorithm == TGridAlgorithm::Greedy)
                     continue;
                 const bool diagonal = IsDiagonal(direction);
-                const double cost = CostValue<Rule>(straight_[current] + (diagonal ? 0 : 1), diagonal_[current] + (diagonal ? 1 : 0));
-                if (cost >= CostValue<Rule>(straight_[next], diagonal_[next]))
+                const TCellRecord& from = cells_[current];
+                const double cost = CostValue<Rule>(from.Straight + (diagonal ? 0 : 1), from.Diagonal + (diagonal ? 1 : 0));
+                if (cost >= CostValue<Rule>(cells_[next].Straight, cells_[next].Diagonal))
                     continue;
             }
             Reach(next, current, direction);
@@ -224,13 +228,13 @@ TGridResult TGridSearch::BreadthFirst(std::uint32_t start, std::uint32_t goal)
     std::int64_t expanded = 0;
     for (std::size_t head = 0; head < queue_.size(); ++head) {
         const std::uint32_t current = queue_[head];
-        closed_[current] = generation_;
+        cells_[current].Mark = ClosedMark();
         if (current == goal)
             return Finish(true, start, goal, expanded);
         ++expanded;
         for (int direction = 0; direction < 8; ++direction) {
             const std::uint32_t next = current + static_cast<std::uint32_t>(offsets_[static_cast<std::size_t>(direction)]);
-            if (reached_[next] == generation_ || !StepAllowed<Rule>(current, direction))
+            if (Reached(next) || !StepAllowed<Rule>(current, direction))
                 continue;
             Reach(next, current, direction);
             queue_.push_back(next);
@@ -244,16 +248,16 @@ bool TGridSearch::StepAllowed(std::uint32_t from, int direction) const
 {
     const auto index = static_cast<std::size_t>(direction);
     const std::uint32_t to = from + static_cast<std::uint32_t>(offsets_[index]);
-    if ((flags_[to] & Blocked) != 0)
+    if ((cells_[to].Flags & Blocked) != 0)
         return false;
     if (!IsDiagonal(direction))
         return true;
     if constexpr (Rule == TMoveRule::Demo) {
-        return (flags_[to] & NoDiagonalEntry) == 0;
+        return (cells_[to].Flags & NoDiagonalEntry) == 0;
     } else {
         const std::uint32_t besideRow = from + static_cast<std::uint32_t>(RowSteps[index] * stride_);
         const std::uint32_t besideColumn = from + static_cast<std::uint32_t>(ColumnSteps[index]);
-        return ((flags_[besideRow] | flags_[besideColumn]) & Blocked) == 0;
+        return ((cells_[besideRow].Flags | cells_[besideColumn].Flags) & Blocked) == 0;
     }
 }
 
@@ -271,26 +275,27 @@ TStepCounts TGridSearch::Estimate(std::uint32_t cell) const
 
 void TGridSearch::BeginRun(std::uint32_t start)
 {
-    if (++generation_ == 0) {
-        // After 2^32 - 1 searches the old marks could be taken for new ones.
-        std::fill(reached_.begin(), reached_.end(), 0);
-        std::fill(closed_.begin(), closed_.end(), 0);
+    if (++generation_ > MaxGeneration) {
+        // The marks would run over: start them again.
+        for (TCellRecord& record : cells_)
+            record.Mark = 0;
         generation_ = 1;
     }
     open_.clear();
     queue_.clear();
-    reached_[start] = generation_;
-    straight_[start] = 0;
-    diagonal_[start] = 0;
+    cells_[start].Mark = ReachedMark();
+    cells_[start].Straight = 0;
+    cells_[start].Diagonal = 0;
 }
 
 void TGridSearch::Reach(std::uint32_t cell, std::uint32_t from, int direction)
 {
     const bool diagonal = IsDiagonal(direction);
-    reached_[cell] = generation_;
-    straight_[cell] = straight_[from] + (diagonal ? 0 : 1);
-    diagonal_[cell] = diagonal_[from] + (diagonal ? 1 : 0);
-    parentDirection_[cell] = static_cast<std::uint8_t>(direction);
+    TCellRecord& record = cells_[cell];
+    record.Mark = ReachedMark();
+    record.Straight = cells_[from].Straight + (diagonal ? 0 : 1);
+    record.Diagonal = cells_[from].Diagonal + (diagonal ? 1 : 0);
+    record.ParentDirection = static_cast<std::uint8_t>(direction);
 }
 
 TGridResult TGridSearch::Finish(bool found, std::uint32_t start, std::uint32_t goal, std::int64_t expanded) const
@@ -300,8 +305,8 @@ TGridResult TGridSearch::Finish(bool found, std::uint32_t start, std::uint32_t g
     result.Expanded = expanded;
     if (!found)
         return result;
-    result.Steps = {straight_[goal], diagonal_[goal]};
-    for (std::uint32_t cell = goal;; cell -= static_cast<std::uint32_t>(offsets_[parentDirection_[cell]])) {
+    result.Steps = {cells_[goal].Straight, cells_[goal].Diagonal};
+    for (std::uint32_t cell = goal;; cell -= static_cast<std::uint32_t>(offsets_[cells_[cell].ParentDirection])) {
         result.Path.push_back({static_cast<int>(cell) / stride_ - 1, static_cast<int>(cell) % stride_ - 1});
         if (cell == start)
             break;

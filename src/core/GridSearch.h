@@ -67,10 +67,11 @@ enum class TCellVisit : std::uint8_t {
 //
 // Every search takes its open cells out in one strict order, so each result
 // is determined:
-// - A*: lowest cost so far plus estimate; on a tie, the higher cost so far
-//   (nearer the goal); then the cell put in first.
-// - Dijkstra: lowest cost so far; then the cell put in first.
-// - greedy: lowest estimate; then the cell put in first.
+// - A*: lowest cost so far plus estimate; on a tie, the lower estimate (the
+//   higher cost so far: nearer the goal); then the cell nearer the top, and
+//   of one row the one further left.
+// - Dijkstra: lowest cost so far; then top, then left.
+// - greedy: lowest estimate; then top, then left.
 // - breadth-first: first in, first out.
 // Neighbours are looked at row by row from the one above left to the one
 // below right. A cell's parent changes only for a strictly cheaper cost
@@ -89,12 +90,10 @@ public:
     TCellVisit VisitAt(int row, int column) const;
 
 private:
-    struct TOpenEntry {
-        double Key;
-        double Tie;
-        std::uint32_t Order;
-        std::uint32_t Cell;
-    };
+    // An open cell as one number, the smallest taken out first: the bits of
+    // its key (a double of at least 0, whose bits order as it does), then a
+    // tie, then the cell's index.
+    __extension__ typedef unsigned __int128 TOpenEntry;
 
     template <TGridAlgorithm Algorithm, TMoveRule Rule>
     TGridResult BestFirst(std::uint32_t start, std::uint32_t goal);
@@ -112,14 +111,26 @@ private:
     // The grid with a ring of blocked cells around it, so no step needs a
     // bounds check.
     int stride_ = 0;
-    std::vector<std::uint8_t> flags_;
+    // Everything about a cell in one place, so that looking at a neighbour
+    // touches one cache line.
+    struct TCellRecord {
+        // Reached in this search when at least ReachedMark(); taken out when
+        // ClosedMark(). Older searches left smaller marks.
+        std::uint32_t Mark = 0;
+        std::int32_t Straight = 0; // steps of the cost so far
+        std::int32_t Diagonal = 0;
+        std::uint8_t Flags = 0; // of the grid, not of a search
+        std::uint8_t ParentDirection = 0; // of the step into the cell
+    };
+
+    std::uint32_t ReachedMark() const { return 2 * generation_; }
+    std::uint32_t ClosedMark() const { return 2 * generation_ + 1; }
+    bool Reached(std::uint32_t cell) const { return cells_[cell].Mark >= ReachedMark(); }
+    bool Closed(std::uint32_t cell) const { return cells_[cell].Mark == ClosedMark(); }
+
+    std::vector<TCellRecord> cells_;
     std::vector<std::int32_t> offsets_; // index distance of each of the eight directions
     std::uint32_t generation_ = 0;
-    std::vector<std::uint32_t> reached_; // generation in which the cell was reached
-    std::vector<std::uint32_t> closed_; // generation in which it was taken out
-    std::vector<std::int32_t> straight_; // straight steps of the cost so far
-    std::vector<std::int32_t> diagonal_; // diagonal steps of the cost so far
-    std::vector<std::uint8_t> parentDirection_; // the direction of the step into the cell
     std::vector<TOpenEntry> open_;
     std::vector<std::uint32_t> queue_;
     int goalRow_ = 0;
