@@ -15,6 +15,7 @@ QString HelpText()
                              u8"Leertaste, Eingabe: find Path\n"
                              u8"V: Suche zeigen   N: ein Schritt   P: Ablauf / Pause\n"
                              u8"Esc: Suche zu Ende   L: Offene Liste\n"
+                             u8"A: Vergleichssuche wechseln   Shift+A: ihre Zellen zeigen\n"
                              u8"Strg+O: Brett öffnen (auch: Datei auf das Fenster ziehen)\n"
                              u8"Strg+S: Brett speichern   Strg+Shift+S: speichern unter\n"
                              u8"Strg+E: Bild als PNG speichern   Strg+C: Bild kopieren\n"

@@ -19,7 +19,6 @@
 #include <QString>
 #include <QWidget>
 
-
 #include <functional>
 #include <memory>
 #include <string>
