@@ -12,33 +12,6 @@ namespace {
 
 constexpr int HeaderLines = 4;
 
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
-struct TWord {
-    std::string_view Text;
-    int Column = 0; // 1-based
-};
-
-std::vector<TWord> SplitWords(std::string_view line)
-{
-    std::vector<TWord> words;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        if (IsBlank(line[i])) {
-            ++i;
-            continue;
-        }
-        const std::size_t begin = i;
-        while (i < line.size() && !IsBlank(line[i]))
-            ++i;
-        words.push_back({line.substr(begin, i - begin), static_cast<int>(begin) + 1});
-    }
-    return words;
-}
-
 bool IsWallCharacter(char c)
 {
     return c == '@' || c == 'O' || c == 'T' || c == 'W';
@@ -56,14 +29,14 @@ std::string DescribeLine(std::string_view expected)
 
 // The header line "KEYWORD VALUE"; VALUE empty when the line wants none.
 std::optional<TBoardTextError> CheckHeaderLine(
-    std::string_view line, int number, std::string_view keyword, std::string_view form, TWord& value)
+    std::string_view line, int number, std::string_view keyword, std::string_view form, TTextWord& value)
 {
     for (std::size_t i = 0; i < line.size(); ++i) {
         const auto byte = static_cast<unsigned char>(line[i]);
         if (!IsBlank(line[i]) && (byte < 0x20 || byte >= 0x7F))
             return TBoardTextError{number, static_cast<int>(i) + 1, DescribeBadCharacter(line[i], DescribeLine(form))};
     }
-    const std::vector<TWord> words = SplitWords(line);
+    const std::vector<TTextWord> words = SplitWords(line);
     const std::size_t wanted = form == keyword ? 1 : 2;
     if (words.empty() || words[0].Text != keyword)
         return TBoardTextError{number, words.empty() ? 1 : words[0].Column, DescribeLine(form)};
@@ -78,7 +51,7 @@ std::optional<TBoardTextError> CheckHeaderLine(
 
 std::optional<TBoardTextError> ReadSize(std::string_view line, int number, std::string_view keyword, int limit, int& size)
 {
-    TWord value;
+    TTextWord value;
     const std::string form = std::string(keyword) + (keyword == "height" ? " H" : " W");
     if (auto error = CheckHeaderLine(line, number, keyword, form, value))
         return error;
@@ -100,7 +73,7 @@ std::optional<TBoardTextError> ReadHeader(const std::vector<std::string_view>& l
             return std::nullopt;
         return TBoardTextError{static_cast<int>(index) + 1, 0, "the map ends inside its header (type, height, width, map)"};
     };
-    TWord type;
+    TTextWord type;
     auto error = ended(0);
     error = error ? error : CheckHeaderLine(lines[0], 1, "type", "type octile", type);
     if (!error && type.Text != "octile")
@@ -110,7 +83,7 @@ std::optional<TBoardTextError> ReadHeader(const std::vector<std::string_view>& l
     error = error ? error : ended(2);
     error = error ? error : ReadSize(lines[2], 3, "width", MaxBoardColumns, map.Columns);
     error = error ? error : ended(3);
-    TWord none;
+    TTextWord none;
     return error ? error : CheckHeaderLine(lines[3], 4, "map", "map", none);
 }
 

@@ -12,36 +12,9 @@ namespace {
 constexpr std::size_t FieldCount = 9;
 constexpr int MaxDigits = 9;
 
-struct TField {
-    std::string_view Text;
-    int Column = 0; // 1-based
-};
-
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-std::vector<TField> SplitFields(std::string_view line)
-{
-    std::vector<TField> fields;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        if (IsBlank(line[i])) {
-            ++i;
-            continue;
-        }
-        const std::size_t begin = i;
-        while (i < line.size() && !IsBlank(line[i]))
-            ++i;
-        fields.push_back({line.substr(begin, i - begin), static_cast<int>(begin) + 1});
-    }
-    return fields;
 }
 
 // Control characters have no place in a scenario; bytes past ASCII may
@@ -76,7 +49,7 @@ public:
     TLineReader(std::string_view line, int number)
         : line_(line)
         , number_(number)
-        , fields_(SplitFields(line))
+        , fields_(SplitWords(line))
     {
     }
 
@@ -112,7 +85,7 @@ private:
     // A whole number no larger than the limit (0 for none) and no smaller than the least.
     std::optional<TBoardTextError> Number(std::size_t index, const char* name, int limit, int& value, int least = 0) const
     {
-        const TField& field = fields_[index];
+        const TTextWord& field = fields_[index];
         const bool valid = IsWholeNumber(field.Text);
         value = valid ? std::stoi(std::string(field.Text)) : 0;
         if (!valid || value < least || (limit > 0 && value > limit)) {
@@ -133,14 +106,14 @@ private:
 
     std::string_view line_;
     int number_;
-    std::vector<TField> fields_;
+    std::vector<TTextWord> fields_;
 };
 
 std::optional<TBoardTextError> CheckVersion(std::string_view line)
 {
     if (auto error = CheckCharacters(line, 1))
         return error;
-    const std::vector<TField> fields = SplitFields(line);
+    const std::vector<TTextWord> fields = SplitWords(line);
     const bool known = fields.size() == 2 && fields[0].Text == "version" && (fields[1].Text == "1" || fields[1].Text == "1.0");
     if (known)
         return std::nullopt;

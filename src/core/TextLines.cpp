@@ -35,4 +35,26 @@ std::string DescribeBadCharacter(char c, std::string_view alphabet)
     return text;
 }
 
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+std::vector<TTextWord> SplitWords(std::string_view line)
+{
+    std::vector<TTextWord> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        if (IsBlank(line[i])) {
+            ++i;
+            continue;
+        }
+        const std::size_t begin = i;
+        while (i < line.size() && !IsBlank(line[i]))
+            ++i;
+        words.push_back({line.substr(begin, i - begin), static_cast<int>(begin) + 1});
+    }
+    return words;
+}
+
 } // namespace vantrel

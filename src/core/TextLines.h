@@ -11,6 +11,18 @@ namespace vantrel {
 // carriage return anywhere else stays in its line.
 std::vector<std::string_view> SplitLines(std::string_view text);
 
+// A space or a tab: what separates the words of a line.
+bool IsBlank(char c);
+
+// A word of a line and where it begins.
+struct TTextWord {
+    std::string_view Text;
+    int Column = 0; // 1-based
+};
+
+// The words of a line, separated by runs of blanks.
+std::vector<TTextWord> SplitWords(std::string_view line);
+
 // Names a character a format does not allow: printable ones quoted with
 // the format's alphabet in brackets ("a board uses . # S G"), control
 // characters and non-ASCII bytes by their code.
