@@ -78,13 +78,6 @@ TPlaces CellsShowing(const TPicture& board, TColor color)
     return places;
 }
 
-TPicture PictureOf(const TBitmap& bitmap)
-{
-    const TPixel* const pixels = bitmap.Data();
-    const std::size_t count = static_cast<std::size_t>(bitmap.Width()) * static_cast<std::size_t>(bitmap.Height());
-    return TPicture{bitmap.Width(), bitmap.Height(), std::vector<TPixel>(pixels, pixels + count)};
-}
-
 std::unique_ptr<TPlateModel> DefaultModel()
 {
     return std::make_unique<TPlateModel>(ImageWidth, ImageHeight);

@@ -37,7 +37,7 @@ TPlaces CellsAlong(const std::vector<TImagePoint>& points);
 TColor ColorOfCell(const TPicture& board, TPlace place);
 TPlaces CellsShowing(const TPicture& board, TColor color);
 
-TPicture PictureOf(const TBitmap& bitmap);
+using testing_support::PictureOf;
 
 // The program's model in its start-up state: the default board, painted.
 std::unique_ptr<TPlateModel> DefaultModel();

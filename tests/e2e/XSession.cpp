@@ -173,28 +173,4 @@ TPointerScript& TPointerScript::Add(std::initializer_list<std::string> words)
     return *this;
 }
 
-TPicture Cropped(const TPicture& picture, int x, int y, int width, int height)
-{
-    TPicture part{width, height, {}};
-    part.Pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    for (int row = y; row < y + height; ++row)
-        for (int column = x; column < x + width; ++column)
-            part.Pixels.push_back(picture.Pixel(column, row));
-    return part;
-}
-
-void WritePpm(const TPicture& picture, const std::filesystem::path& path)
-{
-    std::ofstream file(path, std::ios::binary);
-    file << "P6\n"
-         << picture.Width << ' ' << picture.Height << "\n255\n";
-    for (const TPixel pixel : picture.Pixels) {
-        const char rgb[3] = {static_cast<char>((pixel >> 16) & 0xFFu), static_cast<char>((pixel >> 8) & 0xFFu),
-            static_cast<char>(pixel & 0xFFu)};
-        file.write(rgb, sizeof rgb);
-    }
-    if (!file)
-        throw std::runtime_error("cannot write " + path.string());
-}
-
 } // namespace vantrel::e2e

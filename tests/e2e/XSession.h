@@ -2,6 +2,7 @@
 
 #include "ChildProcess.h"
 #include "Colors.h"
+#include "Picture.h"
 
 #include <chrono>
 #include <cstddef>
@@ -114,26 +115,9 @@ private:
     std::chrono::milliseconds totalPause_{0};
 };
 
-// Pixels as 0xFFRRGGBB, row after row: a screenshot, or a copy of the board
-// bitmap that the screen is expected to show.
-struct TPicture {
-    int Width = 0;
-    int Height = 0;
-    std::vector<TPixel> Pixels;
-
-    TPixel Pixel(int x, int y) const
-    {
-        return Pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(Width) + static_cast<std::size_t>(x)];
-    }
-
-    bool operator==(const TPicture&) const = default;
-};
-
-// The part of the picture in the rectangle from (x, y), which lies inside it.
-TPicture Cropped(const TPicture& picture, int x, int y, int width, int height);
-
-// Writes a binary PPM, which every image viewer opens.
-void WritePpm(const TPicture& picture, const std::filesystem::path& path);
+using testing_support::Cropped;
+using testing_support::TPicture;
+using testing_support::WritePpm;
 
 // Reads pixels straight off the X server's screen, as a screenshot tool does
 // but in a few milliseconds, so a changing picture can be polled finely.

@@ -3,21 +3,12 @@
 #include <png.h>
 
 #include <bit>
-#include <fstream>
-#include <stdexcept>
 
 namespace vantrel::wayland {
 
 // BGRA bytes read as one 32-bit word are 0xAARRGGBB only on little-endian
 // machines, the pixel layout of TPicture.
 static_assert(std::endian::native == std::endian::little);
-
-TPicture PictureOf(const TBitmap& bitmap)
-{
-    const TPixel* const pixels = bitmap.Data();
-    const std::size_t count = static_cast<std::size_t>(bitmap.Width()) * static_cast<std::size_t>(bitmap.Height());
-    return TPicture{bitmap.Width(), bitmap.Height(), std::vector<TPixel>(pixels, pixels + count)};
-}
 
 std::optional<TPicture> ReadPngPicture(const std::filesystem::path& path)
 {
@@ -35,20 +26,6 @@ std::optional<TPicture> ReadPngPicture(const std::filesystem::path& path)
     for (TPixel& pixel : picture.Pixels)
         pixel |= 0xFF000000u;
     return picture;
-}
-
-void WritePpm(const TPicture& picture, const std::filesystem::path& path)
-{
-    std::ofstream file(path, std::ios::binary);
-    file << "P6\n"
-         << picture.Width << ' ' << picture.Height << "\n255\n";
-    for (const TPixel pixel : picture.Pixels) {
-        const char rgb[3] = {static_cast<char>((pixel >> 16) & 0xFFu), static_cast<char>((pixel >> 8) & 0xFFu),
-            static_cast<char>(pixel & 0xFFu)};
-        file.write(rgb, sizeof rgb);
-    }
-    if (!file)
-        throw std::runtime_error("cannot write " + path.string());
 }
 
 } // namespace vantrel::wayland
