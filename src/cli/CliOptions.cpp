@@ -89,7 +89,47 @@ private:
             return TakeFileName(arg, "MAP", options_.MapName);
         if (arg == "--cell")
             return TakeCellPitch();
+        return TakeComparisonOption(arg);
+    }
+
+    std::optional<std::string> TakeComparisonOption(const std::string& arg)
+    {
+        if (arg == "--algorithm")
+            return TakeAlgorithm();
+        if (arg == "--rule")
+            return TakeRule();
+        if (arg == "--check")
+            return TakeFlag(arg, options_.Check);
         return "unknown option '" + arg + "'";
+    }
+
+    std::optional<std::string> TakeAlgorithm()
+    {
+        if (algorithmGiven_)
+            return "--algorithm given twice";
+        std::string name;
+        if (auto error = TakeValue("--algorithm", "NAME", name))
+            return error;
+        algorithmGiven_ = true;
+        if (name == VantrelAlgorithmName)
+            return std::nullopt;
+        options_.Algorithm = AlgorithmFromName(name);
+        if (!options_.Algorithm)
+            return "unknown algorithm '" + name + "' (vantrel, astar, dijkstra, bfs or greedy)";
+        return std::nullopt;
+    }
+
+    std::optional<std::string> TakeRule()
+    {
+        if (options_.Rule)
+            return "--rule given twice";
+        std::string name;
+        if (auto error = TakeValue("--rule", "NAME", name))
+            return error;
+        options_.Rule = RuleFromName(name);
+        if (!options_.Rule)
+            return "unknown rule '" + name + "' (demo or octile)";
+        return std::nullopt;
     }
 
     std::optional<std::string> TakeFlag(const std::string& arg, bool& flag)
@@ -181,9 +221,26 @@ private:
             return "--cell goes with --png";
         if (options_.Trace == TTraceKind::OpenLists && options_.Json)
             return "--trace=open writes text; it does not go with --json";
+        if (auto error = CheckComparisonCombinations())
+            return error;
         if (!options_.ScenarioName)
             return options_.MapName ? std::optional<std::string>("--map goes with --scen") : std::nullopt;
         return CheckScenarioCombinations();
+    }
+
+    std::optional<std::string> CheckComparisonCombinations() const
+    {
+        const bool comparing = options_.Algorithm.has_value();
+        if (options_.Rule && !comparing)
+            return "--rule goes with --algorithm astar, dijkstra, bfs or greedy";
+        if (comparing && options_.Trace != TTraceKind::None)
+            return "--trace follows only the vantrel search";
+        if (options_.Check && (!comparing || !options_.ScenarioName))
+            return "--check goes with --scen and --algorithm astar, dijkstra, bfs or greedy";
+        // Scenario files give octile lengths: under demo every line would differ.
+        if (options_.Check && options_.RuleOrDefault() != TMoveRule::Octile)
+            return "--check compares with the scenario file's octile lengths: add --rule octile";
+        return std::nullopt;
     }
 
     std::optional<std::string> CheckScenarioCombinations() const
@@ -207,6 +264,7 @@ private:
     std::size_t next_ = 0;
     bool boardGiven_ = false;
     bool cellGiven_ = false;
+    bool algorithmGiven_ = false;
 };
 
 } // namespace

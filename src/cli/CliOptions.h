@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GridSearch.h"
+
 #include <optional>
 #include <span>
 #include <string>
@@ -8,6 +10,8 @@ namespace vantrel {
 
 // The name that stands for standard input as a BOARD.
 inline constexpr const char* StandardInputName = "-";
+// The --algorithm name of the program's own search.
+inline constexpr const char* VantrelAlgorithmName = "vantrel";
 // The name that stands for standard output as the PNG FILE.
 inline constexpr const char* StandardOutputName = "-";
 
@@ -41,7 +45,12 @@ struct TCliOptions {
     std::optional<TPlaceOption> Goal;
     std::optional<std::string> ScenarioName;
     std::optional<std::string> MapName;
+    // None for the program's own search; one of the others otherwise.
+    std::optional<TGridAlgorithm> Algorithm;
+    std::optional<TMoveRule> Rule;
+    bool Check = false;
 
+    TMoveRule RuleOrDefault() const { return Rule.value_or(TMoveRule::Demo); }
     bool PngToStandardOutput() const { return PngPath == StandardOutputName; }
 
     // Help and version are answered alone, whatever else is given.

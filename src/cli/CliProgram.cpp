@@ -143,11 +143,24 @@ int WriteBoardPngOutput(const TBitmap& picture, std::FILE* out, std::FILE* err)
     return ExitOutputFailed;
 }
 
-int SearchAndReport(const TCliOptions& options, TBoard& board, std::FILE* out, std::FILE* err)
+std::string SearchAndDescribe(const TCliOptions& options, TBoard& board, std::FILE* err)
 {
     TTerminalProgress progress(err, ProgressDelay);
     const TSearchRun run = RunSearch(board, options.Trace, &progress);
     progress.Erase();
+    return options.Json ? SearchJson(board, run) : SearchText(board, run);
+}
+
+std::string CompareAndDescribe(const TCliOptions& options, TBoard& board)
+{
+    const TGridRun run = RunGridSearch(board, *options.Algorithm, options.RuleOrDefault());
+    MarkGridPath(board, run.Result);
+    return options.Json ? GridSearchJson(board, run) : GridSearchText(board, run);
+}
+
+int SearchAndReport(const TCliOptions& options, TBoard& board, std::FILE* out, std::FILE* err)
+{
+    const std::string output = options.Algorithm ? CompareAndDescribe(options, board) : SearchAndDescribe(options, board, err);
     if (options.PngPath) {
         // The picture the program shows after the search's repaint, at the
         // pitch asked for.
@@ -160,7 +173,7 @@ int SearchAndReport(const TCliOptions& options, TBoard& board, std::FILE* out, s
         if (const int status = WriteBoardPngFile(picture, *options.PngPath, err); status != ExitSuccess)
             return status;
     }
-    return PrintOutput(out, err, options.Json ? SearchJson(board, run) : SearchText(board, run));
+    return PrintOutput(out, err, output);
 }
 
 int RunOneBoard(const TCliOptions& options, std::FILE* out, std::FILE* err)

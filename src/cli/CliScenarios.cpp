@@ -8,12 +8,14 @@
 #include "CliProgram.h"
 #include "MovingAiMap.h"
 #include "Scenario.h"
+#include "ScenarioCheck.h"
 #include "ScenarioMaps.h"
 #include "SearchOutput.h"
 #include "SearchRun.h"
 #include "TerminalProgress.h"
 
 #include <cerrno>
+#include <optional>
 #include <vector>
 
 namespace vantrel {
@@ -67,6 +69,56 @@ private:
     const TMovingAiMap* map_ = nullptr;
 };
 
+// The other searches' state for one map, made again only when the map
+// changes: a search resets its own marks.
+class TScenarioGrid {
+public:
+    TGridSearch& Prepare(const TMovingAiMap& map)
+    {
+        if (&map != map_) {
+            search_.emplace(GridOfMap(map));
+            map_ = &map;
+        }
+        return *search_;
+    }
+
+private:
+    std::optional<TGridSearch> search_;
+    const TMovingAiMap* map_ = nullptr;
+};
+
+// Runs each scenario with the search the options name and gives its line.
+class TScenarioRunner {
+public:
+    TScenarioRunner(const TCliOptions& options, const std::string& scenarioDisplayName)
+        : options_(options)
+        , check_(scenarioDisplayName)
+    {
+    }
+
+    std::string Run(const TMovingAiMap& map, const TScenario& scenario)
+    {
+        if (!options_.Algorithm) {
+            const TSearchRun run = RunSearch(board_.Prepare(map, scenario), options_.Trace, nullptr);
+            return options_.Json ? ScenarioJson(scenario, run) : ScenarioText(scenario, run);
+        }
+        const TGridRun run{*options_.Algorithm, options_.RuleOrDefault(),
+            grid_.Prepare(map).Run(*options_.Algorithm, options_.RuleOrDefault(), {scenario.StartY, scenario.StartX},
+                {scenario.GoalY, scenario.GoalX})};
+        if (options_.Check)
+            check_.Add(scenario, run);
+        return options_.Json ? GridScenarioJson(scenario, run) : GridScenarioText(scenario, run);
+    }
+
+    int Finish(std::FILE* err) const { return options_.Check ? check_.Finish(err) : ExitSuccess; }
+
+private:
+    const TCliOptions& options_;
+    TScenarioBoard board_;
+    TScenarioGrid grid_;
+    TScenarioCheck check_;
+};
+
 } // namespace
 
 int RunScenarios(const TCliOptions& options, std::FILE* out, std::FILE* err)
@@ -77,22 +129,20 @@ int RunScenarios(const TCliOptions& options, std::FILE* out, std::FILE* err)
         Print(err, *error);
         return ExitBadInput;
     }
-    TScenarioBoard board;
+    TScenarioRunner runner(options, BoardDisplayName(*options.ScenarioName));
     TTerminalProgress progress(err, TTerminalProgress::TClock::duration::zero());
     for (std::size_t i = 0; i < scenarios.size(); ++i) {
         if (progress.Due())
             progress.Show("scenario " + std::to_string(i + 1) + " of " + std::to_string(scenarios.size()));
         const TScenario& scenario = scenarios[i];
-        TBoard& searched = board.Prepare(maps.MapOf(scenario), scenario);
-        const TSearchRun run = RunSearch(searched, options.Trace, nullptr);
-        const std::string line = options.Json ? ScenarioJson(scenario, run) : ScenarioText(scenario, run);
-        if (!Print(out, line)) {
+        if (!Print(out, runner.Run(maps.MapOf(scenario), scenario))) {
             const int error = errno;
             progress.Erase();
             return OutputFailed(err, error);
         }
     }
-    return ExitSuccess;
+    progress.Erase();
+    return runner.Finish(err);
 }
 
 } // namespace vantrel

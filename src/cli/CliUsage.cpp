@@ -38,10 +38,34 @@ constexpr const char* SearchOptions = R"(  --start ROW,COLUMN  put the start on 
                (refused when standard output is a terminal)
 )";
 
+constexpr const char* AlgorithmOptions = R"(  --algorithm NAME
+               the search: vantrel (the default) is the program's own, as
+               above; astar and dijkstra find a cheapest path, bfs
+               (breadth-first) one of fewest moves, greedy (best-first by
+               the estimate alone) any path. The last four print the board
+               with '*' on their path, then two lines:
+                 algorithm=A rule=R found=F cost=C steps=S expanded=E
+                 path=ROW,COLUMN ...
+               C is the path's cost under the rule (0 without a path), S its
+               moves, E the cells expanded; the path runs from start to goal,
+               both included. --json gives rows, columns, start, goal,
+               algorithm, rule, found, cost, steps, expanded and path
+  --rule NAME  for those four: demo (the default) is the program's rule,
+               straight 10, diagonal 14, no diagonal step into a cell with a
+               wall above, below, left or right of it; octile is straight 1,
+               diagonal 1.41421356 (cost with 8 decimals), no diagonal step
+               past a wall's corner: the rule of the Moving AI benchmarks
+)";
+
 constexpr const char* OtherOptions = R"(  --scen FILE  run every scenario of a Moving AI scenario file, one line
                each (see below)
   --map MAP    with --scen: the map for every scenario, whatever the
                lines name
+  --check      with --scen, --algorithm other than vantrel and --rule
+               octile: compare each length with the line's optimal length
+               (equal within 0.001, or within the rounding of a value with
+               fewer decimals); list those that differ on standard error
+               and end with status 4 if any does
   -h, --help   show this help
   --version    show the version
   --           take the next argument as BOARD even if it starts with '-'
@@ -71,6 +95,12 @@ before the first search. Each scenario prints
   bucket=B start=R,C goal=R,C found=F cost=C expanded=E open=O marked=M optimal=L
 or with --json one object per line: line, bucket, map, start, goal, found,
 cost, expanded, open, marked, optimal, path (and expansions with --trace).
+With --algorithm other than vantrel each scenario prints
+  bucket=B start=R,C goal=R,C algorithm=A rule=R found=F cost=C steps=S
+  expanded=E length=C optimal=L
+on one line, length being the cost again, or with --json: line, bucket, map,
+start, goal, algorithm, rule, found, cost, steps, expanded, length,
+optimal, path.
 
 )";
 
@@ -103,7 +133,8 @@ std::string ExitStatuses()
     return "Exit status:\n" + StatusLine(ExitSuccess, "done, whether or not a path was found")
         + StatusLine(ExitFailure, "an unexpected failure, such as running out of memory")
         + StatusLine(ExitBadInput, "bad usage, a bad board, map or scenario file; nothing is written")
-        + StatusLine(ExitOutputFailed, "the PNG or the standard output could not be written");
+        + StatusLine(ExitOutputFailed, "the PNG or the standard output could not be written")
+        + StatusLine(ExitCheckFailed, "--check: a scenario's length differs from its optimal length");
 }
 
 } // namespace
@@ -111,16 +142,17 @@ std::string ExitStatuses()
 std::string UsageText()
 {
     return "usage: vantrel-cli [--json] [--trace[=open]] [--start ROW,COLUMN] [--goal ROW,COLUMN]\n"
-           "                  [--png FILE [--cell PIXELS]] [BOARD]\n"
+           "                  [--algorithm NAME [--rule NAME]] [--png FILE [--cell PIXELS]] [BOARD]\n"
            "       vantrel-cli --default [the same options]\n"
-           "       vantrel-cli --scen FILE [--map MAP] [--json [--trace]]\n"
+           "       vantrel-cli --scen FILE [--map MAP] [--algorithm NAME [--rule NAME] [--check]]\n"
+           "                  [--json [--trace]]\n"
            "       vantrel-cli --help\n";
 }
 
 std::string HelpText()
 {
     return UsageText() + "       vantrel-cli --version\n" + Description + DefaultOption() + SearchOptions
-        + CellOption() + OtherOptions + BoardFormat() + BoardCharacters + MapFormat + ExitStatuses();
+        + CellOption() + AlgorithmOptions + OtherOptions + BoardFormat() + BoardCharacters + MapFormat + ExitStatuses();
 }
 
 } // namespace vantrel

@@ -2,6 +2,7 @@
 
 #include "Board.h"
 #include "BoardText.h"
+#include "LengthCheck.h"
 #include "Scenario.h"
 #include "SearchRun.h"
 
@@ -74,6 +75,45 @@ std::string PlaceText(int row, int column)
     return std::to_string(row) + "," + std::to_string(column);
 }
 
+std::string CostText(const TGridRun& run)
+{
+    return FormatPathCost(run.Rule, run.Result.Steps);
+}
+
+// The number the text shows: an integer under demo, the eight decimals
+// under octile, so that text and JSON agree.
+TJson CostJson(const TGridRun& run)
+{
+    if (run.Rule == TMoveRule::Demo)
+        return static_cast<std::int64_t>(PathCost(run.Rule, run.Result.Steps));
+    return std::strtod(CostText(run).c_str(), nullptr);
+}
+
+std::string GridSummary(const TGridRun& run)
+{
+    return "algorithm=" + std::string(AlgorithmName(run.Algorithm)) + " rule=" + std::string(RuleName(run.Rule))
+        + " found=" + (run.Result.Found ? "1" : "0") + " cost=" + CostText(run)
+        + " steps=" + std::to_string(run.Result.Steps.Moves()) + " expanded=" + std::to_string(run.Result.Expanded);
+}
+
+TJson GridPathJson(const std::vector<TGridPlace>& path)
+{
+    TJson list = TJson::array();
+    for (const TGridPlace& place : path)
+        list.push_back(PlaceJson(place.Row, place.Column));
+    return list;
+}
+
+void AddGridOutcome(TJson& object, const TGridRun& run)
+{
+    object["algorithm"] = AlgorithmName(run.Algorithm);
+    object["rule"] = RuleName(run.Rule);
+    object["found"] = run.Result.Found;
+    object["cost"] = CostJson(run);
+    object["steps"] = run.Result.Steps.Moves();
+    object["expanded"] = run.Result.Expanded;
+}
+
 } // namespace
 
 std::string SearchText(const TBoard& board, const TSearchRun& run)
@@ -111,6 +151,52 @@ std::string ScenarioJson(const TScenario& scenario, const TSearchRun& run)
     AddOutcome(object, run);
     object["optimal"] = std::strtod(scenario.OptimalLength.c_str(), nullptr);
     AddPaths(object, run);
+    return Line(object);
+}
+
+std::string GridSearchText(const TBoard& board, const TGridRun& run)
+{
+    std::string path = "path=";
+    const char* separator = "";
+    for (const TGridPlace& place : run.Result.Path) {
+        path += separator;
+        path += PlaceText(place.Row, place.Column);
+        separator = " ";
+    }
+    return WriteBoard(board) + GridSummary(run) + "\n" + path + "\n";
+}
+
+std::string GridSearchJson(const TBoard& board, const TGridRun& run)
+{
+    TJson object;
+    object["rows"] = board.RowCount;
+    object["columns"] = board.ColCount;
+    object["start"] = PlaceJson(board.StartCell->ReihPosY(), board.StartCell->SpaltPosX());
+    object["goal"] = PlaceJson(board.GoalCell->ReihPosY(), board.GoalCell->SpaltPosX());
+    AddGridOutcome(object, run);
+    object["path"] = GridPathJson(run.Result.Path);
+    return Line(object);
+}
+
+std::string GridScenarioText(const TScenario& scenario, const TGridRun& run)
+{
+    return "bucket=" + std::to_string(scenario.Bucket) + " start=" + PlaceText(scenario.StartY, scenario.StartX)
+        + " goal=" + PlaceText(scenario.GoalY, scenario.GoalX) + " " + GridSummary(run) + " length=" + CostText(run)
+        + " optimal=" + scenario.OptimalLength + "\n";
+}
+
+std::string GridScenarioJson(const TScenario& scenario, const TGridRun& run)
+{
+    TJson object;
+    object["line"] = scenario.Line;
+    object["bucket"] = scenario.Bucket;
+    object["map"] = scenario.MapName;
+    object["start"] = PlaceJson(scenario.StartY, scenario.StartX);
+    object["goal"] = PlaceJson(scenario.GoalY, scenario.GoalX);
+    AddGridOutcome(object, run);
+    object["length"] = CostJson(run);
+    object["optimal"] = std::strtod(scenario.OptimalLength.c_str(), nullptr);
+    object["path"] = GridPathJson(run.Result.Path);
     return Line(object);
 }
 

@@ -1,6 +1,7 @@
 #include "SearchRun.h"
 
 #include "Board.h"
+#include "Colors.h"
 #include "PathSearch.h"
 #include "TerminalProgress.h"
 
@@ -51,6 +52,20 @@ TSearchRun RunSearch(TBoard& board, TTraceKind trace, TTerminalProgress* progres
     run.Report = ReportSearch(board, search);
     run.Path = FoundPath(board, search);
     return run;
+}
+
+TGridRun RunGridSearch(const TBoard& board, TGridAlgorithm algorithm, TMoveRule rule)
+{
+    const TGridPlace start{board.StartCell->ReihPosY(), board.StartCell->SpaltPosX()};
+    const TGridPlace goal{board.GoalCell->ReihPosY(), board.GoalCell->SpaltPosX()};
+    return {algorithm, rule, TGridSearch(TGrid::FromBoard(board)).Run(algorithm, rule, start, goal)};
+}
+
+void MarkGridPath(TBoard& board, const TGridResult& result)
+{
+    const std::vector<TGridPlace>& path = result.Path;
+    for (std::size_t i = 1; i + 1 < path.size(); ++i)
+        board.CellRef(path[i].Row, path[i].Column).SetFillColor(clLime);
 }
 
 } // namespace vantrel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CliOptions.h"
+#include "GridSearch.h"
 #include "SearchReport.h"
 
 #include <string>
@@ -33,5 +34,19 @@ struct TSearchRun {
 // Searches from the board's start to its goal, recording what the trace
 // asks for and showing progress while it runs long.
 TSearchRun RunSearch(TBoard& board, TTraceKind trace, TTerminalProgress* progress);
+
+// What one of the other searches gives the tool's output.
+struct TGridRun {
+    TGridAlgorithm Algorithm = TGridAlgorithm::AStar;
+    TMoveRule Rule = TMoveRule::Demo;
+    TGridResult Result;
+};
+
+// Runs the search from the board's start to its goal.
+TGridRun RunGridSearch(const TBoard& board, TGridAlgorithm algorithm, TMoveRule rule);
+
+// Fills the path's cells between start and goal lime, as the program's own
+// search marks its path, for the board text and the picture.
+void MarkGridPath(TBoard& board, const TGridResult& result);
 
 } // namespace vantrel

@@ -148,6 +148,15 @@ void MakeMapBoard(const TMovingAiMap& map, TBoard& board)
     }
 }
 
+TGrid GridOfMap(const TMovingAiMap& map)
+{
+    TGrid grid(map.Rows, map.Columns);
+    for (int row = 0; row < map.Rows; ++row)
+        for (int column = 0; column < map.Columns; ++column)
+            grid.SetWall(row, column, map.WallAt(row, column));
+    return grid;
+}
+
 void ClearMapEndpoints(const TMovingAiMap& map, TBoard& board)
 {
     for (TCell* endpoint : {board.StartCell, board.GoalCell}) {

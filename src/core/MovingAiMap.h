@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BoardText.h"
+#include "Grid.h"
 
 #include <cstddef>
 #include <optional>
@@ -43,6 +44,9 @@ std::optional<TBoardTextError> ReadMovingAiMap(std::string_view text, TMovingAiM
 // Builds the board's cells from the map: walls blue, the rest free, and
 // neither start nor goal.
 void MakeMapBoard(const TMovingAiMap& map, TBoard& board);
+
+// The map's walls for the comparison searches, without building a board.
+TGrid GridOfMap(const TMovingAiMap& map);
 
 // Gives the start's and the goal's cells back the map's terrain and leaves
 // the board without start and goal, as MakeMapBoard made it, apart from

@@ -129,6 +129,70 @@ TEST_F(CliTool, ScenariosAsJsonGiveOneObjectPerLine)
     EXPECT_EQ(json::parse(lines[2])["optimal"], 9.82842712);
 }
 
+// Optimal lengths worked out by hand, no corner cutting: around the T column
+// by row 3 (seven straight steps, two diagonal ones), around the O wall,
+// and down column 3 then along row 3.
+constexpr const char* OptimalScenarios = "version 1\n"
+                                         "0\tterrain.map\t6\t4\t0\t0\t5\t0\t9.82842712\n"
+                                         "1\tterrain.map\t6\t4\t1\t2\t1\t0\t4\n"
+                                         "2\tterrain.map\t6\t4\t3\t0\t0\t3\t6\n";
+
+TEST_F(CliTool, ScenariosOfAnotherSearchGiveItsLengthBesideTheOptimalOne)
+{
+    WriteWorkFile("terrain.map", TerrainMap);
+    WriteWorkFile("optimal.scen", OptimalScenarios);
+    const TRunResult result = Run({"--scen", "@optimal.scen", "--algorithm", "dijkstra", "--rule", "octile"});
+    EXPECT_EQ(result.ExitCode, 0);
+    EXPECT_EQ(result.Err, "");
+    EXPECT_EQ(Lines(result.Out),
+        (std::vector<std::string>{
+            "bucket=0 start=0,0 goal=0,5 algorithm=dijkstra rule=octile found=1 cost=9.82842712 steps=9 expanded=18 length=9.82842712 optimal=9.82842712",
+            "bucket=1 start=2,1 goal=0,1 algorithm=dijkstra rule=octile found=1 cost=4.00000000 steps=4 expanded=8 length=4.00000000 optimal=4",
+            "bucket=2 start=0,3 goal=3,0 algorithm=dijkstra rule=octile found=1 cost=6.00000000 steps=6 expanded=14 length=6.00000000 optimal=6",
+        }));
+    // Members in the order the tool writes them.
+    const auto first
+        = nlohmann::ordered_json::parse(Lines(Run({"--scen", "@optimal.scen", "--algorithm", "bfs", "--json"}).Out).front());
+    std::vector<std::string> members;
+    for (const auto& [name, value] : first.items())
+        members.push_back(name);
+    EXPECT_EQ(members, (std::vector<std::string>{"line", "bucket", "map", "start", "goal", "algorithm", "rule", "found", "cost", "steps", "expanded", "length", "optimal", "path"}));
+    EXPECT_EQ(first["rule"], "demo");
+    EXPECT_EQ(first["length"], 98);
+}
+
+TEST_F(CliTool, CheckPassesSilentlyWhenEveryLengthIsOptimal)
+{
+    WriteWorkFile("terrain.map", TerrainMap);
+    WriteWorkFile("optimal.scen", OptimalScenarios);
+    for (const char* algorithm : {"astar", "dijkstra"}) {
+        const std::vector<std::string> args{"--scen", "@optimal.scen", "--algorithm", algorithm, "--rule", "octile"};
+        std::vector<std::string> checked = args;
+        checked.push_back("--check");
+        const TRunResult result = Run(checked);
+        EXPECT_EQ(result.ExitCode, 0) << algorithm;
+        EXPECT_EQ(result.Err, "");
+        EXPECT_EQ(result.Out, Run(args).Out);
+    }
+}
+
+TEST_F(CliTool, CheckListsTheScenariosThatDifferAndFails)
+{
+    WriteWorkFile("terrain.map", TerrainMap);
+    // The second length is wrong; the last goal is a wall, so no path.
+    WriteWorkFile("wrong.scen", "version 1\n"
+                                "0\tterrain.map\t6\t4\t0\t0\t5\t0\t9.82842712\n"
+                                "1\tterrain.map\t6\t4\t1\t2\t1\t0\t2\n"
+                                "2\tterrain.map\t6\t4\t0\t0\t2\t0\t3\n");
+    const TRunResult result
+        = Run({"--scen", "@wrong.scen", "--algorithm", "astar", "--rule", "octile", "--check", "--json"});
+    EXPECT_EQ(result.ExitCode, 4);
+    EXPECT_EQ(Lines(result.Out).size(), 3u);
+    EXPECT_EQ(result.Err, InWork("vantrel-cli: @wrong.scen:3: length 4.00000000, optimal length 2\n"
+                                 "vantrel-cli: @wrong.scen:4: no path found, optimal length 3\n"
+                                 "vantrel-cli: 2 of 3 scenarios differ from their optimal lengths\n"));
+}
+
 struct MapError {
     const char* Name;
     std::vector<std::string> Args; // '@' stands for the work directory

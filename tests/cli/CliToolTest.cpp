@@ -56,9 +56,10 @@ found=1 cost=538 expanded=599 open=144 marked=44
 
 constexpr const char* Usage
     = "usage: vantrel-cli [--json] [--trace[=open]] [--start ROW,COLUMN] [--goal ROW,COLUMN]\n"
-      "                  [--png FILE [--cell PIXELS]] [BOARD]\n"
+      "                  [--algorithm NAME [--rule NAME]] [--png FILE [--cell PIXELS]] [BOARD]\n"
       "       vantrel-cli --default [the same options]\n"
-      "       vantrel-cli --scen FILE [--map MAP] [--json [--trace]]\n"
+      "       vantrel-cli --scen FILE [--map MAP] [--algorithm NAME [--rule NAME] [--check]]\n"
+      "                  [--json [--trace]]\n"
       "       vantrel-cli --help\n";
 
 // Start and goal with one wall between them: the path bends around it.
@@ -258,6 +259,23 @@ const ToolError ToolErrors[] = {
         true},
     {"ScenAndMapBothOnStandardInput", {"--scen", "-", "--map", "-"}, "", "",
         "vantrel-cli: --scen and --map cannot both read standard input", true},
+    {"UnknownAlgorithm", {"--default", "--algorithm", "jps"}, "", "",
+        "vantrel-cli: unknown algorithm 'jps' (vantrel, astar, dijkstra, bfs or greedy)", true},
+    {"AlgorithmWithoutAName", {"--default", "--algorithm"}, "", "", "vantrel-cli: --algorithm needs NAME", true},
+    {"TwoAlgorithms", {"--default", "--algorithm", "vantrel", "--algorithm", "astar"}, "", "",
+        "vantrel-cli: --algorithm given twice", true},
+    {"UnknownRule", {"--default", "--algorithm", "astar", "--rule", "manhattan"}, "", "",
+        "vantrel-cli: unknown rule 'manhattan' (demo or octile)", true},
+    {"RuleForTheProgramsOwnSearch", {"--default", "--algorithm", "vantrel", "--rule", "octile"}, "", "",
+        "vantrel-cli: --rule goes with --algorithm astar, dijkstra, bfs or greedy", true},
+    {"TraceOfAnotherSearch", {"--default", "--algorithm", "bfs", "--trace"}, "", "",
+        "vantrel-cli: --trace follows only the vantrel search", true},
+    {"CheckWithoutScen", {"--default", "--algorithm", "astar", "--check"}, "", "",
+        "vantrel-cli: --check goes with --scen and --algorithm astar, dijkstra, bfs or greedy", true},
+    {"CheckOfTheProgramsOwnSearch", {"--scen", "@a.scen", "--check"}, "", "",
+        "vantrel-cli: --check goes with --scen and --algorithm astar, dijkstra, bfs or greedy", true},
+    {"CheckUnderTheDemoRule", {"--scen", "@a.scen", "--algorithm", "astar", "--check"}, "", "",
+        "vantrel-cli: --check compares with the scenario file's octile lengths: add --rule octile", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Errors, CliToolRefuses, testing::ValuesIn(ToolErrors),
