@@ -98,21 +98,29 @@ public:
 
     std::string Run(const TMovingAiMap& map, const TScenario& scenario)
     {
-        if (!options_.Algorithm) {
-            const TSearchRun run = RunSearch(board_.Prepare(map, scenario), options_.Trace, nullptr);
-            return options_.Json ? ScenarioJson(scenario, run) : ScenarioText(scenario, run);
-        }
-        const TGridRun run{*options_.Algorithm, options_.RuleOrDefault(),
-            grid_.Prepare(map).Run(*options_.Algorithm, options_.RuleOrDefault(), {scenario.StartY, scenario.StartX},
-                {scenario.GoalY, scenario.GoalX})};
-        if (options_.Check)
-            check_.Add(scenario, run);
-        return options_.Json ? GridScenarioJson(scenario, run) : GridScenarioText(scenario, run);
+        return options_.Algorithm ? RunOther(map, scenario, *options_.Algorithm) : RunOwn(map, scenario);
     }
 
     int Finish(std::FILE* err) const { return options_.Check ? check_.Finish(err) : ExitSuccess; }
 
 private:
+    std::string RunOwn(const TMovingAiMap& map, const TScenario& scenario)
+    {
+        const TSearchRun run = RunSearch(board_.Prepare(map, scenario), options_.Trace, nullptr);
+        return options_.Json ? ScenarioJson(scenario, run) : ScenarioText(scenario, run);
+    }
+
+    std::string RunOther(const TMovingAiMap& map, const TScenario& scenario, TGridAlgorithm algorithm)
+    {
+        const TMoveRule rule = options_.RuleOrDefault();
+        const TGridPlace start{scenario.StartY, scenario.StartX};
+        const TGridPlace goal{scenario.GoalY, scenario.GoalX};
+        const TGridRun run{algorithm, rule, grid_.Prepare(map).Run(algorithm, rule, start, goal)};
+        if (options_.Check)
+            check_.Add(scenario, run);
+        return options_.Json ? GridScenarioJson(scenario, run) : GridScenarioText(scenario, run);
+    }
+
     const TCliOptions& options_;
     TScenarioBoard board_;
     TScenarioGrid grid_;

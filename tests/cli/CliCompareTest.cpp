@@ -108,8 +108,7 @@ TEST_F(CliTool, JsonOfAnotherSearchNamesItAndGivesTheCostAsANumber)
     std::vector<std::string> members;
     for (const auto& [name, value] : object.items())
         members.push_back(name);
-    EXPECT_EQ(members, (std::vector<std::string>{"rows", "columns", "start", "goal", "algorithm", "rule", "found", "cost",
-                           "steps", "expanded", "path"}));
+    EXPECT_EQ(members, (std::vector<std::string>{"rows", "columns", "start", "goal", "algorithm", "rule", "found", "cost", "steps", "expanded", "path"}));
     EXPECT_EQ(object["algorithm"], "astar");
     EXPECT_EQ(object["rule"], "octile");
     EXPECT_EQ(object["found"], true);
