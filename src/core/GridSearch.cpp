@@ -3,18 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <numbers>
 #include <stdexcept>
+#include <utility>
 
 namespace vantrel {
 
 namespace {
-
-constexpr std::uint8_t Blocked = 1; // a wall, or the ring around the grid
-constexpr std::uint8_t NoDiagonalEntry = 2; // Demo: a wall beside the cell
 
 // Stands for the goal when it cannot be reached: no cell has this index.
 constexpr std::uint32_t NoCell = 0xFFFFFFFFu;
@@ -29,9 +26,12 @@ constexpr int DemoDiagonal = 14;
 constexpr std::array<int, 8> RowSteps = {-1, -1, -1, 0, 0, 1, 1, 1};
 constexpr std::array<int, 8> ColumnSteps = {-1, 0, 1, -1, 1, -1, 0, 1};
 
+// Bit d set when direction d is diagonal: 0, 2, 5 and 7.
+constexpr unsigned DiagonalDirections = 0b10100101u;
+
 constexpr bool IsDiagonal(int direction)
 {
-    return RowSteps[static_cast<std::size_t>(direction)] != 0 && ColumnSteps[static_cast<std::size_t>(direction)] != 0;
+    return ((DiagonalDirections >> direction) & 1u) != 0;
 }
 
 // Costs are kept as counts of straight and diagonal steps and turned into a
@@ -49,6 +49,12 @@ double CostValue(std::int64_t straight, std::int64_t diagonal)
         return static_cast<double>(straight) + static_cast<double>(diagonal) * std::numbers::sqrt2;
 }
 
+template <TMoveRule Rule>
+double CostValue(TStepCounts steps)
+{
+    return CostValue<Rule>(steps.Straight, steps.Diagonal);
+}
+
 // Scales an Octile estimate to an integer that keeps the estimates' exact
 // order: on a grid of up to 1,024 cells a side two different estimates differ
 // by at least 1 / 2,500, far more than a step of this scale, and the largest,
@@ -56,11 +62,33 @@ double CostValue(std::int64_t straight, std::int64_t diagonal)
 // broken by the cell alone; the result stays determined.
 constexpr double OctileRankScale = 2097152.0; // 2^21
 
+// Adding a half and cutting off rounds as std::round does for these values
+// (the sum is exact), without a call.
 template <TMoveRule Rule>
 std::uint32_t EstimateRank(double estimate)
 {
-    const double rank = Rule == TMoveRule::Demo ? estimate : std::round(estimate * OctileRankScale);
+    const double rank = Rule == TMoveRule::Demo ? estimate : estimate * OctileRankScale + 0.5;
     return rank < 4294967295.0 ? static_cast<std::uint32_t>(rank) : 0xFFFFFFFFu;
+}
+
+// The directions a step from a cell may take under a rule, as bits.
+template <TMoveRule Rule>
+unsigned MovesUnder(std::uint16_t moves)
+{
+    return Rule == TMoveRule::Demo ? moves & 0xFFu : moves >> 8;
+}
+
+// Calls look(direction) for the eight directions in their order, each
+// direction a compile-time constant: the steps and offsets become part of
+// the code.
+template <typename TLook>
+void ForEachDirection(TLook&& look)
+{
+    [&]<std::size_t... Direction>(std::index_sequence<Direction...>)
+    {
+        (look(std::integral_constant<std::size_t, Direction>{}), ...);
+    }
+    (std::make_index_sequence<8>{});
 }
 
 } // namespace
@@ -112,24 +140,34 @@ TGridSearch::TGridSearch(TGrid grid)
     : grid_(std::move(grid))
     , stride_(grid_.Columns() + 2)
 {
-    const std::size_t cells = static_cast<std::size_t>(stride_) * static_cast<std::size_t>(grid_.Rows() + 2);
-    cells_.assign(cells, TCellRecord{0, 0, 0, Blocked, 0});
-    for (int row = 0; row < grid_.Rows(); ++row)
-        for (int column = 0; column < grid_.Columns(); ++column)
-            if (!grid_.WallAt(row, column))
-                cells_[PaddedIndex({row, column})].Flags = 0;
+    cells_.resize(static_cast<std::size_t>(stride_) * static_cast<std::size_t>(grid_.Rows() + 2));
+    for (std::size_t direction = 0; direction < RowSteps.size(); ++direction)
+        offsets_[direction] = RowSteps[direction] * stride_ + ColumnSteps[direction];
+    FindMoves();
+}
+
+// The ring's cells keep no moves: no search enters them.
+void TGridSearch::FindMoves()
+{
+    const auto free = [this](int row, int column) { return grid_.Contains(row, column) && !grid_.WallAt(row, column); };
+    const auto wallInside = [this](int row, int column) { return grid_.Contains(row, column) && grid_.WallAt(row, column); };
     for (int row = 0; row < grid_.Rows(); ++row) {
         for (int column = 0; column < grid_.Columns(); ++column) {
-            const bool wallBeside = (grid_.Contains(row + 1, column) && grid_.WallAt(row + 1, column))
-                || (grid_.Contains(row, column + 1) && grid_.WallAt(row, column + 1))
-                || (grid_.Contains(row - 1, column) && grid_.WallAt(row - 1, column))
-                || (grid_.Contains(row, column - 1) && grid_.WallAt(row, column - 1));
-            if (wallBeside)
-                cells_[PaddedIndex({row, column})].Flags |= NoDiagonalEntry;
+            TCellRecord& record = cells_[PaddedIndex({row, column})];
+            for (std::size_t direction = 0; direction < RowSteps.size(); ++direction) {
+                const int toRow = row + RowSteps[direction];
+                const int toColumn = column + ColumnSteps[direction];
+                if (!free(toRow, toColumn))
+                    continue;
+                const bool diagonal = IsDiagonal(static_cast<int>(direction));
+                const bool demo = !diagonal
+                    || !(wallInside(toRow - 1, toColumn) || wallInside(toRow + 1, toColumn)
+                        || wallInside(toRow, toColumn - 1) || wallInside(toRow, toColumn + 1));
+                const bool octile = !diagonal || (free(toRow, column) && free(row, toColumn));
+                record.Moves |= static_cast<std::uint16_t>(((demo ? 1u : 0u) | (octile ? 0x100u : 0u)) << direction);
+            }
         }
     }
-    for (std::size_t direction = 0; direction < RowSteps.size(); ++direction)
-        offsets_.push_back(RowSteps[direction] * stride_ + ColumnSteps[direction]);
 }
 
 TGridResult TGridSearch::Run(TGridAlgorithm algorithm, TMoveRule rule, TGridPlace start, TGridPlace goal)
@@ -139,8 +177,7 @@ TGridResult TGridSearch::Run(TGridAlgorithm algorithm, TMoveRule rule, TGridPlac
     const std::uint32_t from = PaddedIndex(start);
     // A goal on a wall is never reached, not even as the start.
     const std::uint32_t to = grid_.WallAt(goal.Row, goal.Column) ? NoCell : PaddedIndex(goal);
-    goalRow_ = goal.Row;
-    goalColumn_ = goal.Column;
+    goal_ = PlaceOf(PaddedIndex(goal));
     const bool demo = rule == TMoveRule::Demo;
     switch (algorithm) {
     case TGridAlgorithm::AStar:
@@ -170,54 +207,201 @@ template <TGridAlgorithm Algorithm, TMoveRule Rule>
 TGridResult TGridSearch::BestFirst(std::uint32_t start, std::uint32_t goal)
 {
     BeginRun(start);
-    const auto put = [this](std::uint32_t cell) {
-        double key = 0;
-        std::uint32_t tie = 0;
-        if constexpr (Algorithm == TGridAlgorithm::Dijkstra) {
-            key = CostValue<Rule>(cells_[cell].Straight, cells_[cell].Diagonal);
-        } else {
-            const TStepCounts estimate = Estimate(cell);
-            const double estimateValue = CostValue<Rule>(estimate.Straight, estimate.Diagonal);
-            key = estimateValue;
-            if constexpr (Algorithm == TGridAlgorithm::AStar) {
-                // From the summed counts, so that equal totals give equal keys.
-                key = CostValue<Rule>(cells_[cell].Straight + estimate.Straight, cells_[cell].Diagonal + estimate.Diagonal);
-                tie = EstimateRank<Rule>(estimateValue);
+    const TPaddedPlace startPlace = PlaceOf(start);
+    const TStepCounts startEstimate = OctileSteps(startPlace.Row - goal_.Row, startPlace.Column - goal_.Column);
+    const TOpenEntry startEntry = OpenEntry<Algorithm, Rule>(start, KeySteps<Algorithm>({}, startEstimate), startEstimate);
+    levelKey_ = KeyBits(startEntry);
+    PutLevel<Algorithm>(startEntry);
+    std::int64_t expanded = 0;
+    // Copies the compiler can keep at hand: it would take the stores into
+    // the cells to change the members.
+    const std::uint32_t closedMark = ClosedMark();
+    const std::uint32_t reachedMark = ReachedMark();
+    const int stride = stride_;
+    const TPaddedPlace goalPlace = goal_;
+    TCellRecord* const cells = cells_.data();
+    for (std::uint32_t current = TakeOpen<Algorithm>(); current != NoCell; current = TakeOpen<Algorithm>()) {
+        TCellRecord* const here = cells + current;
+        here->Mark = closedMark;
+        if (current == goal)
+            return Finish(true, goal, expanded);
+        ++expanded;
+        const TPaddedPlace place = PlaceOf(current);
+        const int rowsToGoal = place.Row - goalPlace.Row;
+        const int columnsToGoal = place.Column - goalPlace.Column;
+        const TStepCounts cost = {here->Straight, here->Diagonal};
+        const TStepCounts key = KeySteps<Algorithm>(cost, OctileSteps(rowsToGoal, columnsToGoal));
+        // The cost so far of a neighbour through this cell, by the kind of step.
+        const TStepCounts through[2] = {{cost.Straight + 1, cost.Diagonal}, {cost.Straight, cost.Diagonal + 1}};
+        const double throughCost[2] = {CostValue<Rule>(through[0]), CostValue<Rule>(through[1])};
+        const unsigned moves = MovesUnder<Rule>(here->Moves);
+        ForEachDirection([&](auto direction) {
+            constexpr std::size_t index = decltype(direction)::value;
+            constexpr std::size_t kind = IsDiagonal(static_cast<int>(index)) ? 1 : 0;
+            if ((moves & (1u << index)) == 0)
+                return;
+            const int offset = RowSteps[index] * stride + ColumnSteps[index];
+            TCellRecord& next = here[offset];
+            if (next.Mark == closedMark)
+                return;
+            // Reached before: under greedy for good; else reached now more
+            // cheaply, or not at all. An older entry stays behind and is
+            // passed over (the cell is taken out with its newer one first).
+            if (next.Mark >= reachedMark
+                && (Algorithm == TGridAlgorithm::Greedy
+                    || !(throughCost[kind] < CostValue<Rule>(next.Straight, next.Diagonal))))
+                return;
+            Reach(next, reachedMark, through[kind], index);
+            const TStepCounts estimate = OctileSteps(rowsToGoal + RowSteps[index], columnsToGoal + ColumnSteps[index]);
+            const TStepCounts nextKey = KeySteps<Algorithm>(through[kind], estimate);
+            PutOpen<Algorithm>(OpenEntry<Algorithm, Rule>(current + static_cast<std::uint32_t>(offset), nextKey, estimate),
+                {nextKey.Straight - key.Straight, nextKey.Diagonal - key.Diagonal});
+        });
+    }
+    return Finish(false, goal, expanded);
+}
+
+// What the open cells are ordered by, as steps.
+template <TGridAlgorithm Algorithm>
+TStepCounts TGridSearch::KeySteps(TStepCounts cost, TStepCounts estimate)
+{
+    if constexpr (Algorithm == TGridAlgorithm::AStar)
+        return {cost.Straight + estimate.Straight, cost.Diagonal + estimate.Diagonal};
+    else if constexpr (Algorithm == TGridAlgorithm::Dijkstra)
+        return cost;
+    else
+        return estimate;
+}
+
+template <TGridAlgorithm Algorithm, TMoveRule Rule>
+TGridSearch::TOpenEntry TGridSearch::OpenEntry(std::uint32_t cell, TStepCounts key, TStepCounts estimate)
+{
+    // From the counts, so that equal keys are equal numbers.
+    const double keyValue = CostValue<Rule>(key);
+    const std::uint32_t tie = Algorithm == TGridAlgorithm::AStar ? EstimateRank<Rule>(CostValue<Rule>(estimate)) : 0;
+    return (TOpenEntry(std::bit_cast<std::uint64_t>(keyValue)) << 64) | ((std::uint64_t{tie} << 32) | cell);
+}
+
+// A* and Dijkstra take their keys out in an order that never falls, and the
+// key of a cell reached is the key of the cell expanded plus a change from a
+// handful: a step changes the cost by one straight or one diagonal step, and
+// the estimate's counts (the larger of the row and column distances minus the
+// smaller, and the smaller) by at most two and one. The entries of one change
+// thus come in the order of their keys, and a queue for each change keeps them
+// sorted without a heap; the lowest key left is at one of the queues' heads.
+// The entries of that key (a level), which the tie orders, are taken from the
+// heads together and sorted. A key equal to the level's (no change: an A*
+// tie, of a lower estimate than the cell expanded) is below every entry of
+// the level left, and joins it at once. Greedy's keys rise and fall: all go
+// to a heap.
+template <TGridAlgorithm Algorithm>
+inline void TGridSearch::PutOpen(TOpenEntry entry, TStepCounts change)
+{
+    if (Algorithm == TGridAlgorithm::Greedy || KeyBits(entry) <= levelKey_) {
+        PutLevel<Algorithm>(entry);
+        return;
+    }
+    const auto index = static_cast<std::size_t>((change.Straight + 2) * 4 + change.Diagonal + 1);
+    openQueues_[index].Entries.push_back(entry);
+    filledOpenQueues_ |= 1u << index;
+}
+
+template <TGridAlgorithm Algorithm>
+void TGridSearch::PutLevel(TOpenEntry entry)
+{
+    level_.push_back(entry);
+    if constexpr (Algorithm == TGridAlgorithm::Greedy) {
+        std::push_heap(level_.begin(), level_.end(), std::greater<>());
+    } else {
+        // Largest first; only the entries just put in by the same cell may
+        // be smaller.
+        for (std::size_t slot = level_.size() - 1; slot > 0 && level_[slot - 1] < entry; --slot)
+            std::swap(level_[slot - 1], level_[slot]);
+    }
+}
+
+// NoCell when none is left.
+template <TGridAlgorithm Algorithm>
+std::uint32_t TGridSearch::TakeOpen()
+{
+    if constexpr (Algorithm == TGridAlgorithm::Greedy) {
+        if (level_.empty())
+            return NoCell;
+        std::pop_heap(level_.begin(), level_.end(), std::greater<>());
+    } else if (level_.empty() && !NextLevel()) {
+        return NoCell;
+    }
+    const std::uint32_t cell = CellOf(level_.back());
+    level_.pop_back();
+    return cell;
+}
+
+// Takes the entries of the lowest key from the queues' heads, passing over
+// the older entries of cells reached again more cheaply: those cells were
+// taken out with their newer entries. False when none is left.
+bool TGridSearch::NextLevel()
+{
+    const std::uint32_t closedMark = ClosedMark();
+    while (level_.empty()) {
+        if (filledOpenQueues_ == 0)
+            return false;
+        std::uint64_t lowest = ~std::uint64_t{0};
+        unsigned atLowest = 0; // the queues whose heads have it
+        for (unsigned filled = filledOpenQueues_; filled != 0; filled &= filled - 1) {
+            const int index = std::countr_zero(filled);
+            const std::uint64_t key = KeyBits(openQueues_[static_cast<std::size_t>(index)].Front());
+            if (key <= lowest) {
+                atLowest = (key == lowest ? atLowest : 0) | 1u << index;
+                lowest = key;
             }
         }
-        open_.push_back((TOpenEntry(std::bit_cast<std::uint64_t>(key)) << 64) | (TOpenEntry(tie) << 32) | cell);
-        std::push_heap(open_.begin(), open_.end(), std::greater<>());
-    };
-    put(start);
-    std::int64_t expanded = 0;
-    while (!open_.empty()) {
-        std::pop_heap(open_.begin(), open_.end(), std::greater<>());
-        const auto current = static_cast<std::uint32_t>(open_.back());
-        open_.pop_back();
-        if (Closed(current))
-            continue; // an older entry of a cell reached again more cheaply
-        cells_[current].Mark = ClosedMark();
-        if (current == goal)
-            return Finish(true, start, goal, expanded);
-        ++expanded;
-        for (int direction = 0; direction < 8; ++direction) {
-            const std::uint32_t next = current + static_cast<std::uint32_t>(offsets_[static_cast<std::size_t>(direction)]);
-            if (Closed(next) || !StepAllowed<Rule>(current, direction))
-                continue;
-            if (Reached(next)) {
-                if constexpr (Algorithm == TGridAlgorithm::Greedy)
-                    continue;
-                const bool diagonal = IsDiagonal(direction);
-                const TCellRecord& from = cells_[current];
-                const double cost = CostValue<Rule>(from.Straight + (diagonal ? 0 : 1), from.Diagonal + (diagonal ? 1 : 0));
-                if (cost >= CostValue<Rule>(cells_[next].Straight, cells_[next].Diagonal))
-                    continue;
+        levelKey_ = lowest;
+        for (; atLowest != 0; atLowest &= atLowest - 1) {
+            const int index = std::countr_zero(atLowest);
+            TOpenQueue& queue = openQueues_[static_cast<std::size_t>(index)];
+            const std::size_t size = queue.Entries.size();
+            std::size_t head = queue.Head;
+            for (; head < size && KeyBits(queue.Entries[head]) == lowest; ++head)
+                if (cells_[CellOf(queue.Entries[head])].Mark != closedMark)
+                    level_.push_back(queue.Entries[head]);
+            queue.Head = head;
+            if (head == size) {
+                queue.Entries.clear();
+                queue.Head = 0;
+                filledOpenQueues_ &= ~(1u << index);
+            } else if (head >= 4096 && 2 * head >= size) {
+                queue.DropTaken();
             }
-            Reach(next, current, direction);
-            put(next);
         }
     }
-    return Finish(false, start, goal, expanded);
+    if (level_.size() > 1)
+        SortLevel();
+    return true;
+}
+
+// Largest first. Mostly a handful: sorted by insertion, without a call.
+void TGridSearch::SortLevel()
+{
+    if (level_.size() > 8) {
+        std::sort(level_.begin(), level_.end(), std::greater<>());
+        return;
+    }
+    for (std::size_t sorted = 1; sorted < level_.size(); ++sorted) {
+        const TOpenEntry entry = level_[sorted];
+        std::size_t slot = sorted;
+        for (; slot > 0 && level_[slot - 1] < entry; --slot)
+            level_[slot] = level_[slot - 1];
+        level_[slot] = entry;
+    }
+}
+
+// Frees the space of the entries taken, done once they are many and most of
+// the queue: a queue that never runs empty in a long search stays about as
+// large as its entries waiting.
+void TGridSearch::TOpenQueue::DropTaken()
+{
+    Entries.erase(Entries.begin(), Entries.begin() + static_cast<std::ptrdiff_t>(Head));
+    Head = 0;
 }
 
 template <TMoveRule Rule>
@@ -226,49 +410,48 @@ TGridResult TGridSearch::BreadthFirst(std::uint32_t start, std::uint32_t goal)
     BeginRun(start);
     queue_.push_back(start);
     std::int64_t expanded = 0;
+    const std::uint32_t closedMark = ClosedMark();
+    const std::uint32_t reachedMark = ReachedMark();
+    const int stride = stride_;
+    TCellRecord* const cells = cells_.data();
     for (std::size_t head = 0; head < queue_.size(); ++head) {
         const std::uint32_t current = queue_[head];
-        cells_[current].Mark = ClosedMark();
+        TCellRecord* const here = cells + current;
+        here->Mark = closedMark;
         if (current == goal)
-            return Finish(true, start, goal, expanded);
+            return Finish(true, goal, expanded);
         ++expanded;
-        for (int direction = 0; direction < 8; ++direction) {
-            const std::uint32_t next = current + static_cast<std::uint32_t>(offsets_[static_cast<std::size_t>(direction)]);
-            if (Reached(next) || !StepAllowed<Rule>(current, direction))
-                continue;
-            Reach(next, current, direction);
-            queue_.push_back(next);
-        }
+        const TStepCounts through[2] = {{here->Straight + 1, here->Diagonal}, {here->Straight, here->Diagonal + 1}};
+        const unsigned moves = MovesUnder<Rule>(here->Moves);
+        ForEachDirection([&](auto direction) {
+            constexpr std::size_t index = decltype(direction)::value;
+            if ((moves & (1u << index)) == 0)
+                return;
+            const int offset = RowSteps[index] * stride + ColumnSteps[index];
+            TCellRecord& next = here[offset];
+            if (next.Mark >= reachedMark)
+                return;
+            Reach(next, reachedMark, through[IsDiagonal(static_cast<int>(index)) ? 1 : 0], index);
+            queue_.push_back(current + static_cast<std::uint32_t>(offset));
+        });
     }
-    return Finish(false, start, goal, expanded);
+    return Finish(false, goal, expanded);
 }
 
-template <TMoveRule Rule>
-bool TGridSearch::StepAllowed(std::uint32_t from, int direction) const
+void TGridSearch::Reach(TCellRecord& record, std::uint32_t mark, TStepCounts steps, std::size_t direction)
 {
-    const auto index = static_cast<std::size_t>(direction);
-    const std::uint32_t to = from + static_cast<std::uint32_t>(offsets_[index]);
-    if ((cells_[to].Flags & Blocked) != 0)
-        return false;
-    if (!IsDiagonal(direction))
-        return true;
-    if constexpr (Rule == TMoveRule::Demo) {
-        return (cells_[to].Flags & NoDiagonalEntry) == 0;
-    } else {
-        const std::uint32_t besideRow = from + static_cast<std::uint32_t>(RowSteps[index] * stride_);
-        const std::uint32_t besideColumn = from + static_cast<std::uint32_t>(ColumnSteps[index]);
-        return ((cells_[besideRow].Flags | cells_[besideColumn].Flags) & Blocked) == 0;
-    }
+    record.Mark = mark;
+    record.Straight = static_cast<std::int32_t>(steps.Straight);
+    record.Diagonal = static_cast<std::int32_t>(steps.Diagonal);
+    record.ParentDirection = static_cast<std::uint16_t>(direction);
 }
 
 // The octile distance: the path on a grid without walls, so its cost never
 // overestimates and never drops by more than a step costs.
-TStepCounts TGridSearch::Estimate(std::uint32_t cell) const
+TStepCounts TGridSearch::OctileSteps(int rows, int columns)
 {
-    const int row = static_cast<int>(cell) / stride_ - 1;
-    const int column = static_cast<int>(cell) % stride_ - 1;
-    const int rows = std::abs(row - goalRow_);
-    const int columns = std::abs(column - goalColumn_);
+    rows = std::abs(rows);
+    columns = std::abs(columns);
     const int diagonal = std::min(rows, columns);
     return {std::max(rows, columns) - diagonal, diagonal};
 }
@@ -281,24 +464,19 @@ void TGridSearch::BeginRun(std::uint32_t start)
             record.Mark = 0;
         generation_ = 1;
     }
-    open_.clear();
+    level_.clear();
+    for (TOpenQueue& queue : openQueues_) {
+        queue.Entries.clear();
+        queue.Head = 0;
+    }
+    filledOpenQueues_ = 0;
     queue_.clear();
     cells_[start].Mark = ReachedMark();
     cells_[start].Straight = 0;
     cells_[start].Diagonal = 0;
 }
 
-void TGridSearch::Reach(std::uint32_t cell, std::uint32_t from, int direction)
-{
-    const bool diagonal = IsDiagonal(direction);
-    TCellRecord& record = cells_[cell];
-    record.Mark = ReachedMark();
-    record.Straight = cells_[from].Straight + (diagonal ? 0 : 1);
-    record.Diagonal = cells_[from].Diagonal + (diagonal ? 1 : 0);
-    record.ParentDirection = static_cast<std::uint8_t>(direction);
-}
-
-TGridResult TGridSearch::Finish(bool found, std::uint32_t start, std::uint32_t goal, std::int64_t expanded) const
+TGridResult TGridSearch::Finish(bool found, std::uint32_t goal, std::int64_t expanded) const
 {
     TGridResult result;
     result.Found = found;
@@ -306,18 +484,31 @@ TGridResult TGridSearch::Finish(bool found, std::uint32_t start, std::uint32_t g
     if (!found)
         return result;
     result.Steps = {cells_[goal].Straight, cells_[goal].Diagonal};
-    for (std::uint32_t cell = goal;; cell -= static_cast<std::uint32_t>(offsets_[cells_[cell].ParentDirection])) {
-        result.Path.push_back({static_cast<int>(cell) / stride_ - 1, static_cast<int>(cell) % stride_ - 1});
-        if (cell == start)
+    // A cell's counts are those of the path through its parents, which were
+    // taken out before it and kept theirs: the path has a cell more than it
+    // has moves, filled in from the goal back.
+    result.Path.resize(static_cast<std::size_t>(result.Steps.Moves()) + 1);
+    std::uint32_t cell = goal;
+    TPaddedPlace place = PlaceOf(goal);
+    for (std::size_t i = result.Path.size() - 1;; --i) {
+        result.Path[i] = {place.Row - 1, place.Column - 1};
+        if (i == 0)
             break;
+        const std::size_t direction = cells_[cell].ParentDirection;
+        cell -= static_cast<std::uint32_t>(offsets_[direction]);
+        place = {place.Row - RowSteps[direction], place.Column - ColumnSteps[direction]};
     }
-    std::reverse(result.Path.begin(), result.Path.end());
     return result;
 }
 
 std::uint32_t TGridSearch::PaddedIndex(TGridPlace place) const
 {
     return static_cast<std::uint32_t>((place.Row + 1) * stride_ + place.Column + 1);
+}
+
+TGridSearch::TPaddedPlace TGridSearch::PlaceOf(std::uint32_t cell) const
+{
+    return {static_cast<int>(cell) / stride_, static_cast<int>(cell) % stride_};
 }
 
 } // namespace vantrel

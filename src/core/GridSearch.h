@@ -2,6 +2,7 @@
 
 #include "Grid.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -95,23 +96,14 @@ private:
     // tie, then the cell's index.
     __extension__ typedef unsigned __int128 TOpenEntry;
 
-    template <TGridAlgorithm Algorithm, TMoveRule Rule>
-    TGridResult BestFirst(std::uint32_t start, std::uint32_t goal);
-    template <TMoveRule Rule>
-    TGridResult BreadthFirst(std::uint32_t start, std::uint32_t goal);
-    template <TMoveRule Rule>
-    bool StepAllowed(std::uint32_t from, int direction) const;
-    TStepCounts Estimate(std::uint32_t cell) const;
-    void BeginRun(std::uint32_t start);
-    void Reach(std::uint32_t cell, std::uint32_t from, int direction);
-    TGridResult Finish(bool found, std::uint32_t start, std::uint32_t goal, std::int64_t expanded) const;
-    std::uint32_t PaddedIndex(TGridPlace place) const;
+    // A cell's row and column on the grid with its ring (both one more than
+    // on the grid).
+    struct TPaddedPlace {
+        int Row = 0;
+        int Column = 0;
+    };
 
-    TGrid grid_;
-    // The grid with a ring of blocked cells around it, so no step needs a
-    // bounds check.
-    int stride_ = 0;
-    // Everything about a cell in one place, so that looking at a neighbour
+    // What a search keeps of a cell, in 16 bytes: looking at a neighbour
     // touches one cache line.
     struct TCellRecord {
         // Reached in this search when at least ReachedMark(); taken out when
@@ -119,22 +111,71 @@ private:
         std::uint32_t Mark = 0;
         std::int32_t Straight = 0; // steps of the cost so far
         std::int32_t Diagonal = 0;
-        std::uint8_t Flags = 0; // of the grid, not of a search
-        std::uint8_t ParentDirection = 0; // of the step into the cell
+        // Of the grid, not of a search: one bit for each direction a step
+        // from the cell may take, eight under Demo and eight above them under
+        // Octile, so that a search looks only at the neighbours it may enter.
+        std::uint16_t Moves = 0;
+        // Of the step into the cell. Not a byte: the compiler would take a
+        // store to a byte to change anything, and load all else again.
+        std::uint16_t ParentDirection = 0;
     };
+
+    // Entries of the open cells in the order they were put in, from Head on.
+    struct TOpenQueue {
+        std::vector<TOpenEntry> Entries;
+        std::size_t Head = 0;
+        TOpenEntry Front() const { return Entries[Head]; }
+        void DropTaken();
+    };
+
+    template <TGridAlgorithm Algorithm, TMoveRule Rule>
+    TGridResult BestFirst(std::uint32_t start, std::uint32_t goal);
+    template <TMoveRule Rule>
+    TGridResult BreadthFirst(std::uint32_t start, std::uint32_t goal);
+    template <TGridAlgorithm Algorithm>
+    static TStepCounts KeySteps(TStepCounts cost, TStepCounts estimate);
+    template <TGridAlgorithm Algorithm, TMoveRule Rule>
+    static TOpenEntry OpenEntry(std::uint32_t cell, TStepCounts key, TStepCounts estimate);
+    static std::uint32_t CellOf(TOpenEntry entry) { return static_cast<std::uint32_t>(entry); }
+    static std::uint64_t KeyBits(TOpenEntry entry) { return static_cast<std::uint64_t>(entry >> 64); }
+    template <TGridAlgorithm Algorithm>
+    void PutOpen(TOpenEntry entry, TStepCounts change);
+    template <TGridAlgorithm Algorithm>
+    void PutLevel(TOpenEntry entry);
+    template <TGridAlgorithm Algorithm>
+    std::uint32_t TakeOpen();
+    bool NextLevel();
+    void SortLevel();
+    static void Reach(TCellRecord& record, std::uint32_t mark, TStepCounts steps, std::size_t direction);
+    static TStepCounts OctileSteps(int rows, int columns);
+    void BeginRun(std::uint32_t start);
+    TGridResult Finish(bool found, std::uint32_t goal, std::int64_t expanded) const;
+    std::uint32_t PaddedIndex(TGridPlace place) const;
+    TPaddedPlace PlaceOf(std::uint32_t cell) const;
+    void FindMoves();
 
     std::uint32_t ReachedMark() const { return 2 * generation_; }
     std::uint32_t ClosedMark() const { return 2 * generation_ + 1; }
     bool Reached(std::uint32_t cell) const { return cells_[cell].Mark >= ReachedMark(); }
     bool Closed(std::uint32_t cell) const { return cells_[cell].Mark == ClosedMark(); }
 
+    TGrid grid_;
+    // The grid with a ring of blocked cells around it, so no step needs a
+    // bounds check.
+    int stride_ = 0;
     std::vector<TCellRecord> cells_;
-    std::vector<std::int32_t> offsets_; // index distance of each of the eight directions
+    std::array<std::int32_t, 8> offsets_ = {}; // index distance of each of the eight directions
     std::uint32_t generation_ = 0;
-    std::vector<TOpenEntry> open_;
-    std::vector<std::uint32_t> queue_;
-    int goalRow_ = 0;
-    int goalColumn_ = 0;
+    TPaddedPlace goal_;
+    // The open cells of the lowest key (a level), largest first, and queues
+    // of the others by the change of key that made them. Greedy keeps all
+    // its open cells in level_, as a heap.
+    std::vector<TOpenEntry> level_;
+    std::uint64_t levelKey_ = 0; // the bits of the lowest key
+    static constexpr std::size_t QueueCount = 24; // six changes of straight steps by four of diagonal ones
+    std::array<TOpenQueue, QueueCount> openQueues_;
+    std::uint32_t filledOpenQueues_ = 0; // bit q set when openQueues_[q] holds an entry
+    std::vector<std::uint32_t> queue_; // breadth-first's
 };
 
 } // namespace vantrel
