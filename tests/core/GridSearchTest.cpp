@@ -7,11 +7,14 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <deque>
 #include <limits>
 #include <numbers>
 #include <ostream>
 #include <random>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace vantrel {
@@ -305,6 +308,167 @@ TEST(GridSearch, RandomGridsAgainstCheapestCosts)
         }
         if (HasFailure())
             return;
+    }
+}
+
+// A cost as counts of steps, compared exactly: the sign of x + y sqrt 2
+// follows from x and y alone, or from x^2 against 2 y^2.
+struct TExactCost {
+    std::int64_t Straight = 0;
+    std::int64_t Diagonal = 0;
+};
+
+int SignOfOctile(std::int64_t x, std::int64_t y)
+{
+    if (x >= 0 && y >= 0)
+        return x > 0 || y > 0 ? 1 : 0;
+    if (x <= 0 && y <= 0)
+        return -1;
+    const bool squareAbove = x * x > 2 * y * y;
+    return x > 0 ? (squareAbove ? 1 : -1) : (squareAbove ? -1 : 1);
+}
+
+int Compare(TMoveRule rule, TExactCost a, TExactCost b)
+{
+    if (rule == TMoveRule::Demo) {
+        const std::int64_t difference = 10 * (a.Straight - b.Straight) + 14 * (a.Diagonal - b.Diagonal);
+        return difference > 0 ? 1 : difference < 0 ? -1
+                                                   : 0;
+    }
+    return SignOfOctile(a.Straight - b.Straight, a.Diagonal - b.Diagonal);
+}
+
+struct TReferenceRun {
+    TGridResult Result;
+    std::vector<TCellVisit> Visits; // row after row
+};
+
+// The documented order spelled out plainly, with exact costs: an ordered set
+// of open cells, a cell's entry replaced when it gets cheaper.
+TReferenceRun ReferenceSearch(const TGrid& grid, TGridAlgorithm algorithm, TMoveRule rule, TGridPlace start, TGridPlace goal)
+{
+    const int rows = grid.Rows();
+    const int columns = grid.Columns();
+    const auto at = [columns](TGridPlace place) { return static_cast<std::size_t>(place.Row * columns + place.Column); };
+    const auto estimate = [&goal](TGridPlace place) {
+        const std::int64_t dr = std::abs(place.Row - goal.Row);
+        const std::int64_t dc = std::abs(place.Column - goal.Column);
+        return TExactCost{std::max(dr, dc) - std::min(dr, dc), std::min(dr, dc)};
+    };
+    std::vector<TExactCost> cost(static_cast<std::size_t>(rows * columns));
+    std::vector<TGridPlace> parent(cost.size());
+    TReferenceRun run{{}, std::vector<TCellVisit>(cost.size(), TCellVisit::Unseen)};
+    // Lower key first; then, for A*, the lower estimate; then top, then left.
+    const auto keyOf = [&](TGridPlace place) {
+        const TExactCost g = cost[at(place)];
+        const TExactCost h = estimate(place);
+        if (algorithm == TGridAlgorithm::Dijkstra)
+            return std::pair{g, TExactCost{}};
+        if (algorithm == TGridAlgorithm::Greedy)
+            return std::pair{h, TExactCost{}};
+        return std::pair{TExactCost{g.Straight + h.Straight, g.Diagonal + h.Diagonal}, h};
+    };
+    const auto before = [&](TGridPlace a, TGridPlace b) {
+        const auto [keyA, tieA] = keyOf(a);
+        const auto [keyB, tieB] = keyOf(b);
+        if (const int order = Compare(rule, keyA, keyB); order != 0)
+            return order < 0;
+        if (const int order = Compare(rule, tieA, tieB); order != 0)
+            return order < 0;
+        return std::tie(a.Row, a.Column) < std::tie(b.Row, b.Column);
+    };
+    std::set<TGridPlace, decltype(before)> open(before);
+    std::deque<TGridPlace> fifo;
+    const bool breadthFirst = algorithm == TGridAlgorithm::BreadthFirst;
+    const auto put = [&](TGridPlace place) {
+        if (breadthFirst)
+            fifo.push_back(place);
+        else
+            open.insert(place);
+    };
+    run.Visits[at(start)] = TCellVisit::Open;
+    put(start);
+    while (breadthFirst ? !fifo.empty() : !open.empty()) {
+        const TGridPlace current = breadthFirst ? fifo.front() : *open.begin();
+        if (breadthFirst)
+            fifo.pop_front();
+        else
+            open.erase(open.begin());
+        run.Visits[at(current)] = TCellVisit::Closed;
+        if (current == goal && !grid.WallAt(goal.Row, goal.Column)) {
+            run.Result.Found = true;
+            run.Result.Steps = {cost[at(goal)].Straight, cost[at(goal)].Diagonal};
+            for (TGridPlace place = goal; !(place == start); place = parent[at(place)])
+                run.Result.Path.insert(run.Result.Path.begin(), place);
+            run.Result.Path.insert(run.Result.Path.begin(), start);
+            return run;
+        }
+        ++run.Result.Expanded;
+        for (int dr = -1; dr <= 1; ++dr) {
+            for (int dc = -1; dc <= 1; ++dc) {
+                const TGridPlace next{current.Row + dr, current.Column + dc};
+                if (!StepAllowed(grid, rule, current, next) || run.Visits[at(next)] == TCellVisit::Closed)
+                    continue;
+                const bool diagonal = dr != 0 && dc != 0;
+                const TExactCost through{cost[at(current)].Straight + (diagonal ? 0 : 1), cost[at(current)].Diagonal + (diagonal ? 1 : 0)};
+                if (run.Visits[at(next)] == TCellVisit::Open) {
+                    if (breadthFirst || algorithm == TGridAlgorithm::Greedy || Compare(rule, through, cost[at(next)]) >= 0)
+                        continue;
+                    open.erase(next);
+                }
+                cost[at(next)] = through;
+                parent[at(next)] = current;
+                run.Visits[at(next)] = TCellVisit::Open;
+                put(next);
+            }
+        }
+    }
+    return run;
+}
+
+// Rooms of nine by nine cells behind walls with one gap each way: many
+// equal keys, and detours the estimate does not see.
+TGrid RoomGrid(int rows, int columns)
+{
+    TGrid grid(rows, columns);
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column)
+            grid.SetWall(row, column, (row % 10 == 9 && column % 10 != 4) || (column % 10 == 9 && row % 10 != 6));
+    return grid;
+}
+
+// Every search against the documented order, cell by cell: the same path,
+// moves, expanded count and visits, on grids large enough for long runs of
+// equal keys and many cells reached again more cheaply.
+TEST(GridSearch, EverySearchFollowsTheDocumentedOrder)
+{
+    std::mt19937 random(40961);
+    const TGrid grids[] = {TGrid(150, 150), RoomGrid(97, 123), RandomGrid(random, 60, 80, 0.25), RandomGrid(random, 40, 40, 0.4)};
+    for (const TGrid& grid : grids) {
+        TGridSearch search(grid);
+        for (int round = 0; round < 4; ++round) {
+            const TGridPlace start{std::uniform_int_distribution(0, grid.Rows() - 1)(random), std::uniform_int_distribution(0, grid.Columns() - 1)(random)};
+            const TGridPlace goal{std::uniform_int_distribution(0, grid.Rows() - 1)(random), std::uniform_int_distribution(0, grid.Columns() - 1)(random)};
+            for (const TMoveRule rule : {TMoveRule::Demo, TMoveRule::Octile}) {
+                for (const TGridAlgorithm algorithm : AllAlgorithms) {
+                    SCOPED_TRACE(std::to_string(grid.Rows()) + "x" + std::to_string(grid.Columns()) + " round " + std::to_string(round) + " "
+                        + std::string(RuleName(rule)) + " " + std::string(AlgorithmName(algorithm)));
+                    const TReferenceRun expected = ReferenceSearch(grid, algorithm, rule, start, goal);
+                    const TGridResult result = search.Run(algorithm, rule, start, goal);
+                    ASSERT_EQ(result.Found, expected.Result.Found);
+                    EXPECT_EQ(result.Steps, expected.Result.Steps);
+                    EXPECT_EQ(result.Expanded, expected.Result.Expanded);
+                    EXPECT_EQ(result.Path, expected.Result.Path);
+                    std::size_t differentVisits = 0;
+                    for (int row = 0; row < grid.Rows(); ++row)
+                        for (int column = 0; column < grid.Columns(); ++column)
+                            differentVisits += search.VisitAt(row, column) != expected.Visits[static_cast<std::size_t>(row * grid.Columns() + column)];
+                    EXPECT_EQ(differentVisits, 0u);
+                    if (HasFailure())
+                        return;
+                }
+            }
+        }
     }
 }
 
