@@ -69,10 +69,10 @@ BENCHMARK(BM_FindPathMap)->Unit(benchmark::kMillisecond);
 constexpr int MapSide = 512;
 constexpr int ScenarioCount = 400;
 
-// 400 A* searches under the octile rule between random free cells of a
-// 512 x 512 maze of the given corridor width, one search object for all as
+// 400 searches under the octile rule between random free cells of a 512 x
+// 512 maze of the given corridor width, one search object for all as
 // vantrel-cli --scen runs them; the time is for all 400.
-void BM_AStarOctileMap(benchmark::State& state)
+void RunMapSearches(benchmark::State& state, TGridAlgorithm algorithm)
 {
     const TGrid maze = MakeMazeGrid(MapSide, static_cast<int>(state.range(0)), 512);
     const auto pairs = RandomFreePairs(maze, ScenarioCount, 400);
@@ -81,13 +81,24 @@ void BM_AStarOctileMap(benchmark::State& state)
     for (auto _ : state) {
         expanded = 0;
         for (const auto& [start, goal] : pairs)
-            expanded += search.Run(TGridAlgorithm::AStar, TMoveRule::Octile, start, goal).Expanded;
+            expanded += search.Run(algorithm, TMoveRule::Octile, start, goal).Expanded;
     }
     state.counters["expanded"] = static_cast<double>(expanded);
     state.counters["expansions/s"] = benchmark::Counter(
         static_cast<double>(expanded) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
+
+void BM_AStarOctileMap(benchmark::State& state)
+{
+    RunMapSearches(state, TGridAlgorithm::AStar);
+}
 BENCHMARK(BM_AStarOctileMap)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
+
+void BM_DijkstraOctileMap(benchmark::State& state)
+{
+    RunMapSearches(state, TGridAlgorithm::Dijkstra);
+}
+BENCHMARK(BM_DijkstraOctileMap)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace vantrel::bench
