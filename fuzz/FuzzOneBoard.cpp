@@ -4,6 +4,8 @@
 #include "Board.h"
 #include "BoardText.h"
 #include "BoardPainting.h"
+#include "FuzzCheck.h"
+#include "GridSearchChecks.h"
 #include "MovingAiMap.h"
 #include "PathSearch.h"
 #include "Reachability.h"
@@ -13,19 +15,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace vantrel {
 
 namespace {
-
-void Require(bool condition, const std::string& what)
-{
-    if (!condition)
-        throw std::logic_error("board check failed: " + what);
-}
 
 // Built by appending: GCC 12 warns falsely (-Wrestrict) on "text" + string.
 std::string PlaceText(int row, int column)
@@ -262,6 +257,8 @@ void RunMap(std::string_view text)
     ClearMapEndpoints(map, reused);
     reused.MoveStart(PickedCell(reused, text.size() * 5 + 1));
     reused.MoveGoal(PickedCell(reused, text.size() * 3 + 2));
+    CheckGridSearches(GridOfMap(map), {reused.StartCell->ReihPosY(), reused.StartCell->SpaltPosX()},
+        {reused.GoalCell->ReihPosY(), reused.GoalCell->SpaltPosX()});
     TBoard fresh;
     MakeMapBoard(map, fresh);
     fresh.MoveStart(PickedCell(fresh, text.size() * 5 + 1));
@@ -320,6 +317,8 @@ int RunBoardInput(const std::uint8_t* data, std::size_t size)
     CheckWrittenPath(board, written);
     CheckRepeatable(board, search);
     CheckPicture(board);
+    CheckGridSearches(TGrid::FromBoard(board), {board.StartCell->ReihPosY(), board.StartCell->SpaltPosX()},
+        {board.GoalCell->ReihPosY(), board.GoalCell->SpaltPosX()});
     return 0;
 }
 
