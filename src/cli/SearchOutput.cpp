@@ -22,12 +22,42 @@ TJson PlaceJson(int row, int column)
     return TJson::array({row, column});
 }
 
-TJson PlacesJson(const std::vector<TCellPlace>& places)
+// Of the program's own search's places or of the other searches'.
+template <typename TPlace>
+TJson PlacesJson(const std::vector<TPlace>& places)
 {
     TJson list = TJson::array();
-    for (const TCellPlace& place : places)
+    for (const TPlace& place : places)
         list.push_back(PlaceJson(place.Row, place.Column));
     return list;
+}
+
+// The members every single-board object begins with.
+TJson BoardJson(const TBoard& board)
+{
+    TJson object;
+    object["rows"] = board.RowCount;
+    object["columns"] = board.ColCount;
+    object["start"] = PlaceJson(board.StartCell->ReihPosY(), board.StartCell->SpaltPosX());
+    object["goal"] = PlaceJson(board.GoalCell->ReihPosY(), board.GoalCell->SpaltPosX());
+    return object;
+}
+
+// The members every scenario object begins with.
+TJson ScenarioHeadJson(const TScenario& scenario)
+{
+    TJson object;
+    object["line"] = scenario.Line;
+    object["bucket"] = scenario.Bucket;
+    object["map"] = scenario.MapName;
+    object["start"] = PlaceJson(scenario.StartY, scenario.StartX);
+    object["goal"] = PlaceJson(scenario.GoalY, scenario.GoalX);
+    return object;
+}
+
+double OptimalJson(const TScenario& scenario)
+{
+    return std::strtod(scenario.OptimalLength.c_str(), nullptr);
 }
 
 void AddOutcome(TJson& object, const TSearchRun& run)
@@ -75,6 +105,13 @@ std::string PlaceText(int row, int column)
     return std::to_string(row) + "," + std::to_string(column);
 }
 
+// "bucket=B start=R,C goal=R,C ", what every scenario line begins with.
+std::string ScenarioHeadText(const TScenario& scenario)
+{
+    return "bucket=" + std::to_string(scenario.Bucket) + " start=" + PlaceText(scenario.StartY, scenario.StartX)
+        + " goal=" + PlaceText(scenario.GoalY, scenario.GoalX) + " ";
+}
+
 std::string CostText(const TGridRun& run)
 {
     return FormatPathCost(run.Rule, run.Result.Steps);
@@ -96,14 +133,6 @@ std::string GridSummary(const TGridRun& run)
         + " steps=" + std::to_string(run.Result.Steps.Moves()) + " expanded=" + std::to_string(run.Result.Expanded);
 }
 
-TJson GridPathJson(const std::vector<TGridPlace>& path)
-{
-    TJson list = TJson::array();
-    for (const TGridPlace& place : path)
-        list.push_back(PlaceJson(place.Row, place.Column));
-    return list;
-}
-
 void AddGridOutcome(TJson& object, const TGridRun& run)
 {
     object["algorithm"] = AlgorithmName(run.Algorithm);
@@ -123,11 +152,7 @@ std::string SearchText(const TBoard& board, const TSearchRun& run)
 
 std::string SearchJson(const TBoard& board, const TSearchRun& run)
 {
-    TJson object;
-    object["rows"] = board.RowCount;
-    object["columns"] = board.ColCount;
-    object["start"] = PlaceJson(board.StartCell->ReihPosY(), board.StartCell->SpaltPosX());
-    object["goal"] = PlaceJson(board.GoalCell->ReihPosY(), board.GoalCell->SpaltPosX());
+    TJson object = BoardJson(board);
     AddOutcome(object, run);
     AddPaths(object, run);
     return Line(object);
@@ -135,21 +160,14 @@ std::string SearchJson(const TBoard& board, const TSearchRun& run)
 
 std::string ScenarioText(const TScenario& scenario, const TSearchRun& run)
 {
-    return "bucket=" + std::to_string(scenario.Bucket) + " start=" + PlaceText(scenario.StartY, scenario.StartX)
-        + " goal=" + PlaceText(scenario.GoalY, scenario.GoalX) + " " + FormatReport(run.Report)
-        + " optimal=" + scenario.OptimalLength + "\n";
+    return ScenarioHeadText(scenario) + FormatReport(run.Report) + " optimal=" + scenario.OptimalLength + "\n";
 }
 
 std::string ScenarioJson(const TScenario& scenario, const TSearchRun& run)
 {
-    TJson object;
-    object["line"] = scenario.Line;
-    object["bucket"] = scenario.Bucket;
-    object["map"] = scenario.MapName;
-    object["start"] = PlaceJson(scenario.StartY, scenario.StartX);
-    object["goal"] = PlaceJson(scenario.GoalY, scenario.GoalX);
+    TJson object = ScenarioHeadJson(scenario);
     AddOutcome(object, run);
-    object["optimal"] = std::strtod(scenario.OptimalLength.c_str(), nullptr);
+    object["optimal"] = OptimalJson(scenario);
     AddPaths(object, run);
     return Line(object);
 }
@@ -168,35 +186,25 @@ std::string GridSearchText(const TBoard& board, const TGridRun& run)
 
 std::string GridSearchJson(const TBoard& board, const TGridRun& run)
 {
-    TJson object;
-    object["rows"] = board.RowCount;
-    object["columns"] = board.ColCount;
-    object["start"] = PlaceJson(board.StartCell->ReihPosY(), board.StartCell->SpaltPosX());
-    object["goal"] = PlaceJson(board.GoalCell->ReihPosY(), board.GoalCell->SpaltPosX());
+    TJson object = BoardJson(board);
     AddGridOutcome(object, run);
-    object["path"] = GridPathJson(run.Result.Path);
+    object["path"] = PlacesJson(run.Result.Path);
     return Line(object);
 }
 
 std::string GridScenarioText(const TScenario& scenario, const TGridRun& run)
 {
-    return "bucket=" + std::to_string(scenario.Bucket) + " start=" + PlaceText(scenario.StartY, scenario.StartX)
-        + " goal=" + PlaceText(scenario.GoalY, scenario.GoalX) + " " + GridSummary(run) + " length=" + CostText(run)
-        + " optimal=" + scenario.OptimalLength + "\n";
+    return ScenarioHeadText(scenario) + GridSummary(run) + " length=" + CostText(run) + " optimal=" + scenario.OptimalLength
+        + "\n";
 }
 
 std::string GridScenarioJson(const TScenario& scenario, const TGridRun& run)
 {
-    TJson object;
-    object["line"] = scenario.Line;
-    object["bucket"] = scenario.Bucket;
-    object["map"] = scenario.MapName;
-    object["start"] = PlaceJson(scenario.StartY, scenario.StartX);
-    object["goal"] = PlaceJson(scenario.GoalY, scenario.GoalX);
+    TJson object = ScenarioHeadJson(scenario);
     AddGridOutcome(object, run);
     object["length"] = CostJson(run);
-    object["optimal"] = std::strtod(scenario.OptimalLength.c_str(), nullptr);
-    object["path"] = GridPathJson(run.Result.Path);
+    object["optimal"] = OptimalJson(scenario);
+    object["path"] = PlacesJson(run.Result.Path);
     return Line(object);
 }
 
