@@ -97,7 +97,7 @@ TEST_P(CliToolCompares, PrintsTheBoardWithItsPathTheSummaryAndThePlaces)
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, CliToolCompares, testing::ValuesIn(SmallBoardCases),
-    [](const testing::TestParamInfo<SmallBoardCase>& info) { return std::string(info.param.Name); });
+    [](const testing::TestParamInfo<SmallBoardCase>& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST_F(CliTool, JsonOfAnotherSearchNamesItAndGivesTheCostAsANumber)
 {

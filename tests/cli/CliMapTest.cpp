@@ -252,7 +252,7 @@ const MapError MapErrors[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Errors, CliToolRefusesMaps, testing::ValuesIn(MapErrors),
-    [](const testing::TestParamInfo<MapError>& info) { return std::string(info.param.Name); });
+    [](const testing::TestParamInfo<MapError>& testInfo) { return std::string(testInfo.param.Name); });
 
 } // namespace
 } // namespace vantrel

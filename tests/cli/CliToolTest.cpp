@@ -279,7 +279,7 @@ const ToolError ToolErrors[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Errors, CliToolRefuses, testing::ValuesIn(ToolErrors),
-    [](const testing::TestParamInfo<ToolError>& info) { return std::string(info.param.Name); });
+    [](const testing::TestParamInfo<ToolError>& testInfo) { return std::string(testInfo.param.Name); });
 
 } // namespace
 } // namespace vantrel

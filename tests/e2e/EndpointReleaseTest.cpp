@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EndpointRelease,
         ReleaseCase{"TiesRoundToTheEvenCell", TButton::Right, {28, 28}, {28, 28}},
         ReleaseCase{"BottomPixelRowIsTheLastRow", TButton::Left, {100, 457}, {100, 457}},
         ReleaseCase{"RightmostPixelColumnsMoveNothing", TButton::Right, {756, 100}, {756, 100}}),
-    [](const ::testing::TestParamInfo<ReleaseCase>& info) { return std::string(info.param.Name); });
+    [](const ::testing::TestParamInfo<ReleaseCase>& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST_F(VantrelWindowTest, LeftDragReleasedOffTheWindowLeavesTheStartAndSearches)
 {

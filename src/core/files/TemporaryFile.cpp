@@ -75,7 +75,7 @@ TTemporaryFile::TInterruptCleanup::TInterruptCleanup()
 {
     struct sigaction cleanup = {};
     cleanup.sa_handler = RemovePendingAndStop;
-    cleanup.sa_flags = SA_RESETHAND;
+    cleanup.sa_flags = static_cast<int>(SA_RESETHAND);
     sigemptyset(&cleanup.sa_mask);
     for (std::size_t i = 0; i < SignalCount; ++i) {
         sigaction(TemporaryFileSignals[i], nullptr, &previous_[i]);

@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CanvasRectangle,
         RectangleCase{"WholelyOutside", 7, 0, 9, 3, 1, "......\n......\n......\n......\n......\n"},
         RectangleCase{"WidePenThickensTheRing", 0, 0, 6, 5, 2, "pppppp\npppppp\nppbbpp\npppppp\npppppp\n"},
         RectangleCase{"PenWidthZeroDrawsOnePixel", 0, 0, 4, 3, 0, "pppp..\npbbp..\npppp..\n......\n......\n"}),
-    [](const testing::TestParamInfo<RectangleCase>& info) { return std::string(info.param.Name); });
+    [](const testing::TestParamInfo<RectangleCase>& testInfo) { return std::string(testInfo.param.Name); });
 
 } // namespace
 } // namespace vantrel

@@ -17,7 +17,7 @@ constexpr int Pitch = TBoard::CellPitch;
 
 std::vector<TPixel> Pixels(const TBitmap& bitmap)
 {
-    return {bitmap.Data(), bitmap.Data() + static_cast<std::size_t>(bitmap.Width()) * bitmap.Height()};
+    return {bitmap.Data(), bitmap.Data() + static_cast<std::size_t>(bitmap.Width()) * static_cast<std::size_t>(bitmap.Height())};
 }
 
 std::set<std::pair<int, int>> FuchsiaPixels(const TBitmap& bitmap)

@@ -134,9 +134,9 @@ void PrintTo(const TWorkedCase& c, std::ostream* out)
     *out << c.Name << " " << RuleName(c.Rule);
 }
 
-std::string CaseName(const testing::TestParamInfo<TWorkedCase>& info)
+std::string CaseName(const testing::TestParamInfo<TWorkedCase>& testInfo)
 {
-    return std::string(info.param.Name) + "_" + std::string(RuleName(info.param.Rule));
+    return std::string(testInfo.param.Name) + "_" + std::string(RuleName(testInfo.param.Rule));
 }
 
 class GridSearchWorked : public testing::TestWithParam<TWorkedCase> {

@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BoardFileRefusal,
         RefusalCase{"BadCharacter", "S..\n.Q.\n..G\n", "board.txt:2:2: unknown character 'Q' (a board uses . # S G X s g)"},
         RefusalCase{"NoGoal", "S..\n", "board.txt: no goal (G, g or X)"},
         RefusalCase{"Missing", nullptr, "board.txt: cannot open: No such file or directory"}),
-    [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.Name); });
+    [](const testing::TestParamInfo<RefusalCase>& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST_F(BoardFile, SavesWallsStartAndGoalWithoutThePath)
 {

@@ -153,7 +153,8 @@ private:
     static dev_t DeviceNumber(const std::string& majorMinor)
     {
         const std::size_t comma = majorMinor.find(',');
-        return makedev(std::stoul(majorMinor.substr(0, comma)), std::stoul(majorMinor.substr(comma + 1)));
+        return makedev(static_cast<unsigned>(std::stoul(majorMinor.substr(0, comma))),
+                       static_cast<unsigned>(std::stoul(majorMinor.substr(comma + 1))));
     }
 
     mode_t previousUmask_ = 0;
@@ -256,7 +257,7 @@ const PathKind PathKinds[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, FileWriterPaths, testing::ValuesIn(PathKinds),
-    [](const testing::TestParamInfo<PathKind>& info) { return std::string(info.param.Name); });
+    [](const testing::TestParamInfo<PathKind>& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST_F(FileWriterTest, ExistingFileKeepsItsOwnerAndGroup)
 {
@@ -329,8 +330,8 @@ TEST_P(FileWriterInterruptDeathTest, LeavesNoTemporaryFile)
 INSTANTIATE_TEST_SUITE_P(Signals, FileWriterInterruptDeathTest,
     testing::Values(Interrupt{SIGINT, false}, Interrupt{SIGTERM, false}, Interrupt{SIGHUP, false},
         Interrupt{SIGHUP, true}),
-    [](const testing::TestParamInfo<Interrupt>& info) {
-        return std::string(sigabbrev_np(info.param.Signal)) + (info.param.Ignored ? "Ignored" : "");
+    [](const testing::TestParamInfo<Interrupt>& testInfo) {
+        return std::string(sigabbrev_np(testInfo.param.Signal)) + (testInfo.param.Ignored ? "Ignored" : "");
     });
 
 } // namespace

@@ -70,7 +70,7 @@ const BadBoard BadBoards[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(BoardText, ReadBoardRefuses, testing::ValuesIn(BadBoards),
-    [](const testing::TestParamInfo<BadBoard>& info) { return std::string(info.param.Name); });
+    [](const testing::TestParamInfo<BadBoard>& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST(ReadBoard, AcceptsCrLfAndAMissingFinalNewline)
 {

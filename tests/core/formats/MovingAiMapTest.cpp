@@ -133,7 +133,7 @@ const BadMap BadMaps[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(MapText, ReadMovingAiMapRefuses, testing::ValuesIn(BadMaps),
-    [](const testing::TestParamInfo<BadMap>& info) { return std::string(info.param.Name); });
+    [](const testing::TestParamInfo<BadMap>& testInfo) { return std::string(testInfo.param.Name); });
 
 // A start put on a wall takes the wall away, as a mouse release does; the
 // next scenario on the same board must find the wall back.

@@ -100,7 +100,7 @@ const BadScenario BadScenarios[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(ScenarioText, ReadScenariosRefuses, testing::ValuesIn(BadScenarios),
-    [](const testing::TestParamInfo<BadScenario>& info) { return std::string(info.param.Name); });
+    [](const testing::TestParamInfo<BadScenario>& testInfo) { return std::string(testInfo.param.Name); });
 
 } // namespace
 } // namespace vantrel

@@ -79,7 +79,7 @@ TEST_P(PlateInput, EditsTheBoardByTheMouseRules)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlateInput, testing::ValuesIn(MouseRuleCases()),
-    [](const testing::TestParamInfo<TMouseRuleCase>& info) { return CaseIdentifier(info.param.Name); });
+    [](const testing::TestParamInfo<TMouseRuleCase>& testInfo) { return CaseIdentifier(testInfo.param.Name); });
 
 struct ColourCase {
     const char* Name;
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlateColours,
             clRed, StateEndpoint, true},
         ColourCase{"StartLeavesTheSharedCellStillTheGoal", "press R 20:50; release R 77,287; press L 20:5; release L 77,100", clGreen,
             StateEndpoint, clRed, StateFree, true}),
-    [](const testing::TestParamInfo<ColourCase>& info) { return std::string(info.param.Name); });
+    [](const testing::TestParamInfo<ColourCase>& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST(PlateModel, StartsIdleWithTheTimerOffAndNoPath)
 {

@@ -32,7 +32,7 @@ public:
 
 std::vector<TPixel> Pixels(const TBitmap& bitmap)
 {
-    return {bitmap.Data(), bitmap.Data() + static_cast<std::size_t>(bitmap.Width()) * bitmap.Height()};
+    return {bitmap.Data(), bitmap.Data() + static_cast<std::size_t>(bitmap.Width()) * static_cast<std::size_t>(bitmap.Height())};
 }
 
 // The colour in the middle of a cell's square.

@@ -85,7 +85,7 @@ TEST_P(PathSearchCases, MarksTheExactPath)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PathSearchCases, testing::ValuesIn(testing_support::SearchCases()),
-    [](const testing::TestParamInfo<SearchCase>& info) { return std::string(info.param.Name); });
+    [](const testing::TestParamInfo<SearchCase>& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST_F(BoardSearch, DefaultBoardLinksTheGoalToItsLeftNeighbour)
 {

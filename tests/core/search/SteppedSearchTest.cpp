@@ -143,7 +143,7 @@ TEST_P(SteppedSearchCases, StepsAsFindPathSearches)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SteppedSearchCases, testing::ValuesIn(testing_support::SearchCases()),
-    [](const testing::TestParamInfo<testing_support::TSearchCase>& info) { return std::string(info.param.Name); });
+    [](const testing::TestParamInfo<testing_support::TSearchCase>& testInfo) { return std::string(testInfo.param.Name); });
 
 // Random walls of growing density, start and goal anywhere (also on a wall
 // or on one cell), on boards of several shapes.
