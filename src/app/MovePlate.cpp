@@ -7,6 +7,7 @@
 #include "MouseButton.h"
 #include "PngWriter.h"
 #include "SearchTexts.h"
+#include "WindowTexts.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -124,7 +125,7 @@ void TMovePlate::LayOutControlPanel()
 
     B_Path.setObjectName(QStringLiteral("B_Path"));
     B_Path.setGeometry(30, 18, 73, 67);
-    B_Path.setText(QStringLiteral("find Path"));
+    B_Path.setText(QString::fromUtf8(FindPathCaption));
     B_Path.setFocusPolicy(Qt::StrongFocus);
     // Return and Enter press the button as Space does.
     B_Path.setAutoDefault(true);
@@ -139,7 +140,7 @@ void TMovePlate::LayOutHelpTexts()
 {
     GroupBox1.setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1.setGeometry(108, 12, 259, 73);
-    GroupBox1.setTitle(QStringLiteral("Bedienung:"));
+    GroupBox1.setTitle(QString::fromUtf8(HelpGroupTitle));
     GroupBox1.setFont(WindowFont(GroupBoxFontPixels));
     // The help texts are drawn in the system's window-background colour.
     const QColor textColour = palette().color(QPalette::Base);
@@ -147,13 +148,13 @@ void TMovePlate::LayOutHelpTexts()
     SetPaletteColor(GroupBox1, QPalette::Text, textColour);
 
     Label1.setObjectName(QStringLiteral("Label1"));
-    PlaceLabel(Label1, QStringLiteral("linke Maustaste : Startpunkt versetzen"), {74, 12});
+    PlaceLabel(Label1, QString::fromUtf8(HelpGroupLines[0]), {74, 12});
     Label2.setObjectName(QStringLiteral("Label2"));
-    PlaceLabel(Label2, QStringLiteral("rechte Maustaste : Zielpunkt versetzen"), {66, 24});
+    PlaceLabel(Label2, QString::fromUtf8(HelpGroupLines[1]), {66, 24});
     Label3.setObjectName(QStringLiteral("Label3"));
-    PlaceLabel(Label3, QStringLiteral("mittlere Maustaste : Wand zeichnen"), {60, 42});
+    PlaceLabel(Label3, QString::fromUtf8(HelpGroupLines[2]), {60, 42});
     Label4.setObjectName(QStringLiteral("Label4"));
-    PlaceLabel(Label4, QString::fromUtf8(u8"mittlere Maustaste + Shift : Wand l\u00f6schen"), {29, 54});
+    PlaceLabel(Label4, QString::fromUtf8(HelpGroupLines[3]), {29, 54});
 }
 
 // A label takes the size of its text and keeps its laid-out place, unless
@@ -183,11 +184,11 @@ void TMovePlate::LayOutSearchControls()
         SetPaletteColor(control, QPalette::WindowText, textColour);
     };
     place(ShowSearchBox, "ShowSearchBox", {378, 8, 92, 20}, u8"Geschlossene Zellen grau, offene türkis (Taste V)");
-    ShowSearchBox.setText(QStringLiteral("Suche zeigen"));
+    ShowSearchBox.setText(QString::fromUtf8(ShowSearchCaption));
     place(StepButton, "StepButton", {474, 6, 56, 24}, u8"Ein Schritt der Suche (Taste N)");
-    StepButton.setText(QStringLiteral("Schritt"));
+    StepButton.setText(QString::fromUtf8(StepCaption));
     place(PlayButton, "PlayButton", {534, 6, 56, 24}, u8"Schritte nacheinander, noch einmal: Pause (Taste P); Esc: zu Ende");
-    PlayButton.setText(QStringLiteral("Ablauf"));
+    PlayButton.setText(QString::fromUtf8(PlayCaption));
     PlayButton.setCheckable(true);
     place(SpeedSlider, "SpeedSlider", {596, 8, 104, 20}, u8"Tempo: Schritte je Sekunde");
     SpeedSlider.setRange(0, PlaySpeedNotches);
@@ -230,7 +231,7 @@ void TMovePlate::ConnectSearchControls()
     connect(&PlayButton, &QPushButton::clicked, this, &TMovePlate::TogglePlaying);
     connect(&SpeedSlider, &QSlider::valueChanged, this, [this](int notch) {
         model_->SetPlaySpeed(PlaySpeedAtNotch(notch));
-        SpeedLabel.setText(QString::number(model_->PlaySpeed()) + QStringLiteral(" /s"));
+        SpeedLabel.setText(QString::fromStdString(PlaySpeedText(model_->PlaySpeed())));
     });
     connect(&PlayTimer, &QTimer::timeout, this, &TMovePlate::PlayTimerTimer);
     AddKey(Qt::Key_V, std::bind_front(&TMovePlate::ToggleShowSearch, this));
@@ -464,8 +465,8 @@ bool TMovePlate::OpenBoardFile(const QString& path)
     TBoard board;
     if (const auto error = LoadBoardFile(LocalPath(path), model_->Board.RowCount, model_->Board.ColCount, board)) {
         dialogs_->ShowError(this,
-            QString::fromUtf8(u8"Das Brett „%1“ kann nicht geöffnet werden:\n%2")
-                .arg(FileNameOf(path), QString::fromStdString(PlacedMessage(LocalPath(path), *error))));
+            QString::fromStdString(
+                BoardOpenFailedText(FileNameOf(path).toStdString(), PlacedMessage(LocalPath(path), *error))));
         return false;
     }
     ShowOpenedBoard(board, path);

@@ -1,5 +1,7 @@
 #include "OpenListModel.h"
 
+#include "WindowTexts.h"
+
 #include <QBrush>
 #include <QColor>
 #include <QFont>
@@ -87,8 +89,10 @@ QVariant TOpenListModel::headerData(int section, Qt::Orientation orientation, in
 {
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
         return {};
-    static const char* const Titles[ColumnCount] = {"Platz", "Zeile", "Spalte", "G", "H", "F"};
-    return section >= 0 && section < ColumnCount ? QString::fromLatin1(Titles[section]) : QVariant();
+    static_assert(OpenListColumnTitles.size() == static_cast<std::size_t>(ColumnCount));
+    return section >= 0 && section < ColumnCount
+        ? QString::fromUtf8(OpenListColumnTitles[static_cast<std::size_t>(section)])
+        : QVariant();
 }
 
 } // namespace vantrel

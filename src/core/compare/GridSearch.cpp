@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <numbers>
 #include <stdexcept>
@@ -279,7 +280,11 @@ TGridSearch::TOpenEntry TGridSearch::OpenEntry(std::uint32_t cell, TStepCounts k
     // From the counts, so that equal keys are equal numbers.
     const double keyValue = CostValue<Rule>(key);
     const std::uint32_t tie = Algorithm == TGridAlgorithm::AStar ? EstimateRank<Rule>(CostValue<Rule>(estimate)) : 0;
-    return (TOpenEntry(std::bit_cast<std::uint64_t>(keyValue)) << 64) | ((std::uint64_t{tie} << 32) | cell);
+    // A key is never negative, so its bits order as the value does.
+    std::uint64_t keyBits = 0;
+    static_assert(sizeof keyBits == sizeof keyValue);
+    std::memcpy(&keyBits, &keyValue, sizeof keyBits);
+    return (TOpenEntry(keyBits) << 64) | ((std::uint64_t{tie} << 32) | cell);
 }
 
 // A* and Dijkstra take their keys out in an order that never falls, and the

@@ -1,0 +1,86 @@
+#include "WebPlate.h"
+
+#include "PageBoard.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace vantrel {
+
+TWebPlate::TWebPlate()
+    : rgba_(static_cast<std::size_t>(ImageWidth) * ImageHeight * 4)
+    , model_(ImageWidth, ImageHeight, this)
+{
+}
+
+int TWebPlate::TakeChanges()
+{
+    const int changes = changes_;
+    changes_ = 0;
+    return changes;
+}
+
+std::string TWebPlate::OpenBoardText(const std::string& text)
+{
+    TBoard board;
+    std::string reason = ReadPageBoard(text, model_.Board.RowCount, model_.Board.ColCount, board);
+    if (!reason.empty())
+        return reason;
+    model_.LoadBoard(board);
+    changes_ |= BoardChanged;
+    return {};
+}
+
+void TWebPlate::ShowBitmap(const TBitmap& bitmap)
+{
+    CopyPixels(bitmap, 0, 0, ImageWidth, ImageHeight);
+}
+
+void TWebPlate::SetTimerEnabled(bool)
+{
+    changes_ |= TimersChanged;
+}
+
+void TWebPlate::ShowBitmapParts(const TBitmap& bitmap, const std::vector<TRect>& parts)
+{
+    for (const TRect& part : parts)
+        CopyPixels(bitmap, part.Left, part.Top, part.Width, part.Height);
+}
+
+void TWebPlate::SetPlayTimerEnabled(bool enabled, int intervalMs)
+{
+    playTimerEnabled_ = enabled;
+    playIntervalMs_ = intervalMs;
+    changes_ |= TimersChanged;
+}
+
+void TWebPlate::SearchChanged()
+{
+    changes_ |= SearchTextChanged;
+}
+
+void TWebPlate::BoardEdited()
+{
+    changes_ |= BoardChanged;
+}
+
+// 0xFFRRGGBB words to R, G, B, A bytes, within the image. Called while the
+// model is still being made, so it reads only the bitmap it is given.
+void TWebPlate::CopyPixels(const TBitmap& bitmap, int left, int top, int width, int height)
+{
+    const int right = std::min({left + width, ImageWidth, bitmap.Width()});
+    const int bottom = std::min({top + height, ImageHeight, bitmap.Height()});
+    for (int y = std::max(top, 0); y < bottom; ++y) {
+        for (int x = std::max(left, 0); x < right; ++x) {
+            const TPixel pixel = bitmap.Pixel(x, y);
+            const std::size_t at = (static_cast<std::size_t>(y) * ImageWidth + static_cast<std::size_t>(x)) * 4;
+            rgba_[at] = static_cast<std::uint8_t>(pixel >> 16);
+            rgba_[at + 1] = static_cast<std::uint8_t>(pixel >> 8);
+            rgba_[at + 2] = static_cast<std::uint8_t>(pixel);
+            rgba_[at + 3] = 0xFF;
+        }
+    }
+    changes_ |= PictureChanged;
+}
+
+} // namespace vantrel

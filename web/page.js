@@ -1,0 +1,393 @@
+"use strict";
+
+// The page only turns browser events into the model's calls and shows what
+// the model paints and says; every rule lives in the C++ core.
+(function () {
+    const byId = (id) => document.getElementById(id);
+    const canvas = byId("board");
+    const context = canvas.getContext("2d");
+
+    // Mouse buttons as the browser numbers them: 0 left, 1 middle, 2 right.
+    // A touch tool acts as the matching button: a tap as its release, a drag
+    // with a wall tool as a held middle button.
+    const toolPresses = {
+        start: { button: 0, shift: false },
+        goal: { button: 2, shift: false },
+        wall: { button: 1, shift: false },
+        erase: { button: 1, shift: true },
+    };
+
+    function showMessage(text) {
+        const box = byId("message");
+        box.textContent = text;
+        box.hidden = text === "";
+    }
+
+    function boardPoint(event) {
+        const frame = canvas.getBoundingClientRect();
+        return {
+            x: Math.floor(((event.clientX - frame.left) * canvas.width) / frame.width),
+            y: Math.floor(((event.clientY - frame.top) * canvas.height) / frame.height),
+        };
+    }
+
+    function download(blob, name) {
+        const link = document.createElement("a");
+        link.href = URL.createObjectURL(blob);
+        link.download = name;
+        link.click();
+        setTimeout(() => URL.revokeObjectURL(link.href), 0);
+    }
+
+    function fillTexts(texts) {
+        document.title = texts.title;
+        byId("find-path").textContent = texts.findPath;
+        const group = byId("help-group");
+        group.querySelector("legend").textContent = texts.helpTitle;
+        for (const line of texts.helpLines) {
+            const row = document.createElement("div");
+            row.textContent = line;
+            group.appendChild(row);
+        }
+        byId("show-search").nextElementSibling.textContent = texts.showSearch;
+        byId("step").textContent = texts.step;
+        byId("play").textContent = texts.play;
+        ["tool-start", "tool-goal", "tool-wall", "tool-erase"].forEach((id, index) => {
+            byId(id).textContent = texts.tools[index];
+        });
+        byId("open-file").nextElementSibling.textContent = texts.openFile;
+        byId("save-file").textContent = texts.saveFile;
+        byId("save-png").textContent = texts.savePng;
+        const panel = byId("open-list-panel");
+        panel.querySelector("h2").textContent = texts.openList;
+        panel.querySelector(".hint").textContent = texts.openListHint;
+        const head = panel.querySelector("thead tr");
+        for (const title of texts.openListColumns) {
+            const cell = document.createElement("th");
+            cell.textContent = title;
+            head.appendChild(cell);
+        }
+        byId("help-dialog").querySelector("pre").textContent = texts.help;
+    }
+
+    function startPage(module) {
+        const plate = new module.WebPlate();
+        const width = plate.width();
+        const height = plate.height();
+        let strokeTimer = null;
+        let playTimer = null;
+        let playInterval = 0;
+        let playClock = 0;
+        let pointer = null;
+        let touch = null;
+        let tool = "start";
+        const heldButtons = new Set();
+
+        function paint() {
+            const bytes = plate.pixels();
+            const pixels = new Uint8ClampedArray(bytes.buffer, bytes.byteOffset, bytes.length);
+            context.putImageData(new ImageData(pixels, width, height), 0, 0);
+        }
+
+        function showCellText() {
+            byId("cell-info").textContent = pointer ? plate.cellText(pointer.x, pointer.y) : "";
+        }
+
+        function showOpenList() {
+            const panel = byId("open-list-panel");
+            if (panel.hidden) {
+                return;
+            }
+            const body = byId("open-list").tBodies[0];
+            const rows = plate.openListRows();
+            body.replaceChildren(
+                ...rows.map((values, index) => {
+                    const row = document.createElement("tr");
+                    row.className = plate.stepping() && index === rows.length - 1 ? "next" : "";
+                    for (const value of values) {
+                        const cell = document.createElement("td");
+                        cell.textContent = value;
+                        row.appendChild(cell);
+                    }
+                    return row;
+                })
+            );
+        }
+
+        function showSearchState() {
+            byId("show-search").checked = plate.showSearch();
+            byId("play").setAttribute("aria-pressed", String(plate.playing()));
+            byId("status").textContent = plate.statusText();
+            byId("speed").value = plate.speedNotch();
+            byId("speed-text").textContent = plate.speedText();
+            showCellText();
+            showOpenList();
+        }
+
+        let writtenFragment = "";
+
+        function writeLink() {
+            const fragment = "#" + plate.link();
+            writtenFragment = fragment;
+            try {
+                history.replaceState(null, "", fragment);
+            } catch (error) {
+                location.hash = fragment;
+            }
+        }
+
+        function syncStrokeTimer() {
+            if (plate.timerEnabled() && strokeTimer === null) {
+                strokeTimer = setInterval(() => act(() => plate.timerTick()), 1);
+            } else if (!plate.timerEnabled() && strokeTimer !== null) {
+                clearInterval(strokeTimer);
+                strokeTimer = null;
+            }
+        }
+
+        function syncPlayTimer() {
+            const wanted = plate.playTimerEnabled() ? plate.playIntervalMs() : 0;
+            if (wanted === playInterval) {
+                return;
+            }
+            if (playTimer !== null) {
+                clearInterval(playTimer);
+                playTimer = null;
+            } else {
+                playClock = performance.now();
+            }
+            playInterval = wanted;
+            if (wanted > 0) {
+                playTimer = setInterval(() => {
+                    const now = performance.now();
+                    const elapsed = now - playClock;
+                    playClock = now;
+                    act(() => plate.playTick(elapsed));
+                }, wanted);
+            }
+        }
+
+        // Every call into the model ends here: the page shows what changed.
+        function act(call) {
+            call();
+            const changes = plate.takeChanges();
+            if (changes & module.PictureChanged) {
+                paint();
+            }
+            if (changes & module.SearchTextChanged) {
+                showSearchState();
+            }
+            if (changes & module.BoardChanged) {
+                writeLink();
+            }
+            syncStrokeTimer();
+            syncPlayTimer();
+        }
+
+        function openBoardText(text, name) {
+            let reason = "";
+            act(() => {
+                reason = plate.openBoardText(text);
+            });
+            showMessage(reason === "" ? "" : module.boardOpenFailedText(name, reason));
+        }
+
+        function openFile(file) {
+            file.slice(0, module.maxBoardBytes() + 1)
+                .text()
+                .then((text) => openBoardText(text, file.name));
+        }
+
+        function openLink() {
+            if (location.hash.length <= 1 || location.hash === writtenFragment) {
+                return;
+            }
+            let fragment;
+            try {
+                fragment = decodeURIComponent(location.hash.slice(1));
+            } catch (error) {
+                fragment = "";
+            }
+            let reason = "";
+            act(() => {
+                reason = plate.openLink(fragment);
+            });
+            showMessage(reason);
+        }
+
+        const actions = {
+            "find-path": () => act(() => plate.findPath()),
+            "show-search": () => act(() => plate.setShowSearch(!plate.showSearch())),
+            step: () => act(() => plate.step()),
+            play: () => act(() => plate.setPlaying(!plate.playing())),
+            finish: () => act(() => plate.finish()),
+            "open-list": () => {
+                const panel = byId("open-list-panel");
+                panel.hidden = !panel.hidden;
+                showOpenList();
+            },
+            "next-comparison": () => act(() => plate.nextComparison()),
+            "shade-comparison": () => act(() => plate.setShadeComparison(!plate.shadeComparison())),
+            help: () => byId("help-dialog").showModal(),
+            "open-file": () => byId("open-file").click(),
+            "save-file": () => download(new Blob([plate.boardText()], { type: "text/plain" }), "board.txt"),
+            "save-png": () => canvas.toBlob((blob) => download(blob, "board.png"), "image/png"),
+        };
+
+        function connectControls() {
+            byId("find-path").addEventListener("click", actions["find-path"]);
+            byId("show-search").addEventListener("change", (event) => {
+                act(() => plate.setShowSearch(event.target.checked));
+            });
+            byId("step").addEventListener("click", actions.step);
+            byId("play").addEventListener("click", actions.play);
+            const speed = byId("speed");
+            speed.max = module.speedNotches();
+            speed.addEventListener("input", () => {
+                act(() => plate.setSpeedNotch(Number(speed.value)));
+                byId("speed-text").textContent = plate.speedText();
+            });
+            byId("save-file").addEventListener("click", actions["save-file"]);
+            byId("save-png").addEventListener("click", actions["save-png"]);
+            byId("open-file").addEventListener("change", (event) => {
+                const input = event.target;
+                if (input.files.length === 1) {
+                    openFile(input.files[0]);
+                }
+                input.value = "";
+            });
+            for (const button of document.querySelectorAll("#touch-tools button")) {
+                button.addEventListener("click", () => chooseTool(button.dataset.tool));
+            }
+        }
+
+        function chooseTool(chosen) {
+            tool = chosen;
+            for (const button of document.querySelectorAll("#touch-tools button")) {
+                button.setAttribute("aria-pressed", String(button.dataset.tool === tool));
+            }
+        }
+
+        function trackPointer(event) {
+            const at = boardPoint(event);
+            pointer = at.x >= 0 && at.y >= 0 && at.x < width && at.y < height ? at : null;
+            return at;
+        }
+
+        // A press over the board holds its button until released anywhere,
+        // as the window grabs the mouse.
+        function connectMouse() {
+            canvas.addEventListener("mousedown", (event) => {
+                if (event.button > 2) {
+                    return;
+                }
+                event.preventDefault();
+                heldButtons.add(event.button);
+                act(() => plate.mouseDown(event.button, event.shiftKey, event.ctrlKey));
+            });
+            window.addEventListener("mousemove", (event) => {
+                if (event.target !== canvas && heldButtons.size === 0) {
+                    return;
+                }
+                const at = trackPointer(event);
+                act(() => plate.mouseMove(at.x, at.y));
+                showCellText();
+            });
+            window.addEventListener("mouseup", (event) => {
+                if (!heldButtons.delete(event.button)) {
+                    return;
+                }
+                const at = boardPoint(event);
+                act(() => plate.mouseUp(event.button, at.x, at.y));
+            });
+            canvas.addEventListener("mouseleave", () => {
+                pointer = null;
+                showCellText();
+            });
+            canvas.addEventListener("contextmenu", (event) => event.preventDefault());
+            canvas.addEventListener("auxclick", (event) => event.preventDefault());
+        }
+
+        // Touch and pen: one contact at a time, acting with the chosen tool.
+        function connectTouch() {
+            canvas.addEventListener("pointerdown", (event) => {
+                if (event.pointerType === "mouse" || touch !== null) {
+                    return;
+                }
+                event.preventDefault();
+                canvas.setPointerCapture(event.pointerId);
+                touch = { id: event.pointerId, press: toolPresses[tool] };
+                const at = trackPointer(event);
+                act(() => {
+                    plate.mouseMove(at.x, at.y);
+                    plate.mouseDown(touch.press.button, touch.press.shift, false);
+                });
+            });
+            canvas.addEventListener("pointermove", (event) => {
+                if (touch === null || event.pointerId !== touch.id) {
+                    return;
+                }
+                const at = trackPointer(event);
+                act(() => plate.mouseMove(at.x, at.y));
+                showCellText();
+            });
+            const endTouch = (event) => {
+                if (touch === null || event.pointerId !== touch.id) {
+                    return;
+                }
+                const at = boardPoint(event);
+                const button = touch.press.button;
+                touch = null;
+                act(() => {
+                    plate.mouseMove(at.x, at.y);
+                    plate.mouseUp(button, at.x, at.y);
+                });
+            };
+            canvas.addEventListener("pointerup", endTouch);
+            canvas.addEventListener("pointercancel", endTouch);
+        }
+
+        function connectKeys() {
+            document.addEventListener("keydown", (event) => {
+                if (event.altKey || event.metaKey || byId("help-dialog").open) {
+                    return;
+                }
+                // Space and Enter keep their meaning on a focused control.
+                const onControl = event.target.closest && event.target.closest("button, input, label, a");
+                if ((event.key === " " || event.key === "Enter") && onControl) {
+                    return;
+                }
+                const action = module.keyAction(event.key, event.shiftKey, event.ctrlKey);
+                if (action !== "") {
+                    event.preventDefault();
+                    actions[action]();
+                }
+            });
+        }
+
+        function connectDrops() {
+            window.addEventListener("dragover", (event) => event.preventDefault());
+            window.addEventListener("drop", (event) => {
+                event.preventDefault();
+                const files = event.dataTransfer.files;
+                if (files.length === 1) {
+                    openFile(files[0]);
+                }
+            });
+        }
+
+        fillTexts(module.pageTexts());
+        connectControls();
+        connectMouse();
+        connectTouch();
+        connectKeys();
+        connectDrops();
+        chooseTool(tool);
+        window.addEventListener("hashchange", openLink);
+        act(() => {});
+        openLink();
+        document.body.dataset.ready = "1";
+    }
+
+    VantrelModule().then(startPage);
+})();
