@@ -318,9 +318,12 @@
                 canvas.setPointerCapture(event.pointerId);
                 touch = { id: event.pointerId, press: toolPresses[tool] };
                 const at = trackPointer(event);
+                // A finger's first move may come with its press: the cell
+                // touched first takes its tick at once.
                 act(() => {
                     plate.mouseMove(at.x, at.y);
                     plate.mouseDown(touch.press.button, touch.press.shift, false);
+                    plate.timerTick();
                 });
             });
             canvas.addEventListener("pointermove", (event) => {

@@ -1,0 +1,67 @@
+// Writes the board picture the window's model shows after a board file is
+// opened and the given actions are taken, as a PNG: the expected pictures of
+// the page's test where the tool draws none (a stepped search shown, a
+// comparison). BOARD "default" keeps the board the window starts with,
+// unsearched.
+//   vantrel-page-picture BOARD OUT.png [show|step|compare|shade]...
+
+#include "Board.h"
+#include "BoardFile.h"
+#include "FileWriter.h"
+#include "PlateModel.h"
+#include "PngWriter.h"
+
+#include <cstdio>
+#include <span>
+#include <string>
+
+namespace {
+
+constexpr int ImageWidth = 758;
+constexpr int ImageHeight = 458;
+
+bool TakeAction(vantrel::TPlateModel& model, const std::string& action)
+{
+    if (action == "show")
+        model.SetShowSearch(true);
+    else if (action == "step")
+        model.StepSearch();
+    else if (action == "compare")
+        model.ChooseNextComparison();
+    else if (action == "shade")
+        model.SetShadeComparison(!model.ShadeComparison());
+    else
+        return false;
+    return true;
+}
+
+int Fail(const std::string& message)
+{
+    std::fprintf(stderr, "vantrel-page-picture: %s\n", message.c_str());
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::span<char*> args(argv, static_cast<std::size_t>(argc));
+    if (args.size() < 3)
+        return Fail("usage: vantrel-page-picture BOARD OUT.png [show|step|compare|shade]...");
+    vantrel::TPlateModel model(ImageWidth, ImageHeight);
+    if (const std::string boardPath = args[1]; boardPath != "default") {
+        vantrel::TBoard board;
+        if (const auto error = vantrel::LoadBoardFile(boardPath, model.Board.RowCount, model.Board.ColCount, board))
+            return Fail(vantrel::PlacedMessage(boardPath, *error));
+        model.LoadBoard(board);
+    }
+    for (const char* action : args.subspan(3)) {
+        if (!TakeAction(model, action))
+            return Fail(std::string("unknown action ") + action);
+    }
+    const vantrel::TBitmap& picture = model.BoardBitmap;
+    if (const auto error = vantrel::WriteFileSafely(
+            args[2], [&picture](const vantrel::TByteSink& sink) { return vantrel::WritePng(picture, sink); }))
+        return Fail(*error);
+    return 0;
+}

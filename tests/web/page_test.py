@@ -1,0 +1,303 @@
+"""The web page in headless Chromium, driven by real input events: its
+canvas shows, pixel for pixel, the picture vantrel-cli --png draws for the
+same board (or, where the tool draws none, the window's model).
+
+usage: page_test.py SITE_DIR VANTREL_CLI PAGE_PICTURE WORK_DIR
+"""
+
+import base64
+import functools
+import hashlib
+import http.server
+import pathlib
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import unittest
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+
+import pictures
+
+ROWS, COLUMNS = 33, 54
+PITCH = 14
+DEFAULT_START, DEFAULT_GOAL = (20, 5), (20, 50)
+DEFAULT_WALLS = frozenset((row, 30) for row in range(10, 31))
+SHIFT, CTRL = 8, 2  # DevTools modifier bits
+BUTTON_BITS = {"left": 1, "right": 2, "middle": 4}
+PAGE_IDS = ("board find-path show-search step play speed status cell-info open-list tool-start tool-goal "
+            "tool-wall tool-erase open-file save-file save-png").split()
+
+SITE, CLI, PAGE_PICTURE, WORK = (pathlib.Path(arg).resolve() for arg in sys.argv[1:5])
+
+
+def board_text(start=DEFAULT_START, goal=DEFAULT_GOAL, walls=DEFAULT_WALLS):
+    def character(place):
+        if place == start:
+            return "s" if place in walls else "S"
+        if place == goal:
+            return "g" if place in walls else "G"
+        return "#" if place in walls else "."
+
+    return "".join("".join(character((r, c)) for c in range(COLUMNS)) + "\n" for r in range(ROWS))
+
+
+def write_work_file(name, content):
+    path = WORK / name
+    path.write_bytes(content if isinstance(content, bytes) else content.encode())
+    return path
+
+
+def cli_picture(text):
+    """The tool's picture of the board after its search."""
+    png = WORK / "expected.png"
+    subprocess.run([str(CLI), "--png", str(png), str(write_work_file("expected.txt", text))],
+                   check=True, stdout=subprocess.DEVNULL)
+    return pictures.read_png(png)
+
+
+def model_picture(text, *actions):
+    """The window's model's picture after opening the board (or, for None,
+    of the start) and taking the actions."""
+    png = WORK / "expected-model.png"
+    board = "default" if text is None else str(write_work_file("expected-model.txt", text))
+    subprocess.run([str(PAGE_PICTURE), board, str(png), *actions], check=True)
+    return pictures.read_png(png)
+
+
+class QuietSite(http.server.SimpleHTTPRequestHandler):
+    requested = []
+
+    def log_message(self, *args):
+        QuietSite.requested.append(self.path)
+
+
+class PageTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        handler = functools.partial(QuietSite, directory=str(SITE))
+        cls.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        threading.Thread(target=cls.server.serve_forever, daemon=True).start()
+        cls.base = f"http://127.0.0.1:{cls.server.server_address[1]}/"
+        options = webdriver.ChromeOptions()
+        options.binary_location = "/usr/bin/chromium"
+        for flag in ("--headless=new --no-sandbox --disable-gpu --force-device-scale-factor=1 "
+                     "--disable-background-networking --disable-component-update --disable-sync "
+                     "--no-first-run --window-size=1000,900").split():
+            options.add_argument(flag)
+        cls.profile = tempfile.TemporaryDirectory()
+        options.add_argument("--user-data-dir=" + cls.profile.name)
+        cls.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        cls.server.shutdown()
+        cls.profile.cleanup()
+
+    # --- the page
+
+    def open_page(self, address=None):
+        self.driver.get("about:blank")
+        self.driver.get(address or self.base)
+        for _ in range(100):
+            if self.driver.execute_script("return document.body && document.body.dataset.ready") == "1":
+                return
+            time.sleep(0.05)
+        self.fail("the page never became ready")
+
+    def canvas_picture(self):
+        width, height, url = self.driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            const canvas = document.getElementById('board');
+            const bytes = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+            const reader = new FileReader();
+            reader.onload = () => done([canvas.width, canvas.height, reader.result]);
+            reader.readAsDataURL(new Blob([bytes]));""")
+        rgba = base64.b64decode(url.split(",", 1)[1])
+        return pictures.Picture(width, height, pictures.rgb_from_rgba(rgba))
+
+    def canvas_digest(self):
+        return self.driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            const canvas = document.getElementById('board');
+            const bytes = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+            crypto.subtle.digest('SHA-256', bytes).then((digest) => done([canvas.width, canvas.height,
+                Array.from(new Uint8Array(digest), (b) => b.toString(16).padStart(2, '0')).join('')]));""")
+
+    def assertShows(self, expected, what):
+        """Compares digests first: reading the whole canvas back is slow."""
+        width, height, digest = self.canvas_digest()
+        self.assertEqual((width, height), (expected.width, expected.height), what)
+        if digest == hashlib.sha256(pictures.rgba_from_rgb(expected.rgb)).hexdigest():
+            return
+        difference = pictures.first_difference(self.canvas_picture(), expected)
+        self.fail(f"{what}: the canvas differs from the expected picture at {difference}")
+
+    def text_of(self, element_id):
+        return self.driver.execute_script(f"return document.getElementById('{element_id}').textContent")
+
+    def message(self):
+        return self.driver.execute_script(
+            "const box = document.getElementById('message'); return box.hidden ? '' : box.textContent")
+
+    def fragment(self):
+        return self.driver.execute_script("return decodeURIComponent(location.hash)")
+
+    # --- real input through the DevTools protocol
+
+    def client_point(self, cell):
+        frame = self.driver.execute_script(
+            "const r = document.getElementById('board').getBoundingClientRect(); return [r.left, r.top];")
+        row, column = cell
+        return frame[0] + column * PITCH + 7.5, frame[1] + row * PITCH + 7.5
+
+    def mouse(self, kind, cell, button="none", held=0, modifiers=0):
+        x, y = self.client_point(cell)
+        self.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
+            "type": kind, "x": x, "y": y, "button": button, "buttons": held, "modifiers": modifiers,
+            "clickCount": 1 if kind != "mouseMoved" else 0})
+
+    def release_over(self, cell, button):
+        self.mouse("mouseMoved", cell)
+        self.mouse("mousePressed", cell, button, BUTTON_BITS[button])
+        self.mouse("mouseReleased", cell, button)
+
+    def stroke(self, cells, button="middle", modifiers=0):
+        """Pressed on the first cell, resting on each long enough for the
+        stroke's timer, released on the last."""
+        bits = BUTTON_BITS[button]
+        self.mouse("mouseMoved", cells[0])
+        self.mouse("mousePressed", cells[0], button, bits, modifiers)
+        for cell in cells:
+            self.mouse("mouseMoved", cell, button, bits, modifiers)
+            time.sleep(0.04)
+        self.mouse("mouseReleased", cells[-1], button, 0, modifiers)
+
+    def touch(self, cells):
+        for index, cell in enumerate(cells):
+            x, y = self.client_point(cell)
+            kind = "touchStart" if index == 0 else "touchMove"
+            self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
+                "type": kind, "touchPoints": [{"x": x, "y": y, "id": 1}]})
+            time.sleep(0.04)
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+    def keys(self, text):
+        ActionChains(self.driver).send_keys(text).perform()
+
+    def open_file(self, path):
+        self.driver.find_element("id", "open-file").send_keys(str(path))
+        time.sleep(0.2)
+
+    # --- the cases
+
+    def test_page_as_the_window(self):
+        self.open_page()
+        self.assertEqual(self.driver.title, "Vantrel Pathfinding")
+        missing = [i for i in PAGE_IDS if not self.driver.execute_script(f"return !!document.getElementById('{i}')")]
+        self.assertEqual(missing, [])
+        self.assertShows(model_picture(None), "loading")
+        self.assertIn("Bedienung:", self.text_of("help-group"))
+        self.assertIn("mittlere Maustaste + Shift : Wand l\u00f6schen", self.text_of("help-group"))
+        self.assertEqual(self.text_of("find-path"), "find Path")
+
+    def test_mouse_edits(self):
+        walls_drawn = {(3, c) for c in range(3, 13)}
+        erased = {(r, 30) for r in range(12, 17)}
+        ctrl_drawn = {(8, c) for c in range(20, 26)}
+        cases = [
+            ("left release", lambda: self.release_over((5, 10), "left"), board_text(start=(5, 10))),
+            ("right release", lambda: self.release_over((25, 40), "right"), board_text(goal=(25, 40))),
+            ("middle stroke", lambda: self.stroke(sorted(walls_drawn)), board_text(walls=DEFAULT_WALLS | walls_drawn)),
+            ("Shift erasing", lambda: self.stroke(sorted(erased), modifiers=SHIFT), board_text(walls=DEFAULT_WALLS - erased)),
+            ("Ctrl+left stroke", lambda: self.stroke(sorted(ctrl_drawn), "left", CTRL),
+             board_text(walls=DEFAULT_WALLS | ctrl_drawn)),
+        ]
+        for what, act, expected in cases:
+            with self.subTest(what):
+                self.open_page()
+                act()
+                time.sleep(0.05)
+                self.assertShows(cli_picture(expected), what)
+                self.assertEqual(self.fragment(), "#board=" + expected.rstrip("\n").replace("\n", "/"), what)
+
+    def test_touch_tools(self):
+        self.open_page()
+        self.driver.find_element("id", "tool-wall").click()
+        drawn = [(12, 8), (12, 9), (12, 10), (13, 10)]
+        self.touch(drawn)
+        self.driver.find_element("id", "tool-goal").click()
+        self.touch([(2, 2)])
+        time.sleep(0.05)
+        self.assertShows(cli_picture(board_text(goal=(2, 2), walls=DEFAULT_WALLS | set(drawn))), "touch")
+
+    def test_search_views(self):
+        self.open_page()
+        self.driver.find_element("id", "show-search").click()
+        self.keys("nnnnnnn")
+        self.assertShows(model_picture(None, "show", *["step"] * 7), "Suche zeigen and N seven times")
+        self.assertIn("7", self.text_of("status"))
+        self.keys("l")
+        rows = self.driver.execute_script("return document.querySelectorAll('#open-list tbody tr').length")
+        self.assertGreater(rows, 0)
+        self.open_page()
+        self.keys("a")
+        self.assertShows(model_picture(None, "compare"), "comparison with A")
+
+    def test_board_files(self):
+        text = board_text(start=(0, 0), goal=(32, 53), walls={(r, 10) for r in range(0, 30)})
+        self.open_page()
+        self.open_file(write_work_file("board.txt", text))
+        expected = cli_picture(text)
+        self.assertShows(expected, "opening a board file")
+        self.assertEqual(self.message(), "")
+        bad_files = [
+            ("junk.txt", b"\x00\x01 hello\nworld"),
+            ("empty.txt", b""),
+            ("small.txt", "S.G\n...\n"),
+            ("two-starts.txt", board_text().replace(".", "S", 1)),
+        ]
+        for name, content in bad_files:
+            with self.subTest(name):
+                before = self.fragment()
+                self.open_file(write_work_file(name, content))
+                self.assertIn(f"Das Brett \u201e{name}\u201c kann nicht ge\u00f6ffnet werden", self.message())
+                self.assertShows(expected, f"after {name}")
+                self.assertEqual(self.fragment(), before)
+
+    def test_links(self):
+        text = board_text(start=(1, 1), goal=(30, 50), walls={(15, c) for c in range(0, 50)})
+        link = "#board=" + text.rstrip("\n").replace("\n", "/")
+        self.open_page(self.base + link)
+        self.assertShows(cli_picture(text), "opening a shared link")
+        self.assertEqual(self.message(), "")
+        for broken in ("#board=S.G", "#nothing", "#board=" + "x" * 20, "#board=%E0%A4%A"):
+            with self.subTest(broken):
+                self.open_page(self.base + broken)
+                self.assertIn("Der Link tr\u00e4gt kein", self.message())
+                self.assertShows(model_picture(None), f"after {broken}")
+
+    def test_single_file(self):
+        self.open_page((SITE / "vantrel.html").as_uri())
+        self.assertShows(model_picture(None), "the self-contained file")
+        self.release_over((5, 10), "left")
+        self.assertShows(cli_picture(board_text(start=(5, 10))), "a release in the self-contained file")
+
+    def test_zz_only_own_files_requested(self):
+        own = {"/", "/index.html", "/page.css", "/page.js", "/vantrel.js", "/vantrel.wasm"}
+        foreign = {path for path in QuietSite.requested if path.split("#")[0].split("?")[0] not in own}
+        self.assertEqual(foreign, set())
+        self.open_page()
+        names = self.driver.execute_script(
+            "return performance.getEntriesByType('resource').map(e => e.name)")
+        self.assertTrue(all(name.startswith(self.base) for name in names), names)
+
+
+if __name__ == "__main__":
+    WORK.mkdir(parents=True, exist_ok=True)
+    unittest.main(argv=[sys.argv[0], "-v"])
