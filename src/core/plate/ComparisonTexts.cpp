@@ -2,6 +2,7 @@
 
 #include "Board.h"
 #include "PathSearch.h"
+#include "SearchTable.h"
 
 namespace vantrel {
 
@@ -28,22 +29,12 @@ std::int64_t MovesToGoal(const TBoard& board)
 
 std::string ComparisonName(TGridAlgorithm algorithm)
 {
-    switch (algorithm) {
-    case TGridAlgorithm::AStar:
-        return "A* (optimal)";
-    case TGridAlgorithm::Dijkstra:
-        return "Dijkstra";
-    case TGridAlgorithm::BreadthFirst:
-        return "Breitensuche";
-    case TGridAlgorithm::Greedy:
-        return "Gierige Suche";
-    }
-    return "";
+    return std::string(SearchRowOf(algorithm).GermanName);
 }
 
-std::string ExactSearchSummary(const TBoard& board, const TPathSearch& search, bool begun)
+std::string OwnSearchSummary(const TBoard& board, const TPathSearch& search, bool begun)
 {
-    const std::string name = "Vantrel-Suche: ";
+    const std::string name = std::string(SearchTable[0].GermanName) + ": ";
     if (!begun)
         return name + "noch nicht gelaufen";
     const auto expanded = static_cast<std::int64_t>(search.ExpansionOrder().size());
