@@ -83,10 +83,18 @@
         let tool = "start";
         const heldButtons = new Set();
 
+        let image = null;
+
+        // Only the part repainted goes to the canvas. The image lies over the
+        // model's own bytes; it is made again only when the memory grew.
         function paint() {
             const bytes = plate.pixels();
-            const pixels = new Uint8ClampedArray(bytes.buffer, bytes.byteOffset, bytes.length);
-            context.putImageData(new ImageData(pixels, width, height), 0, 0);
+            if (image === null || image.data.buffer !== bytes.buffer) {
+                const pixels = new Uint8ClampedArray(bytes.buffer, bytes.byteOffset, bytes.length);
+                image = new ImageData(pixels, width, height);
+            }
+            const area = plate.repainted();
+            context.putImageData(image, 0, 0, area.left, area.top, area.width, area.height);
         }
 
         function showCellText() {
@@ -125,6 +133,7 @@
         }
 
         let writtenFragment = "";
+        let linkBehind = false;
 
         function writeLink() {
             const fragment = "#" + plate.link();
@@ -177,7 +186,12 @@
             if (changes & module.SearchTextChanged) {
                 showSearchState();
             }
-            if (changes & module.BoardChanged) {
+            // A stroke's ticks change the board many times a second, more
+            // than the browser lets the address change: it follows at the
+            // stroke's end.
+            linkBehind = linkBehind || (changes & module.BoardChanged) !== 0;
+            if (linkBehind && !plate.timerEnabled()) {
+                linkBehind = false;
                 writeLink();
             }
             syncStrokeTimer();
@@ -389,6 +403,8 @@
         window.addEventListener("hashchange", openLink);
         act(() => {});
         openLink();
+        // When the first board was drawn, counted from the navigation.
+        document.body.dataset.readyAt = performance.now().toFixed(1);
         document.body.dataset.ready = "1";
     }
 

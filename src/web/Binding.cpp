@@ -98,6 +98,17 @@ val OpenListRowsOf(const TWebPlate& plate)
     return rows;
 }
 
+val Repainted(const TWebPlate& plate)
+{
+    const TRect& area = plate.Repainted();
+    val rect = val::object();
+    rect.set("left", area.Left);
+    rect.set("top", area.Top);
+    rect.set("width", area.Width);
+    rect.set("height", area.Height);
+    return rect;
+}
+
 val Pixels(const TWebPlate& plate)
 {
     return val(emscripten::typed_memory_view(plate.Rgba().size(), plate.Rgba().data()));
@@ -134,6 +145,7 @@ EMSCRIPTEN_BINDINGS(vantrel_page)
             "height", +[](const TWebPlate&) { return TWebPlate::ImageHeight; })
         .function("pixels", &Pixels)
         .function("takeChanges", &TWebPlate::TakeChanges)
+        .function("repainted", &Repainted)
         .function("mouseDown", &MouseDown)
         .function(
             "mouseMove", +[](TWebPlate& plate, int x, int y) { plate.Model().MouseMove(x, y); })

@@ -4,8 +4,28 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 namespace vantrel {
+
+namespace {
+
+// Grows the rectangle to take in the part; an empty one becomes the part.
+void Include(TRect& rect, const TRect& part)
+{
+    if (rect.Width == 0 || rect.Height == 0) {
+        rect = part;
+        return;
+    }
+    const int right = std::max(rect.Left + rect.Width, part.Left + part.Width);
+    const int bottom = std::max(rect.Top + rect.Height, part.Top + part.Height);
+    rect.Left = std::min(rect.Left, part.Left);
+    rect.Top = std::min(rect.Top, part.Top);
+    rect.Width = right - rect.Left;
+    rect.Height = bottom - rect.Top;
+}
+
+} // namespace
 
 TWebPlate::TWebPlate()
     : rgba_(static_cast<std::size_t>(ImageWidth) * ImageHeight * 4)
@@ -17,6 +37,7 @@ int TWebPlate::TakeChanges()
 {
     const int changes = changes_;
     changes_ = 0;
+    repainted_ = std::exchange(repainting_, TRect{});
     return changes;
 }
 
@@ -70,8 +91,13 @@ void TWebPlate::CopyPixels(const TBitmap& bitmap, int left, int top, int width, 
 {
     const int right = std::min({left + width, ImageWidth, bitmap.Width()});
     const int bottom = std::min({top + height, ImageHeight, bitmap.Height()});
-    for (int y = std::max(top, 0); y < bottom; ++y) {
-        for (int x = std::max(left, 0); x < right; ++x) {
+    const int firstX = std::max(left, 0);
+    const int firstY = std::max(top, 0);
+    if (firstX >= right || firstY >= bottom)
+        return;
+    Include(repainting_, {firstX, firstY, right - firstX, bottom - firstY});
+    for (int y = firstY; y < bottom; ++y) {
+        for (int x = firstX; x < right; ++x) {
             const TPixel pixel = bitmap.Pixel(x, y);
             const std::size_t at = (static_cast<std::size_t>(y) * ImageWidth + static_cast<std::size_t>(x)) * 4;
             rgba_[at] = static_cast<std::uint8_t>(pixel >> 16);

@@ -36,6 +36,9 @@ public:
     const std::vector<std::uint8_t>& Rgba() const { return rgba_; }
     // The changes since the last call, as TPageChange bits.
     int TakeChanges();
+    // The part of the canvas repainted since the last TakeChanges: the
+    // smallest rectangle around every block copied.
+    const TRect& Repainted() const { return repainted_; }
     bool PlayTimerEnabled() const { return playTimerEnabled_; }
     int PlayTimerIntervalMs() const { return playIntervalMs_; }
 
@@ -55,6 +58,8 @@ private:
 
     std::vector<std::uint8_t> rgba_;
     int changes_ = PictureChanged | SearchTextChanged;
+    TRect repainted_;
+    TRect repainting_;
     bool playTimerEnabled_ = false;
     int playIntervalMs_ = 0;
     TPlateModel model_;
