@@ -46,6 +46,10 @@ def board_text(start=DEFAULT_START, goal=DEFAULT_GOAL, walls=DEFAULT_WALLS):
     return "".join("".join(character((r, c)) for c in range(COLUMNS)) + "\n" for r in range(ROWS))
 
 
+def link_of(text):
+    return "#board=" + text.rstrip("\n").replace("\n", "/")
+
+
 def write_work_file(name, content):
     path = WORK / name
     path.write_bytes(content if isinstance(content, bytes) else content.encode())
@@ -120,6 +124,12 @@ class PageTest(unittest.TestCase):
             reader.readAsDataURL(new Blob([bytes]));""")
         rgba = base64.b64decode(url.split(",", 1)[1])
         return pictures.Picture(width, height, pictures.rgb_from_rgba(rgba))
+
+    def show_link(self, fragment):
+        """Changes the address's fragment as a person would: the page opens it
+        without loading again."""
+        self.driver.execute_script("location.hash = arguments[0]", fragment)
+        time.sleep(0.05)
 
     def canvas_digest(self):
         return self.driver.execute_async_script("""
@@ -218,13 +228,14 @@ class PageTest(unittest.TestCase):
             ("Ctrl+left stroke", lambda: self.stroke(sorted(ctrl_drawn), "left", CTRL),
              board_text(walls=DEFAULT_WALLS | ctrl_drawn)),
         ]
+        self.open_page()
         for what, act, expected in cases:
             with self.subTest(what):
-                self.open_page()
+                self.show_link(link_of(board_text()))
                 act()
                 time.sleep(0.05)
                 self.assertShows(cli_picture(expected), what)
-                self.assertEqual(self.fragment(), "#board=" + expected.rstrip("\n").replace("\n", "/"), what)
+                self.assertEqual(self.fragment(), link_of(expected), what)
 
     def test_touch_tools(self):
         self.open_page()
@@ -272,15 +283,18 @@ class PageTest(unittest.TestCase):
 
     def test_links(self):
         text = board_text(start=(1, 1), goal=(30, 50), walls={(15, c) for c in range(0, 50)})
-        link = "#board=" + text.rstrip("\n").replace("\n", "/")
-        self.open_page(self.base + link)
-        self.assertShows(cli_picture(text), "opening a shared link")
+        self.open_page(self.base + link_of(text))
+        expected = cli_picture(text)
+        self.assertShows(expected, "opening a shared link")
         self.assertEqual(self.message(), "")
         for broken in ("#board=S.G", "#nothing", "#board=" + "x" * 20, "#board=%E0%A4%A"):
             with self.subTest(broken):
-                self.open_page(self.base + broken)
+                self.show_link(broken)
                 self.assertIn("Der Link tr\u00e4gt kein", self.message())
-                self.assertShows(model_picture(None), f"after {broken}")
+                self.assertShows(expected, f"after {broken}")
+        self.open_page(self.base + "#board=S.G")
+        self.assertIn("Der Link tr\u00e4gt kein", self.message())
+        self.assertShows(model_picture(None), "loading a broken link")
 
     def test_single_file(self):
         self.open_page((SITE / "vantrel.html").as_uri())
