@@ -24,6 +24,8 @@ foreach(tag IN ITEMS [[<link rel="stylesheet" href="page.css">]] [[<script src="
     endif()
 endforeach()
 
+# The WebAssembly is inside: nothing to fetch ahead.
+string(REGEX REPLACE "<link rel=\"preload\"[^>]*>\n" "" page "${page}")
 string(REPLACE [[<link rel="stylesheet" href="page.css">]] "<style>\n${style}</style>" page "${page}")
 string(REPLACE [[<script src="vantrel.js"></script>]] "<script>\n${module}</script>" page "${page}")
 string(REPLACE [[<script src="page.js"></script>]] "<script>\n${script}</script>" page "${page}")
