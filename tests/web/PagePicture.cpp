@@ -3,7 +3,7 @@
 // the page's test where the tool draws none (a stepped search shown, a
 // comparison). BOARD "default" keeps the board the window starts with,
 // unsearched.
-//   vantrel-page-picture BOARD OUT.png [show|step|compare|shade]...
+//   vantrel-page-picture BOARD OUT.png [show|step|finish|compare|shade]...
 
 #include "Board.h"
 #include "BoardFile.h"
@@ -30,6 +30,8 @@ bool TakeAction(vantrel::TPlateModel& model, const std::string& action)
         model.ChooseNextComparison();
     else if (action == "shade")
         model.SetShadeComparison(!model.ShadeComparison());
+    else if (action == "finish")
+        model.FinishSearch();
     else
         return false;
     return true;
@@ -47,7 +49,7 @@ int main(int argc, char** argv)
 {
     const std::span<char*> args(argv, static_cast<std::size_t>(argc));
     if (args.size() < 3)
-        return Fail("usage: vantrel-page-picture BOARD OUT.png [show|step|compare|shade]...");
+        return Fail("usage: vantrel-page-picture BOARD OUT.png [show|step|finish|compare|shade]...");
     vantrel::TPlateModel model(ImageWidth, ImageHeight);
     if (const std::string boardPath = args[1]; boardPath != "default") {
         vantrel::TBoard board;

@@ -20,6 +20,7 @@ import unittest
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
 
 import pictures
 
@@ -215,6 +216,9 @@ class PageTest(unittest.TestCase):
         self.assertIn("Bedienung:", self.text_of("help-group"))
         self.assertIn("mittlere Maustaste + Shift : Wand l\u00f6schen", self.text_of("help-group"))
         self.assertEqual(self.text_of("find-path"), "find Path")
+        self.keys(Keys.F1)
+        self.assertTrue(self.driver.execute_script("return document.getElementById('help-dialog').open"))
+        self.assertIn("F1: diese Hilfe", self.text_of("help-dialog"))
 
     def test_mouse_edits(self):
         walls_drawn = {(3, c) for c in range(3, 13)}
@@ -256,9 +260,13 @@ class PageTest(unittest.TestCase):
         self.keys("l")
         rows = self.driver.execute_script("return document.querySelectorAll('#open-list tbody tr').length")
         self.assertGreater(rows, 0)
+        self.keys(Keys.ESCAPE)
+        self.assertShows(model_picture(None, "show", *["step"] * 7, "finish"), "Esc after the steps")
         self.open_page()
         self.keys("a")
         self.assertShows(model_picture(None, "compare"), "comparison with A")
+        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys("A").key_up(Keys.SHIFT).perform()
+        self.assertShows(model_picture(None, "compare", "shade"), "its cells with Shift+A")
 
     def test_board_files(self):
         text = board_text(start=(0, 0), goal=(32, 53), walls={(r, 10) for r in range(0, 30)})
