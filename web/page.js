@@ -198,6 +198,15 @@
             syncPlayTimer();
         }
 
+        // Text selected on the page is copied as text, as usual.
+        function copyPicture() {
+            if (String(window.getSelection()) !== "" || !navigator.clipboard || !window.ClipboardItem) {
+                return false;
+            }
+            canvas.toBlob((blob) => navigator.clipboard.write([new ClipboardItem({ "image/png": blob })]), "image/png");
+            return true;
+        }
+
         function openBoardText(text, name) {
             let reason = "";
             act(() => {
@@ -246,6 +255,7 @@
             "open-file": () => byId("open-file").click(),
             "save-file": () => download(new Blob([plate.boardText()], { type: "text/plain" }), "board.txt"),
             "save-png": () => canvas.toBlob((blob) => download(blob, "board.png"), "image/png"),
+            "copy-picture": copyPicture,
         };
 
         function connectControls() {
@@ -375,9 +385,9 @@
                     return;
                 }
                 const action = module.keyAction(event.key, event.shiftKey, event.ctrlKey);
-                if (action !== "") {
+                // An action that declines leaves the key to the browser.
+                if (action !== "" && actions[action]() !== false) {
                     event.preventDefault();
-                    actions[action]();
                 }
             });
         }

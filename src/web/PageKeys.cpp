@@ -29,6 +29,7 @@ constexpr std::array PageKeys{
     TPageKey{"S", false, true, "save-file"},
     TPageKey{"S", true, true, "save-file"},
     TPageKey{"E", false, true, "save-png"},
+    TPageKey{"C", false, true, "copy-picture"},
 };
 
 std::string Normalised(const std::string& key)

@@ -139,6 +139,7 @@ TEST(PageKeysTest, TheWindowsKeys)
         {"o", false, true, "open-file"},
         {"S", true, true, "save-file"},
         {"e", false, true, "save-png"},
+        {"c", false, true, "copy-picture"},
         {"v", false, true, ""},
         {"n", true, false, ""},
         {"x", false, false, ""},
