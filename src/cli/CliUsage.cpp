@@ -3,7 +3,7 @@
 #include "Board.h"
 #include "BoardText.h"
 #include "CliOptions.h"
-#include "CliProgram.h"
+#include "ExitStatus.h"
 
 namespace vantrel {
 
