@@ -114,7 +114,7 @@ std::optional<std::string> CheckPictureSize(const TCliOptions& options, const TB
     char megapixels[32];
     std::snprintf(megapixels, sizeof megapixels, "%.1f",
         static_cast<double>(PicturePixels(board, options.CellPitch)) / 1e6);
-    return Diagnostic("--png", "the picture of " + std::to_string(board.RowCount) + " x " + std::to_string(board.ColCount) + " cells at " + std::to_string(options.CellPitch) + " pixels a cell would have " + megapixels + " million pixels, more than " + std::to_string(MaxPicturePixels / 1'000'000) + "; --cell " + std::to_string(fitting) + " or less draws it smaller");
+    return Diagnostic("--png", "the picture of " + std::to_string(board.RowCount) + " x " + std::to_string(board.ColCount) + " cells at " + std::to_string(options.CellPitch) + " pixels a cell would have " + megapixels + " million pixels, more than " + std::to_string(MaxPicturePixels / 1'000'000) + " million; --cell " + std::to_string(fitting) + " or less draws it smaller");
 }
 
 int WriteBoardPngFile(const TBitmap& picture, const std::string& path, std::FILE* err)
