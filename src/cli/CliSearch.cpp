@@ -5,6 +5,9 @@
 #include "ComparisonCliSearch.h"
 #include "OwnCliSearch.h"
 
+#include <optional>
+#include <utility>
+
 namespace vantrel {
 
 std::unique_ptr<TCliSearch> CliSearchFor(const TCliOptions& options)
