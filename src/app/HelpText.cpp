@@ -1,5 +1,7 @@
 #include "HelpText.h"
 
+#include "WindowKeys.h"
+
 namespace vantrel {
 
 QString HelpText()
@@ -12,14 +14,8 @@ QString HelpText()
                              u8"Strg + Shift + linke Maustaste halten: Wand löschen\n"
                              u8"Jedes Loslassen und »find Path« suchen den Weg neu.\n"
                              u8"\n"
-                             u8"Leertaste, Eingabe: find Path\n"
-                             u8"V: Suche zeigen   N: ein Schritt   P: Ablauf / Pause\n"
-                             u8"Esc: Suche zu Ende   L: Offene Liste\n"
-                             u8"A: Vergleichssuche wechseln   Shift+A: ihre Zellen zeigen\n"
-                             u8"Strg+O: Brett öffnen (auch: Datei auf das Fenster ziehen)\n"
-                             u8"Strg+S: Brett speichern   Strg+Shift+S: speichern unter\n"
-                             u8"Strg+E: Bild als PNG speichern   Strg+C: Bild kopieren\n"
-                             u8"F1: diese Hilfe");
+                             u8"Leertaste, Eingabe: find Path\n")
+        + QString::fromStdString(KeyHelpLines());
 }
 
 } // namespace vantrel
