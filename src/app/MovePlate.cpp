@@ -5,6 +5,7 @@
 #include "KeySequence.h"
 #include "MouseButton.h"
 #include "ProgramIcon.h"
+#include "SearchTable.h"
 #include "SearchTexts.h"
 
 #include <QClipboard>
@@ -56,11 +57,13 @@ void SetPaletteColor(QWidget& widget, QPalette::ColorRole role, const QColor& co
 // The comparison's two keys, with the searches A goes through.
 std::string ComparisonKeysTip()
 {
+    std::string choices = "keine";
+    for (const TSearchRow& row : ComparisonRows)
+        (choices += ", ") += row.GermanShortName;
     const TWindowKey& next = WindowKey(TWindowAction::NextComparison);
     const TWindowKey& cells = WindowKey(TWindowAction::ComparisonCells);
-    return KeyName(next.Key, TKeySpelling::Help) + ": " + std::string(next.Does)
-        + " (keine, A*, Dijkstra, Breitensuche, gierig); " + KeyName(cells.Key, TKeySpelling::Tip) + ": "
-        + std::string(cells.Does);
+    return KeyName(next.Key, TKeySpelling::Help) + ": " + std::string(next.Does) + " (" + choices + "); "
+        + KeyName(cells.Key, TKeySpelling::Tip) + ": " + std::string(cells.Does);
 }
 
 } // namespace

@@ -128,7 +128,7 @@ std::string TPlateModel::StatusText() const
     const TGridResult* const result = comparison_.Result();
     if (result == nullptr)
         return statusText_;
-    return ExactSearchSummary(Board, Search, phase_ != TSearchPhase::NotYet) + "\n"
+    return OwnSearchSummary(Board, Search, phase_ != TSearchPhase::NotYet) + "\n"
         + ComparisonSummary(*comparison_.Chosen(), *result) + (ComparisonCellsShown() ? CellsShownNote() : "");
 }
 
@@ -244,6 +244,11 @@ void TPlateModel::StepOnce()
     if (phase_ != TSearchPhase::Stepping) {
         Search.BeginSearch();
         phase_ = TSearchPhase::Stepping;
+        // A start on the goal ends the search before any expansion.
+        if (Search.Ended()) {
+            EndSearch();
+            return;
+        }
     }
     const TCell& expanded = Search.Step();
     if (Search.Ended())

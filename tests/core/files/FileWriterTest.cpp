@@ -154,7 +154,7 @@ private:
     {
         const std::size_t comma = majorMinor.find(',');
         return makedev(static_cast<unsigned>(std::stoul(majorMinor.substr(0, comma))),
-                       static_cast<unsigned>(std::stoul(majorMinor.substr(comma + 1))));
+            static_cast<unsigned>(std::stoul(majorMinor.substr(comma + 1))));
     }
 
     mode_t previousUmask_ = 0;
