@@ -55,7 +55,7 @@ struct TGridResult {
     // Cells whose neighbours were looked at; the goal ends the search when it
     // is taken out and is not counted.
     std::int64_t Expanded = 0;
-    std::vector<TGridPlace> Path; // start to goal, both included; empty when not found
+    std::vector<TCellPlace> Path; // start to goal, both included; empty when not found
 };
 
 // What the last search did with a cell.
@@ -69,7 +69,7 @@ enum class TCellVisit : std::uint8_t {
 struct TCellTrace {
     TCellVisit Visit = TCellVisit::Unseen;
     TStepCounts Cost; // of the way to it found so far, once seen
-    std::optional<TGridPlace> Parent; // the cell it was reached from; none for the start
+    std::optional<TCellPlace> Parent; // the cell it was reached from; none for the start
 };
 
 // The comparison searches over one grid. Everything a search needs per cell
@@ -97,7 +97,7 @@ public:
     const TGrid& Grid() const { return grid_; }
 
     // Start and goal must lie on the grid (std::out_of_range otherwise).
-    TGridResult Run(TGridAlgorithm algorithm, TMoveRule rule, TGridPlace start, TGridPlace goal);
+    TGridResult Run(TGridAlgorithm algorithm, TMoveRule rule, TCellPlace start, TCellPlace goal);
     // Of the last Run; Unseen before the first.
     TCellVisit VisitAt(int row, int column) const;
     TCellTrace TraceAt(int row, int column) const;
@@ -161,7 +161,7 @@ private:
     static void Reach(TCellRecord& record, std::uint32_t mark, TStepCounts steps, std::size_t direction);
     void BeginRun(std::uint32_t start);
     TGridResult Finish(bool found, std::uint32_t goal, std::int64_t expanded) const;
-    std::uint32_t PaddedIndex(TGridPlace place) const;
+    std::uint32_t PaddedIndex(TCellPlace place) const;
     TPaddedPlace PlaceOf(std::uint32_t cell) const;
     void FindMoves();
 
