@@ -5,6 +5,7 @@
 #include "KeySequence.h"
 #include "MouseButton.h"
 #include "ProgramIcon.h"
+#include "ProgramVersion.h"
 #include "SearchTable.h"
 #include "SearchTexts.h"
 
@@ -93,7 +94,7 @@ TMovePlate::~TMovePlate()
 void TMovePlate::LayOutWindow()
 {
     setObjectName(QStringLiteral("MovePlate"));
-    setWindowTitle(QString::fromLatin1(TBoardDocument::ProgramTitle));
+    setWindowTitle(QString::fromLatin1(ProgramTitle));
     // The open-list window and the dialogs take it from here.
     setWindowIcon(ProgramIcon());
     resize(OuterSize);
