@@ -153,33 +153,12 @@ std::string TTemporaryFile::Candidate(int attempt) const
     return ".vantrel-" + std::to_string(getpid()) + "-" + std::to_string(attempt);
 }
 
-int TTemporaryFile::CreateHidden()
-{
-    for (int attempt = 0; attempt < NameAttempts; ++attempt) {
-        const TSignalsHeld held;
-        name_ = Candidate(attempt);
-        Announce(folder_, name_);
-        const int fd = openat(folder_, name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd >= 0)
-            return fd;
-        const int error = errno;
-        Withdraw();
-        name_.clear();
-        if (error != EEXIST) {
-            errno = error;
-            return -1;
-        }
-    }
-    errno = EEXIST;
-    return -1;
-}
-
-bool TTemporaryFile::Link()
+bool TTemporaryFile::TakeHiddenName(const std::function<bool(const char* name)>& make)
 {
     for (int attempt = 0; attempt < NameAttempts; ++attempt) {
         name_ = Candidate(attempt);
         Announce(folder_, name_);
-        if (LinkDescriptor(unnamedFile_.Get(), folder_, name_))
+        if (make(name_.c_str()))
             return true;
         const int error = errno;
         Withdraw();
@@ -191,6 +170,23 @@ bool TTemporaryFile::Link()
     }
     errno = EEXIST;
     return false;
+}
+
+int TTemporaryFile::CreateHidden()
+{
+    const TSignalsHeld held;
+    int fd = -1;
+    TakeHiddenName([this, &fd](const char* name) {
+        fd = openat(folder_, name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        return fd >= 0;
+    });
+    return fd;
+}
+
+bool TTemporaryFile::Link()
+{
+    return TakeHiddenName(
+        [this](const char* name) { return LinkDescriptor(unnamedFile_.Get(), folder_, name); });
 }
 
 bool TTemporaryFile::MoveIntoPlace()

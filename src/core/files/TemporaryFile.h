@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstddef>
+#include <functional>
 #include <iterator>
 #include <mutex>
 #include <string>
@@ -67,6 +68,10 @@ private:
 
     int CreateUnnamed(mode_t mode);
     int CreateHidden();
+    // Gives the file a free hidden name in the folder, made by make (which
+    // sets errno, EEXIST for a name taken), and announces it to the signal
+    // handler. Gives false with errno set.
+    bool TakeHiddenName(const std::function<bool(const char* name)>& make);
     // Gives the unnamed file a hidden name.
     bool Link();
     std::string Candidate(int attempt) const;
