@@ -152,7 +152,7 @@ void CheckPath(const TBoard& board, bool found)
         Require(cell == board.GoalCell || (cell->FillColor() == clLime && cell->State() == StateFree),
             "a path cell not free and lime" + step);
     }
-    Require(lime == steps - 1, "lime cells off the path");
+    Require(lime == (steps == 0 ? 0 : steps - 1), "lime cells off the path");
 }
 
 void CheckWrittenPath(const TBoard& board, const std::string& written)

@@ -32,8 +32,10 @@ bool GoalReachable(const TBoard& board)
 {
     const TCell& start = *board.StartCell;
     const TCell& goal = *board.GoalCell;
-    if (&start == &goal || goal.State() >= StateWall)
+    if (goal.State() >= StateWall)
         return false;
+    if (&start == &goal)
+        return true;
     const auto indexOf = [&board](int row, int column) {
         return static_cast<std::size_t>(row) * static_cast<std::size_t>(board.ColCount)
             + static_cast<std::size_t>(column);

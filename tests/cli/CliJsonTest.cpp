@@ -86,6 +86,8 @@ TEST_F(CliTool, JsonPathFollowsTheParentLinks)
         {"S....\n.....\n....G\n", {{0, 0}, {1, 1}, {2, 2}, {2, 3}, {2, 4}}},
         // A wall beside a cell refuses the diagonal into it.
         {"S#\n.G\n", {{0, 0}, {1, 0}, {1, 1}}},
+        // A start on the goal is a path of one cell and no move.
+        {".X\n..\n", {{0, 1}}},
     };
     for (const Case& c : cases) {
         const json result = ParseOneLine(RunWithInput({"--json"}, c.Board));
@@ -113,7 +115,7 @@ TEST_F(CliTool, StartAndGoalOptionsMoveTheEndpointsAsAReleaseWould)
         // The start takes a wall's place; the wall is gone.
         {{"--start", "0,1"}, ".S*\n.#G\n...\nfound=1 cost=20 expanded=2 open=2 marked=1\n"},
         // The goal onto the start: one cell holds both, and no path.
-        {{"--goal", "0,0"}, "X#.\n.#.\n...\nfound=0 cost=0 expanded=7 open=0 marked=0\n"},
+        {{"--goal", "0,0"}, "X#.\n.#.\n...\nfound=1 cost=0 expanded=0 open=1 marked=0\n"},
     };
     for (const Case& c : cases) {
         const TRunResult result = RunWithInput(c.Args, SmallBoard);

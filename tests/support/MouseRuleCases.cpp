@@ -140,8 +140,8 @@ const std::vector<TMouseRuleCase>& MouseRuleCases()
         {"wall painted over the start", "press M 20:5; move 20:5; tick; release M 20:5", {20, 5}, {20, 50}, "10-30:30 20:5", false, false, true, true},
         {"wall painted over the goal", "press M 20:50; move 20:50; tick; release M 20:50", {20, 5}, {20, 50}, "10-30:30 20:50", false, false, true, false},
         {"start erased stays the start", "press M shift 20:5; move 20:5; tick; release M 20:5", {20, 5}, {20, 50}, walls, false, false, true, true},
-        {"start released on the goal", "press L 20:5; release L 20:50", {20, 50}, {20, 50}, walls, false, false, true, false},
-        {"goal released on the start", "press R 20:50; release R 20:5", {20, 5}, {20, 5}, walls, false, false, true, false},
+        {"start released on the goal", "press L 20:5; release L 20:50", {20, 50}, {20, 50}, walls, false, false, false, false},
+        {"goal released on the start", "press R 20:50; release R 20:5", {20, 5}, {20, 5}, walls, false, false, false, false},
         {"goal released on a wall replaces it", "press R 20:50; release R 15:30", {20, 5}, {15, 30}, "10-14:30 16-30:30", false, false, true, true},
         {"start leaving a wall frees the cell", "press L 20:5; release L 15:30; press L 15:30; release L 20:5", {20, 5}, {20, 50}, "10-14:30 16-30:30", false, false, true, true},
 

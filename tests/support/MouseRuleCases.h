@@ -61,7 +61,8 @@ struct TMouseRuleCase {
     const char* Walls;
     bool TimerOn;
     bool Drawing;
-    // Some cell is closed: a search ran.
+    // Some cell is closed: a search ran and expanded a cell (a start on the
+    // goal is found without expanding one).
     bool Searched;
     // Some cell is lime.
     bool PathShown;

@@ -2,9 +2,9 @@
 
 #include "Bitmap.h"
 #include "Board.h"
+#include "SearchTable.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace vantrel {
 
@@ -40,12 +40,11 @@ void PaintSegment(TBitmap& bitmap, TGridPlace from, TGridPlace to)
 void TComparison::ChooseNext()
 {
     result_.reset();
-    if (!chosen_) {
-        chosen_ = Choices[0];
-        return;
-    }
-    const auto* const next = std::find(std::begin(Choices), std::end(Choices), *chosen_) + 1;
-    chosen_ = next == std::end(Choices) ? std::nullopt : std::optional(*next);
+    const auto isChosen = [this](const TSearchRow& row) { return chosen_ && row.Algorithm == chosen_; };
+    // None is followed by the first, the last by none again.
+    const auto next = chosen_ ? std::find_if(ComparisonRows.begin(), ComparisonRows.end(), isChosen) + 1
+                              : ComparisonRows.begin();
+    chosen_ = next == ComparisonRows.end() ? std::nullopt : next->Algorithm;
 }
 
 void TComparison::Recompute(const TBoard& board)

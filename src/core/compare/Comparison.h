@@ -14,12 +14,8 @@ class TBoard;
 // first), and its last result on the board, always under the Demo rule.
 class TComparison {
 public:
-    // The order in which ChooseNext goes through them after none.
-    static constexpr TGridAlgorithm Choices[] = {
-        TGridAlgorithm::AStar, TGridAlgorithm::Dijkstra, TGridAlgorithm::BreadthFirst, TGridAlgorithm::Greedy};
-
     std::optional<TGridAlgorithm> Chosen() const { return chosen_; }
-    // None, then each of Choices, then none again. Drops the last result.
+    // None, then each comparison search of the search table, then none again. Drops the last result.
     void ChooseNext();
     // Searches the board from its start to its goal; nothing when none is
     // chosen or the board has no start or goal.

@@ -1,5 +1,7 @@
 #include "GridSearch.h"
 
+#include "SearchTable.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -100,17 +102,7 @@ std::string_view RuleName(TMoveRule rule)
 
 std::string_view AlgorithmName(TGridAlgorithm algorithm)
 {
-    switch (algorithm) {
-    case TGridAlgorithm::AStar:
-        return "astar";
-    case TGridAlgorithm::Dijkstra:
-        return "dijkstra";
-    case TGridAlgorithm::BreadthFirst:
-        return "bfs";
-    case TGridAlgorithm::Greedy:
-        return "greedy";
-    }
-    return "";
+    return SearchRowOf(algorithm).CliName;
 }
 
 std::optional<TMoveRule> RuleFromName(std::string_view name)
@@ -123,11 +115,8 @@ std::optional<TMoveRule> RuleFromName(std::string_view name)
 
 std::optional<TGridAlgorithm> AlgorithmFromName(std::string_view name)
 {
-    for (const TGridAlgorithm algorithm :
-        {TGridAlgorithm::AStar, TGridAlgorithm::Dijkstra, TGridAlgorithm::BreadthFirst, TGridAlgorithm::Greedy})
-        if (AlgorithmName(algorithm) == name)
-            return algorithm;
-    return std::nullopt;
+    const TSearchRow* const row = SearchRowNamed(name);
+    return row ? row->Algorithm : std::nullopt;
 }
 
 double PathCost(TMoveRule rule, TStepCounts steps)

@@ -56,9 +56,9 @@ std::optional<TBoardTextError> ReadSize(std::string_view line, int number, std::
     if (auto error = CheckHeaderLine(line, number, keyword, form, value))
         return error;
     const std::string_view digits = value.Text;
-    const bool isNumber = digits.size() <= 9 && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
-    size = isNumber ? std::stoi(std::string(digits)) : 0;
-    if (!isNumber || size < 1 || size > limit)
+    const std::optional<int> parsed = ParseWholeNumber(digits);
+    size = parsed.value_or(0);
+    if (!parsed || size < 1 || size > limit)
         return TBoardTextError{number, value.Column,
             std::string(keyword) + " '" + std::string(digits) + "' is not a whole number from 1 to " + std::to_string(limit)};
     return std::nullopt;

@@ -10,7 +10,6 @@ namespace vantrel {
 namespace {
 
 constexpr std::size_t FieldCount = 9;
-constexpr int MaxDigits = 9;
 
 bool IsDigit(char c)
 {
@@ -27,11 +26,6 @@ std::optional<TBoardTextError> CheckCharacters(std::string_view line, int number
             return TBoardTextError{number, static_cast<int>(i) + 1, DescribeBadCharacter(line[i], "")};
     }
     return std::nullopt;
-}
-
-bool IsWholeNumber(std::string_view text)
-{
-    return !text.empty() && text.size() <= MaxDigits && std::all_of(text.begin(), text.end(), IsDigit);
 }
 
 // Digits with at most one decimal point among or after them.
@@ -86,9 +80,9 @@ private:
     std::optional<TBoardTextError> Number(std::size_t index, const char* name, int limit, int& value, int least = 0) const
     {
         const TTextWord& field = fields_[index];
-        const bool valid = IsWholeNumber(field.Text);
-        value = valid ? std::stoi(std::string(field.Text)) : 0;
-        if (!valid || value < least || (limit > 0 && value > limit)) {
+        const std::optional<int> number = ParseWholeNumber(field.Text);
+        value = number.value_or(0);
+        if (!number || value < least || (limit > 0 && value > limit)) {
             const std::string range = limit > 0 ? " from " + std::to_string(least) + " to " + std::to_string(limit) : "";
             return Fault(field.Column, std::string(name) + " '" + std::string(field.Text) + "' is not a whole number" + range);
         }

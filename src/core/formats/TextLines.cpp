@@ -20,6 +20,20 @@ std::vector<std::string_view> SplitLines(std::string_view text)
     return lines;
 }
 
+std::optional<int> ParseWholeNumber(std::string_view text)
+{
+    constexpr std::size_t MaxDigits = 9;
+    if (text.empty() || text.size() > MaxDigits)
+        return std::nullopt;
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
 std::string DescribeBadCharacter(char c, std::string_view alphabet)
 {
     const auto byte = static_cast<unsigned char>(c);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,10 @@ struct TTextWord {
 
 // The words of a line, separated by runs of blanks.
 std::vector<TTextWord> SplitWords(std::string_view line);
+
+// The value of one to nine decimal digits and nothing else: no sign, no
+// blank. None for anything else.
+std::optional<int> ParseWholeNumber(std::string_view text);
 
 // Names a character a format does not allow: printable ones quoted with
 // the format's alphabet in brackets ("a board uses . # S G"), control

@@ -2,6 +2,7 @@
 
 #include "Board.h"
 #include "PathSearch.h"
+#include "SearchTable.h"
 
 namespace vantrel {
 
@@ -16,34 +17,23 @@ std::string Outcome(bool found, std::int64_t cost, std::int64_t moves, std::int6
         + expandedText;
 }
 
-std::int64_t MovesToGoal(const TBoard& board)
+// One more than the cells between, or none when the start is the goal.
+std::int64_t MovesOf(const TBoard& board, const TPathSearch& search)
 {
-    std::int64_t moves = 1;
-    for (const TCell* cell = board.GoalCell->Parent; cell != board.StartCell; cell = cell->Parent)
-        ++moves;
-    return moves;
+    const auto between = static_cast<std::int64_t>(search.CellsBetween().size());
+    return board.StartCell == board.GoalCell ? 0 : between + 1;
 }
 
 } // namespace
 
 std::string ComparisonName(TGridAlgorithm algorithm)
 {
-    switch (algorithm) {
-    case TGridAlgorithm::AStar:
-        return "A* (optimal)";
-    case TGridAlgorithm::Dijkstra:
-        return "Dijkstra";
-    case TGridAlgorithm::BreadthFirst:
-        return "Breitensuche";
-    case TGridAlgorithm::Greedy:
-        return "Gierige Suche";
-    }
-    return "";
+    return std::string(SearchRowOf(algorithm).GermanName);
 }
 
-std::string ExactSearchSummary(const TBoard& board, const TPathSearch& search, bool begun)
+std::string OwnSearchSummary(const TBoard& board, const TPathSearch& search, bool begun)
 {
-    const std::string name = "Vantrel-Suche: ";
+    const std::string name = std::string(SearchTable[0].GermanName) + ": ";
     if (!begun)
         return name + "noch nicht gelaufen";
     const auto expanded = static_cast<std::int64_t>(search.ExpansionOrder().size());
@@ -51,7 +41,7 @@ std::string ExactSearchSummary(const TBoard& board, const TPathSearch& search, b
         return name + "Schritt " + std::to_string(expanded) + ", " + std::to_string(search.OpenList->Count()) + " offen";
     if (!search.PathFound)
         return name + Outcome(false, 0, 0, expanded);
-    return name + Outcome(true, board.GoalCell->G, MovesToGoal(board), expanded);
+    return name + Outcome(true, board.GoalCell->G, MovesOf(board, search), expanded);
 }
 
 std::string ComparisonSummary(TGridAlgorithm algorithm, const TGridResult& result)

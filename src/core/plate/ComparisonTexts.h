@@ -17,7 +17,7 @@ std::string ComparisonName(TGridAlgorithm algorithm);
 
 // The board's own search in short: not yet run, the step reached, or its
 // cost, moves and expanded cells.
-std::string ExactSearchSummary(const TBoard& board, const TPathSearch& search, bool begun);
+std::string OwnSearchSummary(const TBoard& board, const TPathSearch& search, bool begun);
 
 // The comparison's name, cost, moves and expanded cells.
 std::string ComparisonSummary(TGridAlgorithm algorithm, const TGridResult& result);

@@ -11,7 +11,7 @@ std::string TPlateModel::StatusText() const
     const TGridResult* const result = comparison_.Result();
     if (result == nullptr)
         return statusText_;
-    return ExactSearchSummary(Board, Search, phase_ != TSearchPhase::NotYet) + "\n"
+    return OwnSearchSummary(Board, Search, phase_ != TSearchPhase::NotYet) + "\n"
         + ComparisonSummary(*comparison_.Chosen(), *result);
 }
 

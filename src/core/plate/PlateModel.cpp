@@ -245,6 +245,11 @@ void TPlateModel::StepOnce()
     if (phase_ != TSearchPhase::Stepping) {
         Search.BeginSearch();
         phase_ = TSearchPhase::Stepping;
+        // A start on the goal ends the search before any expansion.
+        if (Search.Ended()) {
+            EndSearch();
+            return;
+        }
     }
     const TCell& expanded = Search.Step();
     if (Search.Ended())

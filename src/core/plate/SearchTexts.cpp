@@ -42,14 +42,6 @@ std::string Direction(const TCell& from, const TCell& to)
     return vertical + " " + horizontal;
 }
 
-int CellsBetweenStartAndGoal(const TBoard& board)
-{
-    int cells = 0;
-    for (const TCell* cell = board.GoalCell->Parent; cell != board.StartCell; cell = cell->Parent)
-        ++cells;
-    return cells;
-}
-
 } // namespace
 
 std::string NoSearchText()
@@ -70,7 +62,7 @@ std::string EndText(const TBoard& board, const TPathSearch& search)
     if (!search.PathFound)
         return "Kein Weg: die offene Liste ist leer, das Ziel wurde nicht erreicht. " + counts + ".";
     return "Weg gefunden: Kosten " + std::to_string(board.GoalCell->G) + ", " + counts + ", Weg "
-        + std::to_string(CellsBetweenStartAndGoal(board)) + " Zellen zwischen Start und Ziel.";
+        + std::to_string(search.CellsBetween().size()) + " Zellen zwischen Start und Ziel.";
 }
 
 std::string CellText(const TBoard& board, const TPathSearch& search, const TCell& cell)

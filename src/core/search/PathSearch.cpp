@@ -24,6 +24,9 @@ void TPathSearch::BeginSearch()
     ResetSearch();
     expansionOrder_.clear();
     Append(*board_.StartCell);
+    // A start on the goal is a path of no moves, found before any expansion
+    // (a goal on a wall is never reached, not even from itself).
+    PathFound = board_.StartCell == board_.GoalCell && board_.GoalCell->State() < StateWall;
 }
 
 TCell& TPathSearch::Step()
@@ -41,7 +44,7 @@ TCell& TPathSearch::Step()
     if (Ended()) {
         board_.GoalCell->SetFillColor(clRed);
         if (PathFound)
-            MarkPath(current);
+            MarkPath();
     }
     return current;
 }
@@ -148,11 +151,19 @@ std::size_t TPathSearch::CellIndex(const TCell& cell) const
         + static_cast<std::size_t>(cell.SpaltPosX());
 }
 
-// Walks back from the cell whose expansion appended the goal; the start is
-// never coloured and the goal, never expanded, is not on the walk.
-void TPathSearch::MarkPath(TCell& last)
+std::vector<TCell*> TPathSearch::CellsBetween() const
 {
-    for (TCell* cell = &last; cell != board_.StartCell; cell = cell->Parent)
+    std::vector<TCell*> cells;
+    if (!PathFound || board_.GoalCell == board_.StartCell)
+        return cells;
+    for (TCell* cell = board_.GoalCell->Parent; cell != board_.StartCell; cell = cell->Parent)
+        cells.push_back(cell);
+    return cells;
+}
+
+void TPathSearch::MarkPath()
+{
+    for (TCell* cell : CellsBetween())
         cell->SetFillColor(clLime);
 }
 

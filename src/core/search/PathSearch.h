@@ -12,7 +12,8 @@ class TCell;
 
 // A* over the board's cells with eight-way steps. The open list is sorted by
 // descending F after every expansion and its last item is expanded next; the
-// search ends as soon as the goal is appended.
+// search ends as soon as the goal is appended, or at once when the start is
+// the goal.
 class TPathSearch {
 public:
     static constexpr int StraightCost = 10;
@@ -31,11 +32,15 @@ public:
     // the search also colours the goal and the path. Gives the expanded cell.
     // Only while the search has not ended.
     TCell& Step();
-    // The goal has been appended or the open list has run empty.
+    // The goal has been appended (or is the start) or the open list has run
+    // empty.
     bool Ended() const { return PathFound || OpenList->Count() == 0; }
     // Every cell expanded since BeginSearch, in the order of expansion.
     const std::vector<const TCell*>& ExpansionOrder() const { return expansionOrder_; }
     bool InOpenList(const TCell& cell) const;
+    // The cells of the path found strictly between start and goal, from
+    // the goal's side back along the parent links; none without a path.
+    std::vector<TCell*> CellsBetween() const;
     void ResetSearch();
     void ExpandNeighbours(int row, int column);
     // Writes the neighbour's G, H and F and sets DiagonalBlocked.
@@ -47,7 +52,7 @@ public:
 
 private:
     void Append(TCell& cell);
-    void MarkPath(TCell& last);
+    void MarkPath();
     std::size_t CellIndex(const TCell& cell) const;
 
     TBoard& board_;

@@ -3,8 +3,6 @@
 #include "Board.h"
 #include "PathSearch.h"
 
-#include <algorithm>
-
 namespace vantrel {
 
 TSearchReport ReportSearch(const TBoard& board, const TPathSearch& search)
@@ -24,13 +22,15 @@ TSearchReport ReportSearch(const TBoard& board, const TPathSearch& search)
 
 std::vector<TCellPlace> FoundPath(const TBoard& board, const TPathSearch& search)
 {
-    std::vector<TCellPlace> path;
     if (!search.PathFound)
-        return path;
-    for (const TCell* cell = board.GoalCell; cell != board.StartCell; cell = cell->Parent)
-        path.push_back({cell->ReihPosY(), cell->SpaltPosX()});
-    path.push_back({board.StartCell->ReihPosY(), board.StartCell->SpaltPosX()});
-    std::reverse(path.begin(), path.end());
+        return {};
+    const auto placeOf = [](const TCell& cell) { return TCellPlace{cell.ReihPosY(), cell.SpaltPosX()}; };
+    std::vector<TCellPlace> path{placeOf(*board.StartCell)};
+    const std::vector<TCell*> between = search.CellsBetween();
+    for (auto cell = between.rbegin(); cell != between.rend(); ++cell)
+        path.push_back(placeOf(**cell));
+    if (board.GoalCell != board.StartCell)
+        path.push_back(placeOf(*board.GoalCell));
     return path;
 }
 

@@ -163,14 +163,22 @@ TEST(PlateModel, ShiftCountsOnlyAtThePress)
     EXPECT_TRUE(model.WallDrawing);
 }
 
-TEST(PlateModel, StartAndGoalOnOneCellShowRedWithNoPath)
+// A start on the goal is a path of no moves: found at once, nothing
+// expanded, the shared cell red, and stepping ends with the first step.
+TEST(PlateModel, StartAndGoalOnOneCellIsAPathOfNoMoves)
 {
     TPlateModel model(758, 458);
     model.MouseUp(TMouseButton::mbLeft, 707, 287);
     EXPECT_EQ(model.Board.StartCell, model.Board.GoalCell);
     EXPECT_EQ(model.Board.StartCell->FillColor(), clRed);
-    EXPECT_FALSE(model.Search.PathFound);
+    EXPECT_TRUE(model.Search.PathFound);
+    EXPECT_TRUE(model.Search.ExpansionOrder().empty());
     EXPECT_EQ(model.Board.CellRef(20, 5).FillColor(), clBlack);
+    EXPECT_EQ(model.StatusText(), "Weg gefunden: Kosten 0, 0 Zellen erweitert, 1 offen, Weg 0 Zellen zwischen Start und Ziel.");
+
+    model.StepSearch();
+    EXPECT_EQ(model.Phase(), TSearchPhase::Ended);
+    EXPECT_TRUE(model.Search.ExpansionOrder().empty());
 }
 
 } // namespace

@@ -28,7 +28,7 @@ const std::vector<TSearchCase>& SearchCases()
         TSearchCase{"GoalWalledOnFourSides", {20, 5}, {20, 50}, "19:50 21:50 20:49 20:51", "", false, 0, 1777, 0},
         TSearchCase{"GoalWalledOnEightSides", {20, 5}, {20, 50}, "19-21:49-51", "", false, 0, 1773, 0},
         TSearchCase{"GoalOnAWall", {20, 5}, {20, 50}, "10-30:30 20:50", "", false, 0, 1760, 0},
-        TSearchCase{"StartIsGoal", {20, 5}, {20, 5}, DefaultWalls, "", false, 0, 1761, 0},
+        TSearchCase{"StartIsGoal", {20, 5}, {20, 5}, DefaultWalls, "", true, 0, 0, 1},
         TSearchCase{"StartWalledIn", {20, 5}, {20, 50}, "19-21:4-6", "", false, 0, 1, 0},
         TSearchCase{"NotTheCheapestPath", {4, 11}, {1, 17}, "2:14", "3:12 2:12 1:13-16", true, 78}};
     return cases;

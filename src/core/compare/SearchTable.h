@@ -1,0 +1,48 @@
+#pragma once
+
+#include "GridSearch.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace vantrel {
+
+// One search the programs offer.
+struct TSearchRow {
+    // None for the program's own search; the comparison search otherwise.
+    std::optional<TGridAlgorithm> Algorithm;
+    std::string_view CliName; // vantrel-cli --algorithm NAME
+    std::string_view GermanName; // the window's status line
+    std::string_view GermanShortName; // the window's key help
+    std::string_view Finds; // what its path is, for the tool's help
+    std::string_view Ties; // which open cell goes first among equals
+};
+
+// Every search, the program's own first, then the comparison searches in
+// the order the window's A key goes through them. Adding a search means its
+// code in GridSearch and one row here.
+inline constexpr TSearchRow SearchTable[] = {
+    {std::nullopt, "vantrel", "Vantrel-Suche", "Vantrel", "the program's own, as above (the default)",
+        "the open list's quicksort order; ends when the goal enters the list"},
+    {TGridAlgorithm::AStar, "astar", "A* (optimal)", "A*", "a cheapest path",
+        "lowest cost plus estimate, then lower estimate, then top, then left"},
+    {TGridAlgorithm::Dijkstra, "dijkstra", "Dijkstra", "Dijkstra", "a cheapest path",
+        "lowest cost so far, then top, then left"},
+    {TGridAlgorithm::BreadthFirst, "bfs", "Breitensuche", "Breitensuche", "a path of fewest moves (breadth-first)",
+        "first in, first out"},
+    {TGridAlgorithm::Greedy, "greedy", "Gierige Suche", "gierig", "any path (best-first by the estimate alone)",
+        "lowest estimate, then top, then left"},
+};
+
+// The comparison searches: every row but the program's own.
+inline constexpr std::span<const TSearchRow> ComparisonRows = std::span(SearchTable).subspan(1);
+
+const TSearchRow& SearchRowOf(TGridAlgorithm algorithm);
+const TSearchRow* SearchRowNamed(std::string_view cliName);
+
+// The rows' names joined as English prose: "a, b, c or d".
+std::string CliNamesOf(std::span<const TSearchRow> rows);
+
+} // namespace vantrel
