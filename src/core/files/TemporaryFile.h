@@ -31,8 +31,10 @@ inline constexpr int TemporaryFileSignals[] = {
 // exists at a time in the process; a second waits for the first to go.
 class TTemporaryFile {
 public:
-    enum class TNaming { UnnamedWherePossible,
-        Hidden };
+    enum class TNaming {
+        UnnamedWherePossible,
+        Hidden,
+    };
 
     // folder: a descriptor of the folder (O_PATH is enough), kept open by
     // the caller while the object lives.

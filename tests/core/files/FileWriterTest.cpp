@@ -36,11 +36,17 @@ std::optional<std::string> WriteNewContent(const TByteSink& sink)
     return "the sink refused";
 }
 
-enum class TWriter { Test,
-    Nobody };
-enum class TInode { Any,
+// Who writes: the test process, or a child that gave up root.
+enum class TWriter {
+    Test,
+    Nobody,
+};
+// What becomes of the inode of the file the path leads to.
+enum class TInode {
+    Any,
     Kept,
-    New };
+    New,
+};
 
 // The inode number of the file the path leads to, or 0.
 ino_t InodeOf(const std::string& path)
