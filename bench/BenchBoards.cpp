@@ -168,20 +168,20 @@ TGrid MakeMazeGrid(int side, int corridor, unsigned seed)
     return grid;
 }
 
-std::vector<std::pair<TGridPlace, TGridPlace>> RandomFreePairs(const TGrid& grid, int count, unsigned seed)
+std::vector<std::pair<TCellPlace, TCellPlace>> RandomFreePairs(const TGrid& grid, int count, unsigned seed)
 {
     std::mt19937 random(seed);
     const auto freePlace = [&] {
         for (;;) {
             const auto row = static_cast<int>(random() % static_cast<unsigned>(grid.Rows()));
-            const TGridPlace place{row, static_cast<int>(random() % static_cast<unsigned>(grid.Columns()))};
+            const TCellPlace place{row, static_cast<int>(random() % static_cast<unsigned>(grid.Columns()))};
             if (!grid.WallAt(place.Row, place.Column))
                 return place;
         }
     };
-    std::vector<std::pair<TGridPlace, TGridPlace>> pairs;
+    std::vector<std::pair<TCellPlace, TCellPlace>> pairs;
     for (int i = 0; i < count; ++i) {
-        const TGridPlace start = freePlace();
+        const TCellPlace start = freePlace();
         pairs.push_back({start, freePlace()});
     }
     return pairs;

@@ -27,6 +27,6 @@ TGrid MakeMazeGrid(int side, int corridor, unsigned seed);
 
 // Free cells of the grid picked at random, in pairs of start and goal; the
 // same for the same seed.
-std::vector<std::pair<TGridPlace, TGridPlace>> RandomFreePairs(const TGrid& grid, int count, unsigned seed);
+std::vector<std::pair<TCellPlace, TCellPlace>> RandomFreePairs(const TGrid& grid, int count, unsigned seed);
 
 } // namespace vantrel::bench

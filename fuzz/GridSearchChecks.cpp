@@ -24,7 +24,7 @@ bool WallInside(const TGrid& grid, int row, int column)
 }
 
 // Whether the rule allows the step between two neighbours.
-bool StepAllowed(const TGrid& grid, TMoveRule rule, TGridPlace from, TGridPlace to)
+bool StepAllowed(const TGrid& grid, TMoveRule rule, TCellPlace from, TCellPlace to)
 {
     if (!Free(grid, to.Row, to.Column))
         return false;
@@ -37,25 +37,25 @@ bool StepAllowed(const TGrid& grid, TMoveRule rule, TGridPlace from, TGridPlace 
 }
 
 // A plain breadth-first walk over the rule's steps.
-bool Reachable(const TGrid& grid, TMoveRule rule, TGridPlace start, TGridPlace goal)
+bool Reachable(const TGrid& grid, TMoveRule rule, TCellPlace start, TCellPlace goal)
 {
     if (grid.WallAt(goal.Row, goal.Column))
         return false;
     std::vector<bool> seen(static_cast<std::size_t>(grid.Rows()) * static_cast<std::size_t>(grid.Columns()));
-    const auto index = [&grid](TGridPlace place) {
+    const auto index = [&grid](TCellPlace place) {
         return static_cast<std::size_t>(place.Row) * static_cast<std::size_t>(grid.Columns())
             + static_cast<std::size_t>(place.Column);
     };
-    std::deque<TGridPlace> waiting{start};
+    std::deque<TCellPlace> waiting{start};
     seen[index(start)] = true;
     while (!waiting.empty()) {
-        const TGridPlace place = waiting.front();
+        const TCellPlace place = waiting.front();
         waiting.pop_front();
         if (place == goal)
             return true;
         for (int dr = -1; dr <= 1; ++dr) {
             for (int dc = -1; dc <= 1; ++dc) {
-                const TGridPlace next{place.Row + dr, place.Column + dc};
+                const TCellPlace next{place.Row + dr, place.Column + dc};
                 if ((dr != 0 || dc != 0) && StepAllowed(grid, rule, place, next) && !seen[index(next)]) {
                     seen[index(next)] = true;
                     waiting.push_back(next);
@@ -66,7 +66,7 @@ bool Reachable(const TGrid& grid, TMoveRule rule, TGridPlace start, TGridPlace g
     return false;
 }
 
-void CheckPath(const TGrid& grid, TMoveRule rule, const TGridResult& result, TGridPlace start, TGridPlace goal,
+void CheckPath(const TGrid& grid, TMoveRule rule, const TGridResult& result, TCellPlace start, TCellPlace goal,
     const std::string& search)
 {
     if (!result.Found) {
@@ -77,8 +77,8 @@ void CheckPath(const TGrid& grid, TMoveRule rule, const TGridResult& result, TGr
         search + ": the path does not run from start to goal");
     TStepCounts counted;
     for (std::size_t i = 1; i < result.Path.size(); ++i) {
-        const TGridPlace from = result.Path[i - 1];
-        const TGridPlace to = result.Path[i];
+        const TCellPlace from = result.Path[i - 1];
+        const TCellPlace to = result.Path[i];
         const int rows = std::abs(to.Row - from.Row);
         const int columns = std::abs(to.Column - from.Column);
         Require(std::max(rows, columns) == 1 && StepAllowed(grid, rule, from, to),
@@ -90,7 +90,7 @@ void CheckPath(const TGrid& grid, TMoveRule rule, const TGridResult& result, TGr
 
 } // namespace
 
-void CheckGridSearches(const TGrid& grid, TGridPlace start, TGridPlace goal)
+void CheckGridSearches(const TGrid& grid, TCellPlace start, TCellPlace goal)
 {
     constexpr TGridAlgorithm algorithms[] = {
         TGridAlgorithm::AStar, TGridAlgorithm::Dijkstra, TGridAlgorithm::BreadthFirst, TGridAlgorithm::Greedy};

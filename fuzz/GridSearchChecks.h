@@ -9,6 +9,6 @@ namespace vantrel {
 // reaches the goal, every step one the rule allows, the step counts those
 // of the path, A* as cheap as Dijkstra, breadth-first in as few moves as
 // any, and the same result again on a search state used before.
-void CheckGridSearches(const TGrid& grid, TGridPlace start, TGridPlace goal);
+void CheckGridSearches(const TGrid& grid, TCellPlace start, TCellPlace goal);
 
 } // namespace vantrel

@@ -113,8 +113,8 @@ private:
     std::string RunOther(const TMovingAiMap& map, const TScenario& scenario, TGridAlgorithm algorithm)
     {
         const TMoveRule rule = options_.RuleOrDefault();
-        const TGridPlace start{scenario.StartY, scenario.StartX};
-        const TGridPlace goal{scenario.GoalY, scenario.GoalX};
+        const TCellPlace start{scenario.StartY, scenario.StartX};
+        const TCellPlace goal{scenario.GoalY, scenario.GoalX};
         const TGridRun run{algorithm, rule, grid_.Prepare(map).Run(algorithm, rule, start, goal)};
         if (options_.Check)
             check_.Add(scenario, run);

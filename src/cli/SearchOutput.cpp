@@ -176,7 +176,7 @@ std::string GridSearchText(const TBoard& board, const TGridRun& run)
 {
     std::string path = "path=";
     const char* separator = "";
-    for (const TGridPlace& place : run.Result.Path) {
+    for (const TCellPlace& place : run.Result.Path) {
         path += separator;
         path += PlaceText(place.Row, place.Column);
         separator = " ";

@@ -56,14 +56,14 @@ TSearchRun RunSearch(TBoard& board, TTraceKind trace, TTerminalProgress* progres
 
 TGridRun RunGridSearch(const TBoard& board, TGridAlgorithm algorithm, TMoveRule rule)
 {
-    const TGridPlace start{board.StartCell->ReihPosY(), board.StartCell->SpaltPosX()};
-    const TGridPlace goal{board.GoalCell->ReihPosY(), board.GoalCell->SpaltPosX()};
+    const TCellPlace start{board.StartCell->ReihPosY(), board.StartCell->SpaltPosX()};
+    const TCellPlace goal{board.GoalCell->ReihPosY(), board.GoalCell->SpaltPosX()};
     return {algorithm, rule, TGridSearch(TGrid::FromBoard(board)).Run(algorithm, rule, start, goal)};
 }
 
 void MarkGridPath(TBoard& board, const TGridResult& result)
 {
-    const std::vector<TGridPlace>& path = result.Path;
+    const std::vector<TCellPlace>& path = result.Path;
     for (std::size_t i = 1; i + 1 < path.size(); ++i)
         board.CellRef(path[i].Row, path[i].Column).SetFillColor(clLime);
 }

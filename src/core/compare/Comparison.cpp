@@ -25,7 +25,7 @@ void PaintDot(TBitmap& bitmap, int x, int y)
 }
 
 // Neighbouring cells only: straight or at 45 degrees, one pitch long.
-void PaintSegment(TBitmap& bitmap, TGridPlace from, TGridPlace to)
+void PaintSegment(TBitmap& bitmap, TCellPlace from, TCellPlace to)
 {
     const int x = from.Column * TBoard::CellPitch + LineOffset;
     const int y = from.Row * TBoard::CellPitch + LineOffset;
@@ -53,8 +53,8 @@ void TComparison::Recompute(const TBoard& board)
     if (!chosen_ || board.StartCell == nullptr || board.GoalCell == nullptr)
         return;
     search_ = std::make_unique<TGridSearch>(TGrid::FromBoard(board));
-    const TGridPlace start{board.StartCell->ReihPosY(), board.StartCell->SpaltPosX()};
-    const TGridPlace goal{board.GoalCell->ReihPosY(), board.GoalCell->SpaltPosX()};
+    const TCellPlace start{board.StartCell->ReihPosY(), board.StartCell->SpaltPosX()};
+    const TCellPlace goal{board.GoalCell->ReihPosY(), board.GoalCell->SpaltPosX()};
     result_ = search_->Run(*chosen_, TMoveRule::Demo, start, goal);
 }
 
@@ -67,7 +67,7 @@ void TComparison::PaintPath(TBitmap& bitmap) const
 {
     if (!result_)
         return;
-    const std::vector<TGridPlace>& path = result_->Path;
+    const std::vector<TCellPlace>& path = result_->Path;
     for (std::size_t i = 1; i < path.size(); ++i)
         PaintSegment(bitmap, path[i - 1], path[i]);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CellPlace.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -7,13 +9,6 @@
 namespace vantrel {
 
 class TBoard;
-
-// A place on a grid: row first, counting down from 0 at the top.
-struct TGridPlace {
-    int Row = 0;
-    int Column = 0;
-    bool operator==(const TGridPlace&) const = default;
-};
 
 // Only which cells are walls, one byte a cell, row after row: what the
 // comparison searches read, without the board's cells and their colours.

@@ -1,5 +1,6 @@
 #include "GridSearch.h"
 
+#include "MoveRule.h"
 #include "SearchTable.h"
 
 #include <algorithm>
@@ -20,9 +21,6 @@ constexpr std::uint32_t NoCell = 0xFFFFFFFFu;
 
 // Two marks a search, in 32 bits.
 constexpr std::uint32_t MaxGeneration = 0x7FFFFFFEu;
-
-constexpr int DemoStraight = 10;
-constexpr int DemoDiagonal = 14;
 
 // The eight directions in the order neighbours are looked at.
 constexpr std::array<int, 8> RowSteps = {-1, -1, -1, 0, 0, 1, 1, 1};
@@ -46,7 +44,7 @@ template <TMoveRule Rule>
 double CostValue(std::int64_t straight, std::int64_t diagonal)
 {
     if constexpr (Rule == TMoveRule::Demo)
-        return static_cast<double>(DemoStraight * straight + DemoDiagonal * diagonal);
+        return static_cast<double>(StraightStepCost * straight + DiagonalStepCost * diagonal);
     else
         return static_cast<double>(straight) + static_cast<double>(diagonal) * std::numbers::sqrt2;
 }
@@ -149,9 +147,7 @@ void TGridSearch::FindMoves()
                 if (!free(toRow, toColumn))
                     continue;
                 const bool diagonal = IsDiagonal(static_cast<int>(direction));
-                const bool demo = !diagonal
-                    || !(wallInside(toRow - 1, toColumn) || wallInside(toRow + 1, toColumn)
-                        || wallInside(toRow, toColumn - 1) || wallInside(toRow, toColumn + 1));
+                const bool demo = !diagonal || !DiagonalStepRefused(toRow, toColumn, wallInside);
                 const bool octile = !diagonal || (free(toRow, column) && free(row, toColumn));
                 record.Moves |= static_cast<std::uint16_t>(((demo ? 1u : 0u) | (octile ? 0x100u : 0u)) << direction);
             }
@@ -159,7 +155,7 @@ void TGridSearch::FindMoves()
     }
 }
 
-TGridResult TGridSearch::Run(TGridAlgorithm algorithm, TMoveRule rule, TGridPlace start, TGridPlace goal)
+TGridResult TGridSearch::Run(TGridAlgorithm algorithm, TMoveRule rule, TCellPlace start, TCellPlace goal)
 {
     if (!grid_.Contains(start.Row, start.Column) || !grid_.Contains(goal.Row, goal.Column))
         throw std::out_of_range("start or goal off the grid");
@@ -490,7 +486,7 @@ TGridResult TGridSearch::Finish(bool found, std::uint32_t goal, std::int64_t exp
     return result;
 }
 
-std::uint32_t TGridSearch::PaddedIndex(TGridPlace place) const
+std::uint32_t TGridSearch::PaddedIndex(TCellPlace place) const
 {
     return static_cast<std::uint32_t>((place.Row + 1) * stride_ + place.Column + 1);
 }

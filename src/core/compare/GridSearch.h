@@ -51,7 +51,7 @@ struct TGridResult {
     // Cells whose neighbours were looked at; the goal ends the search when it
     // is taken out and is not counted.
     std::int64_t Expanded = 0;
-    std::vector<TGridPlace> Path; // start to goal, both included; empty when not found
+    std::vector<TCellPlace> Path; // start to goal, both included; empty when not found
 };
 
 // What the last search did with a cell.
@@ -86,7 +86,7 @@ public:
     const TGrid& Grid() const { return grid_; }
 
     // Start and goal must lie on the grid (std::out_of_range otherwise).
-    TGridResult Run(TGridAlgorithm algorithm, TMoveRule rule, TGridPlace start, TGridPlace goal);
+    TGridResult Run(TGridAlgorithm algorithm, TMoveRule rule, TCellPlace start, TCellPlace goal);
     // Of the last Run; Unseen before the first.
     TCellVisit VisitAt(int row, int column) const;
 
@@ -150,7 +150,7 @@ private:
     static TStepCounts OctileSteps(int rows, int columns);
     void BeginRun(std::uint32_t start);
     TGridResult Finish(bool found, std::uint32_t goal, std::int64_t expanded) const;
-    std::uint32_t PaddedIndex(TGridPlace place) const;
+    std::uint32_t PaddedIndex(TCellPlace place) const;
     TPaddedPlace PlaceOf(std::uint32_t cell) const;
     void FindMoves();
 

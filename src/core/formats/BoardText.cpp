@@ -115,16 +115,11 @@ std::optional<TBoardTextError> CheckRows(const std::vector<std::string_view>& ro
 void SetCell(TBoard& board, TCell& cell, char c)
 {
     const bool onWall = c == '#' || c == 's' || c == 'g';
-    cell.SetState(onWall ? StateWall : StateFree);
-    cell.SetFillColor(onWall ? clBlue : clBlack);
-    if (c == 'S' || c == 'X') {
-        cell.SetFillColor(clGreen);
-        cell.SetState(StateEndpoint);
-    }
-    if (c == 'G' || c == 'X') {
-        cell.SetFillColor(clRed);
-        cell.SetState(StateEndpoint);
-    }
+    SetCellKind(cell, onWall ? TCellKind::Wall : TCellKind::Free);
+    if (c == 'S' || c == 'X')
+        SetCellKind(cell, TCellKind::Start);
+    if (c == 'G' || c == 'X')
+        SetCellKind(cell, TCellKind::Goal);
     if (IsStartCharacter(c))
         board.StartCell = &cell;
     if (IsGoalCharacter(c))

@@ -139,11 +139,8 @@ void MakeMapBoard(const TMovingAiMap& map, TBoard& board)
     board.MakeCells();
     for (int row = 0; row < map.Rows; ++row) {
         for (int column = 0; column < map.Columns; ++column) {
-            if (map.WallAt(row, column)) {
-                TCell& cell = board.CellRef(row, column);
-                cell.SetState(StateWall);
-                cell.SetFillColor(clBlue);
-            }
+            if (map.WallAt(row, column))
+                SetCellKind(board.CellRef(row, column), TCellKind::Wall);
         }
     }
 }
@@ -163,8 +160,7 @@ void ClearMapEndpoints(const TMovingAiMap& map, TBoard& board)
         if (endpoint == nullptr)
             continue;
         const bool wall = map.WallAt(endpoint->ReihPosY(), endpoint->SpaltPosX());
-        endpoint->SetState(wall ? StateWall : StateFree);
-        endpoint->SetFillColor(wall ? clBlue : clBlack);
+        SetCellKind(*endpoint, wall ? TCellKind::Wall : TCellKind::Free);
     }
     board.StartCell = nullptr;
     board.GoalCell = nullptr;

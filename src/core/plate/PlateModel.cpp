@@ -210,12 +210,10 @@ void TPlateModel::TimerTick()
     TCell* const cell = Board.CellAtPixel(MouseX, MouseY);
     if (cell == nullptr)
         return;
-    const TColor color = WallErasing ? clBlack : clBlue;
-    const std::int32_t state = WallErasing ? StateFree : StateWall;
-    if (cell->FillColor() == color && cell->State() == state)
+    const TCellKind kind = WallErasing ? TCellKind::Free : TCellKind::Wall;
+    if (HasCellKind(*cell, kind))
         return;
-    cell->SetFillColor(color);
-    cell->SetState(state);
+    SetCellKind(*cell, kind);
     const TSearchShading shading = Shading();
     std::vector<TRect> parts;
     RedrawCell(cell->ReihPosY(), cell->SpaltPosX(), showSearch_ ? &shading : nullptr, parts);

@@ -106,16 +106,12 @@ void TBoard::RequireCells() const
 void TBoard::SetDefaultLayout()
 {
     StartCell = &CellRef(std::min(DefaultStartRow, RowCount - 1), std::min(DefaultStartColumn, ColCount - 1));
-    StartCell->SetFillColor(clGreen);
-    StartCell->SetState(StateEndpoint);
+    SetCellKind(*StartCell, TCellKind::Start);
     GoalCell = &CellRef(std::min(DefaultGoalRow, RowCount - 1), std::min(DefaultGoalColumn, ColCount - 1));
-    GoalCell->SetFillColor(clRed);
-    GoalCell->SetState(StateEndpoint);
+    SetCellKind(*GoalCell, TCellKind::Goal);
     for (int i = 0; i < DefaultWallLength; ++i) {
-        if (TCell* wall = CellAt(DefaultWallTop + i, DefaultWallColumn)) {
-            wall->SetState(StateWall);
-            wall->SetFillColor(clBlue);
-        }
+        if (TCell* wall = CellAt(DefaultWallTop + i, DefaultWallColumn))
+            SetCellKind(*wall, TCellKind::Wall);
     }
 }
 
@@ -151,23 +147,20 @@ TCell* TBoard::CellAtPixel(int x, int y) const
 
 void TBoard::MoveStart(TCell& cell)
 {
-    MoveEndpoint(StartCell, clGreen, cell);
+    MoveEndpoint(StartCell, TCellKind::Start, cell);
 }
 
 void TBoard::MoveGoal(TCell& cell)
 {
-    MoveEndpoint(GoalCell, clRed, cell);
+    MoveEndpoint(GoalCell, TCellKind::Goal, cell);
 }
 
-void TBoard::MoveEndpoint(TCell*& endpoint, TColor color, TCell& cell)
+void TBoard::MoveEndpoint(TCell*& endpoint, TCellKind kind, TCell& cell)
 {
-    if (endpoint != nullptr) {
-        endpoint->SetFillColor(clBlack);
-        endpoint->SetState(StateFree);
-    }
+    if (endpoint != nullptr)
+        SetCellKind(*endpoint, TCellKind::Free);
     endpoint = &cell;
-    endpoint->SetFillColor(color);
-    endpoint->SetState(StateEndpoint);
+    SetCellKind(cell, kind);
 }
 
 } // namespace vantrel

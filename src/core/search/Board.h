@@ -71,7 +71,7 @@ public:
     void MoveGoal(TCell& cell);
 
 private:
-    static void MoveEndpoint(TCell*& endpoint, TColor color, TCell& cell);
+    static void MoveEndpoint(TCell*& endpoint, TCellKind kind, TCell& cell);
     // Throws std::invalid_argument on a board without a cell.
     void RequireCells() const;
     void SetDefaultLayout();

@@ -17,4 +17,41 @@ void TCell::Draw(TCanvas& canvas) const
     canvas.Rectangle(PositionX() - Size(), PositionY() - Size(), PositionX() + Size(), PositionY() + Size());
 }
 
+namespace {
+
+struct TKindLook {
+    std::int32_t State;
+    TColor Color;
+};
+
+TKindLook LookOf(TCellKind kind)
+{
+    switch (kind) {
+    case TCellKind::Wall:
+        return {StateWall, clBlue};
+    case TCellKind::Start:
+        return {StateEndpoint, clGreen};
+    case TCellKind::Goal:
+        return {StateEndpoint, clRed};
+    case TCellKind::Free:
+        break;
+    }
+    return {StateFree, clBlack};
+}
+
+} // namespace
+
+void SetCellKind(TCell& cell, TCellKind kind)
+{
+    const TKindLook look = LookOf(kind);
+    cell.SetState(look.State);
+    cell.SetFillColor(look.Color);
+}
+
+bool HasCellKind(const TCell& cell, TCellKind kind)
+{
+    const TKindLook look = LookOf(kind);
+    return cell.State() == look.State && cell.FillColor() == look.Color;
+}
+
 } // namespace vantrel

@@ -75,9 +75,21 @@ private:
 };
 
 // The only kind of cell ever made: a filled square with a black outline.
+// What a cell is on the board: each kind is a state with its colour.
+enum class TCellKind {
+    Free, // StateFree, black
+    Wall, // StateWall, blue
+    Start, // StateEndpoint, green
+    Goal, // StateEndpoint, red
+};
+
 class TCell : public TBaseCell {
 public:
     void Draw(TCanvas& canvas) const override;
 };
+
+// Sets the state and the colour of the kind together.
+void SetCellKind(TCell& cell, TCellKind kind);
+bool HasCellKind(const TCell& cell, TCellKind kind);
 
 } // namespace vantrel

@@ -112,16 +112,10 @@ void TPathSearch::ScoreNeighbour(const TCell& current, TCell& neighbour)
     const int dr = std::abs(current.ReihPosY() - neighbour.ReihPosY());
     if (dc == 1 && dr == 1) {
         neighbour.G = current.G + DiagonalCost;
-        // A wall on any of the four sides of the entered cell refuses the
-        // step, not only the two corners it passes between.
-        const int row = neighbour.ReihPosY();
-        const int column = neighbour.SpaltPosX();
-        DiagonalBlocked = false;
-        for (const TCell* side : {board_.CellAt(row + 1, column), board_.CellAt(row, column + 1),
-                 board_.CellAt(row - 1, column), board_.CellAt(row, column - 1)}) {
-            if (side != nullptr && side->State() == StateWall)
-                DiagonalBlocked = true;
-        }
+        DiagonalBlocked = DiagonalStepRefused(neighbour.ReihPosY(), neighbour.SpaltPosX(), [this](int row, int column) {
+            const TCell* const side = board_.CellAt(row, column);
+            return side != nullptr && side->State() == StateWall;
+        });
     } else {
         neighbour.G = current.G + StraightCost;
         DiagonalBlocked = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "List.h"
+#include "MoveRule.h"
 
 #include <memory>
 #include <vector>
@@ -16,8 +17,8 @@ class TCell;
 // the goal.
 class TPathSearch {
 public:
-    static constexpr int StraightCost = 10;
-    static constexpr int DiagonalCost = 14;
+    static constexpr int StraightCost = StraightStepCost;
+    static constexpr int DiagonalCost = DiagonalStepCost;
     static constexpr int DistanceWeight = 10;
 
     explicit TPathSearch(TBoard& board);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CellPlace.h"
+
 #include <string>
 #include <vector>
 
@@ -18,11 +20,6 @@ struct TSearchReport {
 };
 
 TSearchReport ReportSearch(const TBoard& board, const TPathSearch& search);
-
-struct TCellPlace {
-    int Row = 0;
-    int Column = 0;
-};
 
 // The cells from the start to the goal, both included, along the parent
 // links the search left; empty when it found no path.

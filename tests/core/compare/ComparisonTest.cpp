@@ -32,7 +32,7 @@ std::set<std::pair<int, int>> FuchsiaPixels(const TBitmap& bitmap)
 
 // The line's pixels: a 2 x 2 dot at every pixel of each segment between
 // neighbouring cells' centres.
-std::set<std::pair<int, int>> LinePixels(const std::vector<TGridPlace>& path)
+std::set<std::pair<int, int>> LinePixels(const std::vector<TCellPlace>& path)
 {
     std::set<std::pair<int, int>> line;
     for (std::size_t i = 1; i < path.size(); ++i)
@@ -92,7 +92,7 @@ TEST_F(Comparison, SearchedAgainAfterEverySearchOfTheBoard)
     model_.MouseUp(TMouseButton::mbRight, 53 * Pitch + 7, 32 * Pitch + 7);
     const TGridResult* result = model_.Comparison().Result();
     ASSERT_NE(result, nullptr);
-    EXPECT_EQ(result->Path.back(), (TGridPlace{32, 53}));
+    EXPECT_EQ(result->Path.back(), (TCellPlace{32, 53}));
     EXPECT_EQ(FuchsiaPixels(model_.BoardBitmap), LinePixels(result->Path));
 
     // Stepping keeps the last line until the stepped search ends.

@@ -28,8 +28,8 @@ constexpr TGridAlgorithm AllAlgorithms[] = {
 // 'g' goal on a wall.
 struct TDrawnGrid {
     TGrid Grid;
-    TGridPlace Start;
-    TGridPlace Goal;
+    TCellPlace Start;
+    TCellPlace Goal;
 };
 
 TDrawnGrid Draw(const std::vector<std::string>& rows)
@@ -58,7 +58,7 @@ bool WallInside(const TGrid& grid, int row, int column)
     return grid.Contains(row, column) && grid.WallAt(row, column);
 }
 
-bool StepAllowed(const TGrid& grid, TMoveRule rule, TGridPlace from, TGridPlace to)
+bool StepAllowed(const TGrid& grid, TMoveRule rule, TCellPlace from, TCellPlace to)
 {
     const int dr = to.Row - from.Row;
     const int dc = to.Column - from.Column;
@@ -74,7 +74,7 @@ bool StepAllowed(const TGrid& grid, TMoveRule rule, TGridPlace from, TGridPlace 
 
 // The path goes from start to goal by allowed steps, and its steps are the
 // ones reported.
-void ExpectValidPath(const TGrid& grid, TMoveRule rule, TGridPlace start, TGridPlace goal, const TGridResult& result)
+void ExpectValidPath(const TGrid& grid, TMoveRule rule, TCellPlace start, TCellPlace goal, const TGridResult& result)
 {
     ASSERT_TRUE(result.Found);
     ASSERT_FALSE(result.Path.empty());
@@ -82,8 +82,8 @@ void ExpectValidPath(const TGrid& grid, TMoveRule rule, TGridPlace start, TGridP
     EXPECT_EQ(result.Path.back(), goal);
     TStepCounts steps;
     for (std::size_t i = 1; i < result.Path.size(); ++i) {
-        const TGridPlace from = result.Path[i - 1];
-        const TGridPlace to = result.Path[i];
+        const TCellPlace from = result.Path[i - 1];
+        const TCellPlace to = result.Path[i];
         ASSERT_TRUE(StepAllowed(grid, rule, from, to)) << "step " << i;
         ++(from.Row != to.Row && from.Column != to.Column ? steps.Diagonal : steps.Straight);
     }
@@ -92,7 +92,7 @@ void ExpectValidPath(const TGrid& grid, TMoveRule rule, TGridPlace start, TGridP
 
 // Every cheapest cost from the start, by relaxing every step until nothing
 // changes: slow, and independent of the searches under test.
-std::vector<double> CheapestCosts(const TGrid& grid, TMoveRule rule, TGridPlace start)
+std::vector<double> CheapestCosts(const TGrid& grid, TMoveRule rule, TCellPlace start)
 {
     const auto at = [&grid](int row, int column) { return static_cast<std::size_t>(row * grid.Columns() + column); };
     std::vector<double> cost(static_cast<std::size_t>(grid.Rows() * grid.Columns()), std::numeric_limits<double>::infinity());
@@ -206,7 +206,7 @@ TEST(GridSearch, StartOnTheGoalIsAPathOfNoMove)
             EXPECT_TRUE(result.Found);
             EXPECT_EQ(result.Steps, TStepCounts{});
             EXPECT_EQ(result.Expanded, 0);
-            EXPECT_EQ(result.Path, (std::vector<TGridPlace>{{1, 1}}));
+            EXPECT_EQ(result.Path, (std::vector<TCellPlace>{{1, 1}}));
         }
     }
 }
@@ -282,8 +282,8 @@ TEST(GridSearch, RandomGridsAgainstCheapestCosts)
         const int rows = std::uniform_int_distribution(1, 14)(random);
         const int columns = std::uniform_int_distribution(1, 14)(random);
         const TGrid grid = RandomGrid(random, rows, columns, 0.05 * (round % 8));
-        const TGridPlace start{std::uniform_int_distribution(0, rows - 1)(random), std::uniform_int_distribution(0, columns - 1)(random)};
-        const TGridPlace goal{std::uniform_int_distribution(0, rows - 1)(random), std::uniform_int_distribution(0, columns - 1)(random)};
+        const TCellPlace start{std::uniform_int_distribution(0, rows - 1)(random), std::uniform_int_distribution(0, columns - 1)(random)};
+        const TCellPlace goal{std::uniform_int_distribution(0, rows - 1)(random), std::uniform_int_distribution(0, columns - 1)(random)};
         const TMoveRule rule = round % 2 == 0 ? TMoveRule::Demo : TMoveRule::Octile;
         SCOPED_TRACE("round " + std::to_string(round));
         const double cheapest = CheapestCosts(grid, rule, start)[static_cast<std::size_t>(goal.Row * columns + goal.Column)];
@@ -345,21 +345,21 @@ struct TReferenceRun {
 
 // The documented order spelled out plainly, with exact costs: an ordered set
 // of open cells, a cell's entry replaced when it gets cheaper.
-TReferenceRun ReferenceSearch(const TGrid& grid, TGridAlgorithm algorithm, TMoveRule rule, TGridPlace start, TGridPlace goal)
+TReferenceRun ReferenceSearch(const TGrid& grid, TGridAlgorithm algorithm, TMoveRule rule, TCellPlace start, TCellPlace goal)
 {
     const int rows = grid.Rows();
     const int columns = grid.Columns();
-    const auto at = [columns](TGridPlace place) { return static_cast<std::size_t>(place.Row * columns + place.Column); };
-    const auto estimate = [&goal](TGridPlace place) {
+    const auto at = [columns](TCellPlace place) { return static_cast<std::size_t>(place.Row * columns + place.Column); };
+    const auto estimate = [&goal](TCellPlace place) {
         const std::int64_t dr = std::abs(place.Row - goal.Row);
         const std::int64_t dc = std::abs(place.Column - goal.Column);
         return TExactCost{std::max(dr, dc) - std::min(dr, dc), std::min(dr, dc)};
     };
     std::vector<TExactCost> cost(static_cast<std::size_t>(rows * columns));
-    std::vector<TGridPlace> parent(cost.size());
+    std::vector<TCellPlace> parent(cost.size());
     TReferenceRun run{{}, std::vector<TCellVisit>(cost.size(), TCellVisit::Unseen)};
     // Lower key first; then, for A*, the lower estimate; then top, then left.
-    const auto keyOf = [&](TGridPlace place) {
+    const auto keyOf = [&](TCellPlace place) {
         const TExactCost g = cost[at(place)];
         const TExactCost h = estimate(place);
         if (algorithm == TGridAlgorithm::Dijkstra)
@@ -368,7 +368,7 @@ TReferenceRun ReferenceSearch(const TGrid& grid, TGridAlgorithm algorithm, TMove
             return std::pair{h, TExactCost{}};
         return std::pair{TExactCost{g.Straight + h.Straight, g.Diagonal + h.Diagonal}, h};
     };
-    const auto before = [&](TGridPlace a, TGridPlace b) {
+    const auto before = [&](TCellPlace a, TCellPlace b) {
         const auto [keyA, tieA] = keyOf(a);
         const auto [keyB, tieB] = keyOf(b);
         if (const int order = Compare(rule, keyA, keyB); order != 0)
@@ -377,10 +377,10 @@ TReferenceRun ReferenceSearch(const TGrid& grid, TGridAlgorithm algorithm, TMove
             return order < 0;
         return std::tie(a.Row, a.Column) < std::tie(b.Row, b.Column);
     };
-    std::set<TGridPlace, decltype(before)> open(before);
-    std::deque<TGridPlace> fifo;
+    std::set<TCellPlace, decltype(before)> open(before);
+    std::deque<TCellPlace> fifo;
     const bool breadthFirst = algorithm == TGridAlgorithm::BreadthFirst;
-    const auto put = [&](TGridPlace place) {
+    const auto put = [&](TCellPlace place) {
         if (breadthFirst)
             fifo.push_back(place);
         else
@@ -389,7 +389,7 @@ TReferenceRun ReferenceSearch(const TGrid& grid, TGridAlgorithm algorithm, TMove
     run.Visits[at(start)] = TCellVisit::Open;
     put(start);
     while (breadthFirst ? !fifo.empty() : !open.empty()) {
-        const TGridPlace current = breadthFirst ? fifo.front() : *open.begin();
+        const TCellPlace current = breadthFirst ? fifo.front() : *open.begin();
         if (breadthFirst)
             fifo.pop_front();
         else
@@ -398,7 +398,7 @@ TReferenceRun ReferenceSearch(const TGrid& grid, TGridAlgorithm algorithm, TMove
         if (current == goal && !grid.WallAt(goal.Row, goal.Column)) {
             run.Result.Found = true;
             run.Result.Steps = {cost[at(goal)].Straight, cost[at(goal)].Diagonal};
-            for (TGridPlace place = goal; !(place == start); place = parent[at(place)])
+            for (TCellPlace place = goal; !(place == start); place = parent[at(place)])
                 run.Result.Path.insert(run.Result.Path.begin(), place);
             run.Result.Path.insert(run.Result.Path.begin(), start);
             return run;
@@ -406,7 +406,7 @@ TReferenceRun ReferenceSearch(const TGrid& grid, TGridAlgorithm algorithm, TMove
         ++run.Result.Expanded;
         for (int dr = -1; dr <= 1; ++dr) {
             for (int dc = -1; dc <= 1; ++dc) {
-                const TGridPlace next{current.Row + dr, current.Column + dc};
+                const TCellPlace next{current.Row + dr, current.Column + dc};
                 if (!StepAllowed(grid, rule, current, next) || run.Visits[at(next)] == TCellVisit::Closed)
                     continue;
                 const bool diagonal = dr != 0 && dc != 0;
@@ -447,8 +447,8 @@ TEST(GridSearch, EverySearchFollowsTheDocumentedOrder)
     for (const TGrid& grid : grids) {
         TGridSearch search(grid);
         for (int round = 0; round < 4; ++round) {
-            const TGridPlace start{std::uniform_int_distribution(0, grid.Rows() - 1)(random), std::uniform_int_distribution(0, grid.Columns() - 1)(random)};
-            const TGridPlace goal{std::uniform_int_distribution(0, grid.Rows() - 1)(random), std::uniform_int_distribution(0, grid.Columns() - 1)(random)};
+            const TCellPlace start{std::uniform_int_distribution(0, grid.Rows() - 1)(random), std::uniform_int_distribution(0, grid.Columns() - 1)(random)};
+            const TCellPlace goal{std::uniform_int_distribution(0, grid.Rows() - 1)(random), std::uniform_int_distribution(0, grid.Columns() - 1)(random)};
             for (const TMoveRule rule : {TMoveRule::Demo, TMoveRule::Octile}) {
                 for (const TGridAlgorithm algorithm : AllAlgorithms) {
                     SCOPED_TRACE(std::to_string(grid.Rows()) + "x" + std::to_string(grid.Columns()) + " round " + std::to_string(round) + " "
