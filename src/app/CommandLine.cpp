@@ -2,18 +2,23 @@
 
 #include "DisplayCheck.h"
 #include "ProgramVersion.h"
+#include "QtOptions.h"
 
 #include <cstdlib>
 #include <iostream>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace vantrel {
 
 namespace {
 
-constexpr const char* HelpText = R"(usage: vantrel [BOARD] [Qt options, such as -platform NAME]
+constexpr const char* UsageText = R"(usage: vantrel [BOARD] [Qt options, such as -platform NAME]
        vantrel -h | --help | --version
+)";
 
+constexpr const char* Description = R"(
 Opens the Vantrel Pathfinding window: A* path search on a board of 33 x 54
 cells. Releasing the left mouse button over the board moves the start,
 releasing the right one moves the goal; holding the middle button (or the
@@ -27,11 +32,14 @@ press erases them. Every release, and every click of the button
   --version    show the version
 
 Exit status: 0 when the window was closed (or after --help and --version),
-1 when there is no display or the answer could not be written, 2 when the
-BOARD cannot be read or has another size.
+1 when there is no display or the answer could not be written, 2 when an
+option is unknown or the BOARD cannot be read or has another size.
 )";
 
-int Answer(const char* text)
+// Bad usage ends here, as it does for vantrel-cli.
+constexpr int ExitBadUsage = 2;
+
+int Answer(const std::string& text)
 {
     if (std::cout << text << std::flush)
         return EXIT_SUCCESS;
@@ -46,9 +54,14 @@ std::optional<int> AnswerBeforeWindow(int argc, char* argv[], TStartBoard& start
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h")
-            return Answer(HelpText);
+            return Answer(std::string(UsageText) + Description);
         if (arg == "--version")
             return Answer(VersionLine);
+    }
+    if (const std::vector<std::string> unknown = OwnArguments(argc, argv).Options; !unknown.empty()) {
+        std::cerr << "vantrel: unknown option '" << unknown.front() << "'\n"
+                  << UsageText;
+        return ExitBadUsage;
     }
     if (const std::optional<int> status = ReadStartBoard(argc, argv, start))
         return status;

@@ -1,18 +1,13 @@
 #include "CliOptions.h"
 
-#include <algorithm>
+#include "SearchTable.h"
+#include "TextLines.h"
+
+#include <utility>
 
 namespace vantrel {
 
 namespace {
-
-constexpr std::size_t MaxDigits = 9;
-
-bool IsWholeNumber(std::string_view text)
-{
-    return !text.empty() && text.size() <= MaxDigits
-        && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 class TArgumentParser {
 public:
@@ -41,7 +36,23 @@ public:
     }
 
 private:
+    // "--name=value" gives the value of an option that takes one, as GNU
+    // tools take it; an option that takes none refuses it.
     std::optional<std::string> TakeOption(const std::string& arg)
+    {
+        const std::size_t equals = arg.find('=');
+        option_ = arg;
+        inlineValue_.reset();
+        if (arg.starts_with("--") && equals != std::string::npos && equals > 2)
+            inlineValue_ = arg.substr(equals + 1);
+        const std::string name = arg.substr(0, inlineValue_ ? equals : std::string::npos);
+        auto error = TakeNamedOption(name);
+        if (!error && inlineValue_)
+            error = name + " takes no value (not '" + arg + "')";
+        return error;
+    }
+
+    std::optional<std::string> TakeNamedOption(const std::string& arg)
     {
         if (arg == "--help" || arg == "-h") {
             options_.ShowHelp = true;
@@ -60,16 +71,20 @@ private:
         return TakeScriptingOption(arg);
     }
 
-    // A name that begins with '-' (other than '-' alone) is taken for a
-    // forgotten FILE, not a file.
+    // A next argument that begins with '-' (other than '-' alone) is taken
+    // for a forgotten FILE, not a file; after '=' the FILE is as written.
     std::optional<std::string> TakePngPath()
     {
         if (options_.PngPath)
             return "--png given twice";
-        if (next_ >= args_.size() || args_[next_].empty()
-            || (args_[next_].front() == '-' && args_[next_] != StandardOutputName))
+        std::string path;
+        if (inlineValue_)
+            path = *std::exchange(inlineValue_, std::nullopt);
+        else if (next_ < args_.size() && (!args_[next_].starts_with('-') || args_[next_] == StandardOutputName))
+            path = args_[next_++];
+        if (path.empty())
             return "--png needs a FILE";
-        options_.PngPath = args_[next_++];
+        options_.PngPath = path;
         return std::nullopt;
     }
 
@@ -77,8 +92,8 @@ private:
     {
         if (arg == "--json")
             return TakeFlag(arg, options_.Json);
-        if (arg == "--trace" || arg == "--trace=open")
-            return TakeTrace(arg);
+        if (arg == "--trace")
+            return TakeTrace();
         if (arg == "--start")
             return TakePlace(arg, options_.Start);
         if (arg == "--goal")
@@ -100,7 +115,7 @@ private:
             return TakeRule();
         if (arg == "--check")
             return TakeFlag(arg, options_.Check);
-        return "unknown option '" + arg + "'";
+        return "unknown option '" + option_ + "'";
     }
 
     std::optional<std::string> TakeAlgorithm()
@@ -111,11 +126,10 @@ private:
         if (auto error = TakeValue("--algorithm", "NAME", name))
             return error;
         algorithmGiven_ = true;
-        if (name == VantrelAlgorithmName)
-            return std::nullopt;
-        options_.Algorithm = AlgorithmFromName(name);
-        if (!options_.Algorithm)
-            return "unknown algorithm '" + name + "' (vantrel, astar, dijkstra, bfs or greedy)";
+        const TSearchRow* const row = SearchRowNamed(name);
+        if (row == nullptr)
+            return "unknown algorithm '" + name + "' (" + CliNamesOf(SearchTable) + ")";
+        options_.Algorithm = row->Algorithm;
         return std::nullopt;
     }
 
@@ -140,18 +154,27 @@ private:
         return std::nullopt;
     }
 
-    std::optional<std::string> TakeTrace(const std::string& arg)
+    // --trace alone follows the expansions; --trace=open the open list too.
+    std::optional<std::string> TakeTrace()
     {
         if (options_.Trace != TTraceKind::None)
             return "--trace given twice";
-        options_.Trace = arg == "--trace" ? TTraceKind::Expansions : TTraceKind::OpenLists;
+        if (inlineValue_ && *inlineValue_ != "open")
+            return "--trace takes no value but open (not '--trace=" + *inlineValue_ + "')";
+        options_.Trace = inlineValue_ ? TTraceKind::OpenLists : TTraceKind::Expansions;
+        inlineValue_.reset();
         return std::nullopt;
     }
 
-    // The value follows as the next argument, whatever it begins with: a
-    // FILE may be "-" (standard input), a place is refused by its form.
+    // The value follows '=' or comes as the next argument, whatever it
+    // begins with: a FILE may be "-" (standard input), a place is refused
+    // by its form.
     std::optional<std::string> TakeValue(const std::string& arg, const char* what, std::string& value)
     {
+        if (inlineValue_) {
+            value = *std::exchange(inlineValue_, std::nullopt);
+            return std::nullopt;
+        }
         if (next_ >= args_.size())
             return arg + " needs " + what;
         value = args_[next_++];
@@ -181,9 +204,11 @@ private:
         const std::size_t comma = value.find(',');
         const std::string row = value.substr(0, comma);
         const std::string column = comma == std::string::npos ? "" : value.substr(comma + 1);
-        if (!IsWholeNumber(row) || !IsWholeNumber(column))
+        const std::optional<int> rowNumber = ParseWholeNumber(row);
+        const std::optional<int> columnNumber = ParseWholeNumber(column);
+        if (!rowNumber || !columnNumber)
             return arg + " takes ROW,COLUMN, two whole numbers from 0 (not '" + value + "')";
-        place = TPlaceOption{std::stoi(row), std::stoi(column), value};
+        place = TPlaceOption{*rowNumber, *columnNumber, value};
         return std::nullopt;
     }
 
@@ -194,7 +219,7 @@ private:
         std::string value;
         if (auto error = TakeValue("--cell", "PIXELS", value))
             return error;
-        const int pitch = IsWholeNumber(value) ? std::stoi(value) : 0;
+        const int pitch = ParseWholeNumber(value).value_or(0);
         if (pitch < SmallestCellPitch || pitch > LargestCellPitch)
             return "--cell takes PIXELS from " + std::to_string(SmallestCellPitch) + " to "
                 + std::to_string(LargestCellPitch) + " (not '" + value + "')";
@@ -232,11 +257,11 @@ private:
     {
         const bool comparing = options_.Algorithm.has_value();
         if (options_.Rule && !comparing)
-            return "--rule goes with --algorithm astar, dijkstra, bfs or greedy";
+            return "--rule goes with --algorithm " + CliNamesOf(ComparisonRows);
         if (comparing && options_.Trace != TTraceKind::None)
-            return "--trace follows only the vantrel search";
+            return "--trace follows only the " + std::string(SearchTable[0].CliName) + " search";
         if (options_.Check && (!comparing || !options_.ScenarioName))
-            return "--check goes with --scen and --algorithm astar, dijkstra, bfs or greedy";
+            return "--check goes with --scen and --algorithm " + CliNamesOf(ComparisonRows);
         // Scenario files give octile lengths: under demo every line would differ.
         if (options_.Check && options_.RuleOrDefault() != TMoveRule::Octile)
             return "--check compares with the scenario file's octile lengths: add --rule octile";
@@ -265,6 +290,10 @@ private:
     bool boardGiven_ = false;
     bool cellGiven_ = false;
     bool algorithmGiven_ = false;
+    // The option being read as given, and the value after its '=' until
+    // that is taken.
+    std::string option_;
+    std::optional<std::string> inlineValue_;
 };
 
 } // namespace

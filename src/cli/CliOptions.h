@@ -10,8 +10,6 @@ namespace vantrel {
 
 // The name that stands for standard input as a BOARD.
 inline constexpr const char* StandardInputName = "-";
-// The --algorithm name of the program's own search.
-inline constexpr const char* VantrelAlgorithmName = "vantrel";
 // The name that stands for standard output as the PNG FILE.
 inline constexpr const char* StandardOutputName = "-";
 

@@ -1,7 +1,7 @@
 #include "CliOutput.h"
 
 #include "CliDiagnostic.h"
-#include "CliProgram.h"
+#include "ExitStatus.h"
 
 #include <cerrno>
 #include <cstring>

@@ -9,19 +9,21 @@
 #include "CliOptions.h"
 #include "CliOutput.h"
 #include "CliScenarios.h"
+#include "CliSearch.h"
 #include "CliUsage.h"
+#include "ExitStatus.h"
 #include "FileWriter.h"
 #include "MovingAiMap.h"
+#include "OutputFormat.h"
+#include "OutputRecord.h"
 #include "PngWriter.h"
 #include "ProgramVersion.h"
-#include "SearchOutput.h"
-#include "SearchReport.h"
-#include "SearchRun.h"
 #include "TerminalProgress.h"
 
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -112,7 +114,7 @@ std::optional<std::string> CheckPictureSize(const TCliOptions& options, const TB
     char megapixels[32];
     std::snprintf(megapixels, sizeof megapixels, "%.1f",
         static_cast<double>(PicturePixels(board, options.CellPitch)) / 1e6);
-    return Diagnostic("--png", "the picture of " + std::to_string(board.RowCount) + " x " + std::to_string(board.ColCount) + " cells at " + std::to_string(options.CellPitch) + " pixels a cell would have " + megapixels + " million pixels, more than " + std::to_string(MaxPicturePixels / 1'000'000) + "; --cell " + std::to_string(fitting) + " or less draws it smaller");
+    return Diagnostic("--png", "the picture of " + std::to_string(board.RowCount) + " x " + std::to_string(board.ColCount) + " cells at " + std::to_string(options.CellPitch) + " pixels a cell would have " + megapixels + " million pixels, more than " + std::to_string(MaxPicturePixels / 1'000'000) + " million; --cell " + std::to_string(fitting) + " or less draws it smaller");
 }
 
 int WriteBoardPngFile(const TBitmap& picture, const std::string& path, std::FILE* err)
@@ -143,40 +145,37 @@ int WriteBoardPngOutput(const TBitmap& picture, std::FILE* out, std::FILE* err)
     return ExitOutputFailed;
 }
 
-std::string SearchAndDescribe(const TCliOptions& options, TBoard& board, std::FILE* err)
+// The picture the program shows after the search's repaint, at the pitch
+// asked for, to the file or to standard output.
+int WritePicture(const TCliOptions& options, const TBoard& board, std::FILE* out, std::FILE* err)
 {
-    TTerminalProgress progress(err, ProgressDelay);
-    const TSearchRun run = RunSearch(board, options.Trace, &progress);
-    progress.Erase();
-    return options.Json ? SearchJson(board, run) : SearchText(board, run);
+    TBitmap picture(BitmapWidthFor(board.ColCount, options.CellPitch), BitmapHeightFor(board.RowCount, options.CellPitch));
+    PaintBoardAtPitch(board, picture, options.CellPitch);
+    if (options.PngToStandardOutput())
+        return WriteBoardPngOutput(picture, out, err);
+    return WriteBoardPngFile(picture, *options.PngPath, err);
 }
 
-std::string CompareAndDescribe(const TCliOptions& options, TBoard& board)
+int SearchAndReport(const TCliOptions& options, TCliSearch& search, const TOutputFormat& format, TBoard& board,
+    std::FILE* out, std::FILE* err)
 {
-    const TGridRun run = RunGridSearch(board, *options.Algorithm, options.RuleOrDefault());
-    MarkGridPath(board, run.Result);
-    return options.Json ? GridSearchJson(board, run) : GridSearchText(board, run);
-}
-
-int SearchAndReport(const TCliOptions& options, TBoard& board, std::FILE* out, std::FILE* err)
-{
-    const std::string output = options.Algorithm ? CompareAndDescribe(options, board) : SearchAndDescribe(options, board, err);
+    TOutputRecord record;
+    AddBoardHead(record, board);
+    {
+        TTerminalProgress progress(err, ProgressDelay);
+        search.SearchBoard(board, progress, record);
+    }
+    const std::string output = format.Write(record);
     if (options.PngPath) {
-        // The picture the program shows after the search's repaint, at the
-        // pitch asked for.
-        TBitmap picture(
-            BitmapWidthFor(board.ColCount, options.CellPitch), BitmapHeightFor(board.RowCount, options.CellPitch));
-        PaintBoardAtPitch(board, picture, options.CellPitch);
+        const int status = WritePicture(options, board, out, err);
         // The PNG alone: any text would spoil it for whatever reads it.
-        if (options.PngToStandardOutput())
-            return WriteBoardPngOutput(picture, out, err);
-        if (const int status = WriteBoardPngFile(picture, *options.PngPath, err); status != ExitSuccess)
+        if (status != ExitSuccess || options.PngToStandardOutput())
             return status;
     }
     return PrintOutput(out, err, output);
 }
 
-int RunOneBoard(const TCliOptions& options, std::FILE* out, std::FILE* err)
+int RunOneBoard(const TCliOptions& options, TCliSearch& search, const TOutputFormat& format, std::FILE* out, std::FILE* err)
 {
     TBoard board;
     auto error = LoadBoard(options, board);
@@ -186,7 +185,7 @@ int RunOneBoard(const TCliOptions& options, std::FILE* out, std::FILE* err)
         Print(err, *error);
         return ExitBadInput;
     }
-    return SearchAndReport(options, board, out, err);
+    return SearchAndReport(options, search, format, board, out, err);
 }
 
 } // namespace
@@ -202,13 +201,15 @@ int RunCli(std::span<const std::string> args, std::FILE* out, std::FILE* err)
         return PrintOutput(out, err, HelpText());
     if (options.ShowVersion)
         return PrintOutput(out, err, VersionLine);
+    const std::unique_ptr<TCliSearch> search = CliSearchFor(options);
+    const std::unique_ptr<TOutputFormat> format = OutputFormatFor(options);
     if (options.ScenarioName)
-        return RunScenarios(options, out, err);
+        return RunScenarios(options, *search, *format, out, err);
     if (options.PngToStandardOutput() && isatty(fileno(out))) {
         Print(err, Diagnostic("--png -: the standard output is a terminal; send it to a file or a program"));
         return ExitBadInput;
     }
-    return RunOneBoard(options, out, err);
+    return RunOneBoard(options, *search, *format, out, err);
 }
 
 } // namespace vantrel

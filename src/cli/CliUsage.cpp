@@ -3,7 +3,10 @@
 #include "Board.h"
 #include "BoardText.h"
 #include "CliOptions.h"
-#include "CliProgram.h"
+#include "ExitStatus.h"
+#include "SearchTable.h"
+
+#include <algorithm>
 
 namespace vantrel {
 
@@ -38,23 +41,18 @@ constexpr const char* SearchOptions = R"(  --start ROW,COLUMN  put the start on 
                (refused when standard output is a terminal)
 )";
 
-constexpr const char* AlgorithmOptions = R"(  --algorithm NAME
-               the search: vantrel (the default) is the program's own, as
-               above; astar and dijkstra find a cheapest path, bfs
-               (breadth-first) one of fewest moves, greedy (best-first by
-               the estimate alone) any path. The last four print the board
-               with '*' on their path, then two lines:
-                 algorithm=A rule=R found=F cost=C steps=S expanded=E
+constexpr const char* ComparisonOutput = R"(                 algorithm=A rule=R found=F cost=C steps=S expanded=E
                  path=ROW,COLUMN ...
                C is the path's cost under the rule (0 without a path), S its
                moves, E the cells expanded; the path runs from start to goal,
                both included. --json gives rows, columns, start, goal,
                algorithm, rule, found, cost, steps, expanded and path
-  --rule NAME  for those four: demo (the default) is the program's rule,
-               straight 10, diagonal 14, no diagonal step into a cell with a
-               wall above, below, left or right of it; octile is straight 1,
-               diagonal 1.41421356 (cost with 8 decimals), no diagonal step
-               past a wall's corner: the rule of the Moving AI benchmarks
+  --rule NAME  for all but the program's own search: demo (the default) is
+               the program's rule, straight 10, diagonal 14, no diagonal
+               step into a cell with a wall above, below, left or right of
+               it; octile is straight 1, diagonal 1.41421356 (cost with 8
+               decimals), no diagonal step past a wall's corner: the rule of
+               the Moving AI benchmarks
 )";
 
 constexpr const char* OtherOptions = R"(  --scen FILE  run every scenario of a Moving AI scenario file, one line
@@ -69,6 +67,9 @@ constexpr const char* OtherOptions = R"(  --scen FILE  run every scenario of a M
   -h, --help   show this help
   --version    show the version
   --           take the next argument as BOARD even if it starts with '-'
+
+An option's value may also follow it after '=', as in --start=3,3 or
+--png=board.png.
 
 A regular FILE is replaced whole or not at all and keeps its permissions;
 a symbolic link leads to the file that is written; a named pipe or a
@@ -117,6 +118,20 @@ std::string CellOption()
         + ");\n               a picture of more than 32 million pixels is refused\n";
 }
 
+// One line for each search of the table: its NAME and the path it finds.
+std::string AlgorithmOptions()
+{
+    std::size_t nameWidth = 0;
+    for (const TSearchRow& row : SearchTable)
+        nameWidth = std::max(nameWidth, row.CliName.size());
+    std::string text = "  --algorithm NAME\n               the search, by NAME, and the path it finds:\n";
+    for (const TSearchRow& row : SearchTable)
+        text += "                 " + std::string(row.CliName) + std::string(nameWidth + 2 - row.CliName.size(), ' ')
+            + std::string(row.Finds) + "\n";
+    return text + "               All but " + std::string(SearchTable[0].CliName)
+        + " print the board with '*' on their\n               path, then two lines:\n" + ComparisonOutput;
+}
+
 std::string BoardFormat()
 {
     return "Board text: one line per row, every line of the same length, at most\n" + std::to_string(MaxBoardRows)
@@ -152,7 +167,7 @@ std::string UsageText()
 std::string HelpText()
 {
     return UsageText() + "       vantrel-cli --version\n" + Description + DefaultOption() + SearchOptions
-        + CellOption() + AlgorithmOptions + OtherOptions + BoardFormat() + BoardCharacters + MapFormat + ExitStatuses();
+        + CellOption() + AlgorithmOptions() + OtherOptions + BoardFormat() + BoardCharacters + MapFormat + ExitStatuses();
 }
 
 } // namespace vantrel

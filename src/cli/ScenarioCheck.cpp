@@ -2,7 +2,7 @@
 
 #include "CliDiagnostic.h"
 #include "CliOutput.h"
-#include "CliProgram.h"
+#include "ExitStatus.h"
 #include "LengthCheck.h"
 #include "Scenario.h"
 #include "SearchRun.h"

@@ -27,6 +27,12 @@ std::string FileNamed(std::string name)
     return name == StandardInputName ? "./" + name : name;
 }
 
+// Where a relative path leads from, or that an absolute one was taken as named.
+std::string PlaceOfName(const std::filesystem::path& path)
+{
+    return path.is_relative() ? "in the working directory" : "as named";
+}
+
 std::string LineDiagnostic(const std::string& scenarioName, const TScenario& scenario, const std::string& message)
 {
     return Diagnostic(scenarioName, TBoardTextError{scenario.Line, 0, message});
@@ -37,6 +43,7 @@ std::string LineDiagnostic(const std::string& scenarioName, const TScenario& sce
 TScenarioMaps::TScenarioMaps(const std::string& scenarioName, std::optional<std::string> mapForAll)
     : scenarioDisplayName_(BoardDisplayName(scenarioName))
     , scenarioFolder_(scenarioName == StandardInputName ? "" : std::filesystem::path(scenarioName).parent_path().string())
+    , fromStandardInput_(scenarioName == StandardInputName)
     , mapForAll_(std::move(mapForAll))
 {
 }
@@ -59,7 +66,20 @@ std::optional<std::string> TScenarioMaps::Resolve(const TScenario& scenario, std
         return std::nullopt;
     }
     return LineDiagnostic(scenarioDisplayName_, scenario,
-        "cannot find the map '" + scenario.MapName + "'" + (fileName.empty() ? "" : ", nor '" + beside + "'"));
+        "cannot find the map '" + scenario.MapName + "': " + PlacesLookedAt(named, fileName.empty() ? "" : beside));
+}
+
+// Each place once, with the folder it was looked for in.
+std::string TScenarioMaps::PlacesLookedAt(const std::string& named, const std::string& beside) const
+{
+    const std::string namedPlace = PlaceOfName(named);
+    const std::string besidePlace = fromStandardInput_ ? "in the working directory" : "beside the scenario file";
+    std::string text = "looked for '" + named + "' " + namedPlace;
+    if (beside.empty())
+        return text;
+    if (std::filesystem::path(named).lexically_normal() != std::filesystem::path(beside).lexically_normal())
+        return text + " and for '" + beside + "' " + besidePlace;
+    return besidePlace == namedPlace ? text : text + " and " + besidePlace;
 }
 
 std::optional<std::string> TScenarioMaps::Load(const TScenario& scenario)

@@ -28,9 +28,13 @@ public:
 
 private:
     std::optional<std::string> Resolve(const TScenario& scenario, std::string& path) const;
+    // beside empty when the name has no file name to look for beside the
+    // scenario file.
+    std::string PlacesLookedAt(const std::string& named, const std::string& beside) const;
 
     std::string scenarioDisplayName_;
     std::string scenarioFolder_;
+    bool fromStandardInput_;
     std::optional<std::string> mapForAll_;
     std::map<std::string, std::string> pathOfName_; // a line's map name to the file read
     std::map<std::string, TMovingAiMap> mapAtPath_;

@@ -24,13 +24,13 @@ std::string OpenListText(const TList& list)
     return text;
 }
 
-void Record(const TPathSearch& search, const TCell& expanded, TTraceKind trace, TSearchRun& run)
+void Record(const TPathSearch& search, const TCell& expanded, TTraceKind kind, TSearchTrace& trace)
 {
     // A closed cell is never scored again: its values are those it had
     // when it was taken from the list.
-    run.Expansions.push_back({{expanded.ReihPosY(), expanded.SpaltPosX()}, expanded.G, expanded.H, expanded.F});
-    if (trace == TTraceKind::OpenLists)
-        run.OpenLists.push_back(OpenListText(*search.OpenList));
+    trace.Expansions.push_back({{expanded.ReihPosY(), expanded.SpaltPosX()}, expanded.G, expanded.H, expanded.F});
+    if (kind == TTraceKind::OpenLists)
+        trace.OpenLists.push_back(OpenListText(*search.OpenList));
 }
 
 } // namespace
@@ -38,13 +38,13 @@ void Record(const TPathSearch& search, const TCell& expanded, TTraceKind trace, 
 TSearchRun RunSearch(TBoard& board, TTraceKind trace, TTerminalProgress* progress)
 {
     TSearchRun run;
-    run.Traced = trace != TTraceKind::None;
+    run.Trace.Traced = trace != TTraceKind::None;
     TPathSearch search(board);
     search.BeginSearch();
     for (int expanded = 1; !search.Ended(); ++expanded) {
         const TCell& cell = search.Step();
-        if (run.Traced)
-            Record(search, cell, trace, run);
+        if (run.Trace.Traced)
+            Record(search, cell, trace, run.Trace);
         if (progress != nullptr && expanded % ProgressCheckInterval == 0 && progress->Due())
             progress->Show("searching: " + std::to_string(expanded) + " cells expanded, "
                 + std::to_string(search.OpenList->Count()) + " open");

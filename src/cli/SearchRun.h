@@ -2,6 +2,7 @@
 
 #include "CliOptions.h"
 #include "GridSearch.h"
+#include "OutputRecord.h"
 #include "SearchReport.h"
 
 #include <string>
@@ -12,23 +13,11 @@ namespace vantrel {
 class TBoard;
 class TTerminalProgress;
 
-// A cell as the search took it from the open list.
-struct TExpansion {
-    TCellPlace Place;
-    int G = 0;
-    int H = 0;
-    int F = 0;
-};
-
 // What one search gives the tool's output.
 struct TSearchRun {
     TSearchReport Report;
     std::vector<TCellPlace> Path;
-    bool Traced = false;
-    std::vector<TExpansion> Expansions; // with a trace, in the order taken
-    // With --trace=open, after each expansion: the open list as
-    // "ROW,COLUMN:F" items apart by spaces, in list order.
-    std::vector<std::string> OpenLists;
+    TSearchTrace Trace;
 };
 
 // Searches from the board's start to its goal, recording what the trace

@@ -1,5 +1,6 @@
 #include "CliDiagnostic.h"
 #include "CliProgram.h"
+#include "ExitStatus.h"
 
 #include <cstdio>
 #include <exception>

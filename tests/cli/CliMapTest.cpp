@@ -200,6 +200,7 @@ struct MapError {
     std::string Map; // written to @test.map
     std::string Place; // where standard error says the fault is, '@' as above
     std::string Message;
+    std::string StdinPath = "/dev/null"; // '@' as above
 };
 
 class CliToolRefusesMaps : public CliTool, public testing::WithParamInterface<MapError> {};
@@ -209,8 +210,8 @@ TEST_P(CliToolRefusesMaps, BeforeAnySearch)
     const MapError& c = GetParam();
     WriteWorkFile("test.map", c.Map);
     if (!c.Scenarios.empty())
-        WriteWorkFile("test.scen", c.Scenarios);
-    const TRunResult result = Run(c.Args);
+        WriteWorkFile("test.scen", InWork(c.Scenarios)); // a map named by its whole path
+    const TRunResult result = Run(c.Args, c.StdinPath);
     EXPECT_EQ(result.ExitCode, 2);
     EXPECT_EQ(result.Out, "");
     EXPECT_EQ(result.Err, "vantrel-cli: " + InWork(c.Place + c.Message) + "\n");
@@ -236,7 +237,17 @@ const MapError MapErrors[] = {
     {"BadLineAfterAGoodOne", {"--scen", "@test.scen"}, Scen + GoodLine + "1 test.map 6 4 0 0 5 0\n", TerrainMap,
         "@test.scen:4:23: ", "a scenario has 9 fields (bucket, map, map width, map height, start x, start y, goal x, goal y, optimal length); this line has 8"},
     {"MissingMap", {"--scen", "@test.scen"}, Scen + "0 maps/gone.map 6 4 0 0 5 0 9.8\n", TerrainMap,
-        "@test.scen:3: ", "cannot find the map 'maps/gone.map', nor '@gone.map'"},
+        "@test.scen:3: ",
+        "cannot find the map 'maps/gone.map': looked for 'maps/gone.map' in the working directory and for "
+        "'@gone.map' beside the scenario file"},
+    {"MissingMapNamedBesideTheFile", {"--scen", "@test.scen"}, Scen + "0 @gone.map 6 4 0 0 5 0 9.8\n", TerrainMap,
+        "@test.scen:3: ", "cannot find the map '@gone.map': looked for '@gone.map' as named and beside the scenario file"},
+    {"MissingMapOfScenariosOnStandardInput", {"--scen", "-"}, "version 1\n0 gone.map 6 4 0 0 5 0 9.8\n", TerrainMap,
+        "<stdin>:2: ", "cannot find the map 'gone.map': looked for 'gone.map' in the working directory", "@test.scen"},
+    {"MissingMapFolder", {"--scen", "@test.scen"}, Scen + "0 gone/ 6 4 0 0 5 0 9.8\n", TerrainMap, "@test.scen:3: ",
+        "cannot find the map 'gone/': looked for 'gone/' in the working directory"},
+    {"OptimalTooLargeForJson", {"--scen", "@test.scen", "--json"}, "version 1\n0 test.map 6 4 0 0 5 0 1" + std::string(399, '0') + "\n",
+        TerrainMap, "@test.scen:2:24: ", "optimal length '1" + std::string(399, '0') + "' is too large"},
     {"MissingMapForAll", {"--scen", "@test.scen", "--map", "@gone.map"}, Scen, TerrainMap,
         "@test.scen:2: ", "map '@gone.map': cannot open: No such file or directory"},
     {"MapOfAnotherSize", {"--scen", "@test.scen"}, Scen + "0 test.map 4 6 0 0 3 0 9.8\n", TerrainMap,

@@ -119,7 +119,7 @@ TEST_F(CliTool, PngLargerThanThePictureLimitNeedsASmallerPitch)
         EXPECT_EQ(refused.Out, "");
         EXPECT_EQ(refused.Err,
             "vantrel-cli: --png: the picture of 410 x 410 cells at 14 pixels a cell would have 32.9 million pixels, "
-            "more than 32; --cell 13 or less draws it smaller\n");
+            "more than 32 million; --cell 13 or less draws it smaller\n");
     }
     EXPECT_EQ(WorkFiles(), std::set<std::string>{"board.txt"});
     const TRunResult drawn = Run({"--png", "@board.png", "--cell", "2", boardPath});

@@ -59,8 +59,7 @@ std::optional<TBoardTextError> ReadSize(std::string_view line, int number, std::
     const std::optional<int> parsed = ParseWholeNumber(digits);
     size = parsed.value_or(0);
     if (!parsed || size < 1 || size > limit)
-        return TBoardTextError{number, value.Column,
-            std::string(keyword) + " '" + std::string(digits) + "' is not a whole number from 1 to " + std::to_string(limit)};
+        return TBoardTextError{number, value.Column, DescribeBadWholeNumber(keyword, digits, 1, limit)};
     return std::nullopt;
 }
 

@@ -3,6 +3,8 @@
 #include "TextLines.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <utility>
 
 namespace vantrel {
@@ -68,9 +70,7 @@ public:
         error = error ? error : Coordinate(5, "start y", "height", scenario.MapHeight, scenario.StartY);
         error = error ? error : Coordinate(6, "goal x", "width", scenario.MapWidth, scenario.GoalX);
         error = error ? error : Coordinate(7, "goal y", "height", scenario.MapHeight, scenario.GoalY);
-        if (!error && !IsDecimal(fields_[8].Text))
-            error = Fault(fields_[8].Column, "optimal length '" + scenario.OptimalLength + "' is not a number");
-        return error;
+        return error ? error : CheckOptimalLength();
     }
 
 private:
@@ -82,10 +82,8 @@ private:
         const TTextWord& field = fields_[index];
         const std::optional<int> number = ParseWholeNumber(field.Text);
         value = number.value_or(0);
-        if (!number || value < least || (limit > 0 && value > limit)) {
-            const std::string range = limit > 0 ? " from " + std::to_string(least) + " to " + std::to_string(limit) : "";
-            return Fault(field.Column, std::string(name) + " '" + std::string(field.Text) + "' is not a whole number" + range);
-        }
+        if (!number || value < least || (limit > 0 && value > limit))
+            return Fault(field.Column, DescribeBadWholeNumber(name, field.Text, least, limit));
         return std::nullopt;
     }
 
@@ -95,6 +93,21 @@ private:
             return error;
         if (value >= size)
             return Fault(fields_[index].Column, std::string(name) + " " + std::to_string(value) + " is outside the map's " + side + " " + std::to_string(size));
+        return std::nullopt;
+    }
+
+    // A decimal of 0 or more, small enough to be a double: a length too
+    // large for one would reach JSON as null.
+    std::optional<TBoardTextError> CheckOptimalLength() const
+    {
+        const TTextWord& field = fields_[8];
+        const std::string text(field.Text);
+        if (text.starts_with('-') && IsDecimal(field.Text.substr(1)))
+            return Fault(field.Column, "optimal length '" + text + "' must be 0 or more");
+        if (!IsDecimal(field.Text))
+            return Fault(field.Column, "optimal length '" + text + "' is not a number");
+        if (!std::isfinite(std::strtod(text.c_str(), nullptr)))
+            return Fault(field.Column, "optimal length '" + text + "' is too large");
         return std::nullopt;
     }
 

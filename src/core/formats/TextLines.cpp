@@ -1,5 +1,6 @@
 #include "TextLines.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace vantrel {
@@ -47,6 +48,21 @@ std::string DescribeBadCharacter(char c, std::string_view alphabet)
     else
         std::snprintf(text, sizeof text, "non-ASCII byte 0x%02X", byte);
     return text;
+}
+
+std::string DescribeBadWholeNumber(std::string_view name, std::string_view text, int least, int most)
+{
+    const std::string_view digits = text.starts_with('-') ? text.substr(1) : text;
+    const bool number = !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const std::string quoted = std::string(name) + " '" + std::string(text) + "'";
+    const std::string range = most > 0 ? "from " + std::to_string(least) + " to " + std::to_string(most) : "";
+    if (!number)
+        return quoted + " is not a whole number" + (range.empty() ? "" : " " + range);
+    if (!range.empty())
+        return quoted + " must be " + range;
+    if (text.starts_with('-') || ParseWholeNumber(text).value_or(least) < least)
+        return quoted + " must be " + std::to_string(least) + " or more";
+    return quoted + " is too large";
 }
 
 bool IsBlank(char c)

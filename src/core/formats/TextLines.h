@@ -28,6 +28,12 @@ std::vector<TTextWord> SplitWords(std::string_view line);
 // blank. None for anything else.
 std::optional<int> ParseWholeNumber(std::string_view text);
 
+// What to say of a field that should hold a whole number from least to
+// most (to any, when most is 0) but holds text: "NAME 'TEXT' must be from
+// 1 to 1024", "... must be 0 or more", "... is too large" for numbers out of
+// range, "NAME 'TEXT' is not a whole number" for anything else.
+std::string DescribeBadWholeNumber(std::string_view name, std::string_view text, int least, int most);
+
 // Names a character a format does not allow: printable ones quoted with
 // the format's alphabet in brackets ("a board uses . # S G"), control
 // characters and non-ASCII bytes by their code.

@@ -1,0 +1,58 @@
+#include "QtOptions.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace vantrel {
+
+namespace {
+
+// The options QGuiApplication, QApplication and the X11 platform document:
+// those that take the next argument as their value, those that take none,
+// and those that carry it after '='.
+constexpr std::array<std::string_view, 15> QtOptionsWithValue{"-platform", "-platformpluginpath", "-platformtheme",
+    "-plugin", "-qwindowgeometry", "-qwindowicon", "-qwindowtitle", "-session", "-display", "-geometry", "-style",
+    "-stylesheet", "-name", "-title", "-icon"};
+constexpr std::array<std::string_view, 6> QtFlags{"-reverse", "-widgetcount", "-nograb", "-dograb", "-sync",
+    "-testability"};
+constexpr std::array<std::string_view, 3> QtOptionsWithJoinedValue{"-style", "-stylesheet", "-qmljsdebugger"};
+
+bool Contains(const auto& options, std::string_view option)
+{
+    return std::find(options.begin(), options.end(), option) != options.end();
+}
+
+// Qt reads "--platform" as "-platform".
+std::string_view SingleDash(std::string_view option)
+{
+    if (option.starts_with("--"))
+        option.remove_prefix(1);
+    return option;
+}
+
+bool IsQtOptionWithItsValue(std::string_view option)
+{
+    const std::size_t equals = option.find('=');
+    return equals != std::string_view::npos && Contains(QtOptionsWithJoinedValue, option.substr(0, equals));
+}
+
+} // namespace
+
+TOwnArguments OwnArguments(int argc, char* argv[])
+{
+    TOwnArguments own;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        const std::string_view option = SingleDash(argument);
+        if (!argument.starts_with('-'))
+            own.Names.emplace_back(argument);
+        else if (Contains(QtOptionsWithValue, option))
+            ++i;
+        else if (!Contains(QtFlags, option) && !IsQtOptionWithItsValue(option))
+            own.Options.emplace_back(argument);
+    }
+    return own;
+}
+
+} // namespace vantrel

@@ -1,0 +1,23 @@
+#include "CliSearch.h"
+
+#include "BoardInput.h"
+#include "CliOptions.h"
+#include "ComparisonCliSearch.h"
+#include "OwnCliSearch.h"
+
+#include <optional>
+#include <utility>
+
+namespace vantrel {
+
+std::unique_ptr<TCliSearch> CliSearchFor(const TCliOptions& options)
+{
+    if (!options.Algorithm)
+        return std::make_unique<TOwnCliSearch>(options.Trace);
+    std::optional<TScenarioCheck> check;
+    if (options.Check)
+        check.emplace(BoardDisplayName(*options.ScenarioName));
+    return std::make_unique<TComparisonCliSearch>(*options.Algorithm, options.RuleOrDefault(), std::move(check));
+}
+
+} // namespace vantrel

@@ -1,0 +1,71 @@
+#include "ComparisonCliSearch.h"
+
+#include "ExitStatus.h"
+#include "LengthCheck.h"
+#include "OutputRecord.h"
+#include "Scenario.h"
+#include "SearchRun.h"
+#include "SearchTable.h"
+
+#include <utility>
+
+namespace vantrel {
+
+namespace {
+
+// An integer under demo; under octile the eight decimals the text shows,
+// so that text and JSON agree.
+TOutputValue CostValue(const TGridRun& run)
+{
+    if (run.Rule == TMoveRule::Demo)
+        return static_cast<std::int64_t>(PathCost(run.Rule, run.Result.Steps));
+    return TDecimalText{FormatPathCost(run.Rule, run.Result.Steps)};
+}
+
+} // namespace
+
+TComparisonCliSearch::TComparisonCliSearch(TGridAlgorithm algorithm, TMoveRule rule, std::optional<TScenarioCheck> check)
+    : algorithm_(algorithm)
+    , rule_(rule)
+    , check_(std::move(check))
+{
+}
+
+void TComparisonCliSearch::SearchBoard(TBoard& board, TTerminalProgress&, TOutputRecord& record)
+{
+    const TGridRun run = RunGridSearch(board, algorithm_, rule_);
+    MarkGridPath(board, run.Result);
+    AddOutcome(record, run);
+    record.PathLine = true;
+}
+
+void TComparisonCliSearch::SearchScenario(const TMovingAiMap& map, const TScenario& scenario, TOutputRecord& record)
+{
+    const TCellPlace start{scenario.StartY, scenario.StartX};
+    const TCellPlace goal{scenario.GoalY, scenario.GoalX};
+    const TGridRun run{algorithm_, rule_, scenarioGrid_.Prepare(map).Run(algorithm_, rule_, start, goal)};
+    if (check_)
+        check_->Add(scenario, run);
+    AddOutcome(record, run);
+    // The cost again, under the name the scenario file gives its lengths.
+    record.Members.push_back({"length", CostValue(run)});
+}
+
+int TComparisonCliSearch::Finish(std::FILE* err) const
+{
+    return check_ ? check_->Finish(err) : ExitSuccess;
+}
+
+void TComparisonCliSearch::AddOutcome(TOutputRecord& record, const TGridRun& run) const
+{
+    record.Members.push_back({"algorithm", std::string(SearchRowOf(algorithm_).CliName)});
+    record.Members.push_back({"rule", std::string(RuleName(rule_))});
+    record.Members.push_back({"found", run.Result.Found});
+    record.Members.push_back({"cost", CostValue(run)});
+    record.Members.push_back({"steps", run.Result.Steps.Moves()});
+    record.Members.push_back({"expanded", run.Result.Expanded});
+    for (const TCellPlace& place : run.Result.Path)
+        record.Path.push_back({place.Row, place.Column});
+}
+
+} // namespace vantrel

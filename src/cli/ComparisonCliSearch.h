@@ -1,0 +1,34 @@
+#pragma once
+
+#include "CliSearch.h"
+#include "GridSearch.h"
+#include "ScenarioCheck.h"
+#include "ScenarioGrid.h"
+
+#include <optional>
+
+namespace vantrel {
+
+struct TGridRun;
+
+// One of the comparison searches under one rule: algorithm, rule, found,
+// cost, steps and expanded; for a scenario also its length, checked
+// against the optimal length under --check.
+class TComparisonCliSearch : public TCliSearch {
+public:
+    TComparisonCliSearch(TGridAlgorithm algorithm, TMoveRule rule, std::optional<TScenarioCheck> check);
+
+    void SearchBoard(TBoard& board, TTerminalProgress& progress, TOutputRecord& record) override;
+    void SearchScenario(const TMovingAiMap& map, const TScenario& scenario, TOutputRecord& record) override;
+    int Finish(std::FILE* err) const override;
+
+private:
+    void AddOutcome(TOutputRecord& record, const TGridRun& run) const;
+
+    TGridAlgorithm algorithm_;
+    TMoveRule rule_;
+    std::optional<TScenarioCheck> check_;
+    TScenarioGrid scenarioGrid_;
+};
+
+} // namespace vantrel

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "SearchReport.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace vantrel {
+
+class TBoard;
+struct TScenario;
+
+// A number kept as written (a scenario's optimal length) or with fixed
+// decimals (an octile cost): text shows the digits, JSON the number.
+struct TDecimalText {
+    std::string Text;
+};
+
+using TOutputValue = std::variant<bool, std::int64_t, std::string, TDecimalText, TCellPlace>;
+
+// "name=value" in text ("1" or "0" for a truth, "ROW,COLUMN" for a place);
+// "name": value in JSON ([row, column] for a place).
+struct TOutputMember {
+    std::string_view Name;
+    TOutputValue Value;
+    bool JsonOnly = false;
+};
+
+// A cell as the search took it from the open list.
+struct TExpansion {
+    TCellPlace Place;
+    int G = 0;
+    int H = 0;
+    int F = 0;
+};
+
+// What --trace records of the program's own search.
+struct TSearchTrace {
+    bool Traced = false;
+    std::vector<TExpansion> Expansions; // in the order taken
+    // With --trace=open, after each expansion: the open list as
+    // "ROW,COLUMN:F" items apart by spaces, in list order.
+    std::vector<std::string> OpenLists;
+};
+
+// Everything the tool prints for one board or one scenario, in the order
+// both formats print it.
+struct TOutputRecord {
+    // A single board: text shows it, with '*' on the path, before the members.
+    const TBoard* Board = nullptr;
+    std::vector<TOutputMember> Members;
+    std::vector<TCellPlace> Path; // start to goal, both included
+    // Text shows the path as a line "path=ROW,COLUMN ..." after the members.
+    bool PathLine = false;
+    TSearchTrace Trace;
+};
+
+// The members every single-board record begins with (JSON only): rows,
+// columns, start and goal.
+void AddBoardHead(TOutputRecord& record, const TBoard& board);
+
+// The members every scenario record begins with: line, bucket, map, start
+// and goal (line and map in JSON only).
+void AddScenarioHead(TOutputRecord& record, const TScenario& scenario);
+
+} // namespace vantrel

@@ -1,0 +1,46 @@
+#include "OwnCliSearch.h"
+
+#include "ExitStatus.h"
+#include "SearchRun.h"
+
+#include <utility>
+
+namespace vantrel {
+
+namespace {
+
+void AddOutcome(TOutputRecord& record, TSearchRun run)
+{
+    const TSearchReport& report = run.Report;
+    record.Members.push_back({"found", report.Found});
+    record.Members.push_back({"cost", std::int64_t{report.Cost}});
+    record.Members.push_back({"expanded", std::int64_t{report.Expanded}});
+    record.Members.push_back({"open", std::int64_t{report.Open}});
+    record.Members.push_back({"marked", std::int64_t{report.Marked}});
+    record.Path = std::move(run.Path);
+    record.Trace = std::move(run.Trace);
+}
+
+} // namespace
+
+TOwnCliSearch::TOwnCliSearch(TTraceKind trace)
+    : trace_(trace)
+{
+}
+
+void TOwnCliSearch::SearchBoard(TBoard& board, TTerminalProgress& progress, TOutputRecord& record)
+{
+    AddOutcome(record, RunSearch(board, trace_, &progress));
+}
+
+void TOwnCliSearch::SearchScenario(const TMovingAiMap& map, const TScenario& scenario, TOutputRecord& record)
+{
+    AddOutcome(record, RunSearch(scenarioBoard_.Prepare(map, scenario), trace_, nullptr));
+}
+
+int TOwnCliSearch::Finish(std::FILE*) const
+{
+    return ExitSuccess;
+}
+
+} // namespace vantrel

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "CliOptions.h"
+#include "CliSearch.h"
+#include "ScenarioBoard.h"
+
+namespace vantrel {
+
+// The program's own search: found, cost, expanded, open and marked, and
+// the trace the options ask for.
+class TOwnCliSearch : public TCliSearch {
+public:
+    explicit TOwnCliSearch(TTraceKind trace);
+
+    void SearchBoard(TBoard& board, TTerminalProgress& progress, TOutputRecord& record) override;
+    void SearchScenario(const TMovingAiMap& map, const TScenario& scenario, TOutputRecord& record) override;
+    int Finish(std::FILE* err) const override;
+
+private:
+    TTraceKind trace_;
+    TScenarioBoard scenarioBoard_;
+};
+
+} // namespace vantrel

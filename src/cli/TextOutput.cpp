@@ -1,0 +1,68 @@
+#include "TextOutput.h"
+
+#include "BoardText.h"
+#include "OutputRecord.h"
+
+namespace vantrel {
+
+namespace {
+
+std::string PlaceText(const TCellPlace& place)
+{
+    return std::to_string(place.Row) + "," + std::to_string(place.Column);
+}
+
+struct TValueText {
+    std::string operator()(bool truth) const { return truth ? "1" : "0"; }
+    std::string operator()(std::int64_t number) const { return std::to_string(number); }
+    std::string operator()(const std::string& text) const { return text; }
+    std::string operator()(const TDecimalText& number) const { return number.Text; }
+    std::string operator()(const TCellPlace& place) const { return PlaceText(place); }
+};
+
+std::string TraceText(const TSearchTrace& trace)
+{
+    std::string text;
+    for (std::size_t i = 0; i < trace.Expansions.size(); ++i) {
+        const TExpansion& e = trace.Expansions[i];
+        text += "expand " + std::to_string(e.Place.Row) + " " + std::to_string(e.Place.Column) + " "
+            + std::to_string(e.G) + " " + std::to_string(e.H) + " " + std::to_string(e.F) + "\n";
+        if (i < trace.OpenLists.size())
+            text += (trace.OpenLists[i].empty() ? "open" : "open " + trace.OpenLists[i]) + "\n";
+    }
+    return text;
+}
+
+std::string MembersLine(const std::vector<TOutputMember>& members)
+{
+    std::string line;
+    for (const TOutputMember& member : members) {
+        if (member.JsonOnly)
+            continue;
+        if (!line.empty())
+            line += ' ';
+        line += std::string(member.Name) + "=" + std::visit(TValueText{}, member.Value);
+    }
+    return line + "\n";
+}
+
+std::string PathLine(const std::vector<TCellPlace>& path)
+{
+    std::string line = "path=";
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        if (i > 0)
+            line += ' ';
+        line += PlaceText(path[i]);
+    }
+    return line + "\n";
+}
+
+} // namespace
+
+std::string TTextOutput::Write(const TOutputRecord& record) const
+{
+    return TraceText(record.Trace) + (record.Board ? WriteBoard(*record.Board) : "") + MembersLine(record.Members)
+        + (record.PathLine ? PathLine(record.Path) : "");
+}
+
+} // namespace vantrel

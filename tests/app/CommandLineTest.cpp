@@ -1,0 +1,100 @@
+#include "ChildProcess.h"
+
+#include <QTest>
+
+#include <chrono>
+
+namespace vantrel {
+
+using testing_support::CurrentEnvironment;
+using testing_support::RunToEnd;
+using testing_support::TEnvironment;
+using testing_support::TRunResult;
+using testing_support::TStreamTo;
+using testing_support::WithoutVariable;
+
+namespace {
+
+constexpr const char* Usage = "usage: vantrel [BOARD] [Qt options, such as -platform NAME]\n"
+                              "       vantrel -h | --help | --version\n";
+
+// Without a display: an accepted command line ends at the display check
+// (status 1), before any window.
+TRunResult RunWithoutDisplay(const QStringList& arguments)
+{
+    TEnvironment environment = CurrentEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment = WithoutVariable(std::move(environment), name);
+    std::vector<std::string> argv{VANTREL_EXECUTABLE};
+    for (const QString& argument : arguments)
+        argv.push_back(argument.toStdString());
+    return RunToEnd({.Path = VANTREL_EXECUTABLE,
+                        .Arguments = argv,
+                        .Environment = environment,
+                        .Output = TStreamTo::Pipe,
+                        .Errors = TStreamTo::Pipe},
+        std::chrono::seconds(30));
+}
+
+} // namespace
+
+// The window's own options are few; Qt's pass to Qt with their values,
+// and anything else is refused before a window is tried.
+class TestCommandLine : public QObject {
+    Q_OBJECT
+
+private slots:
+    void unknownOptionsAreRefused_data();
+    void unknownOptionsAreRefused();
+    void qtOptionsPassWithTheirValues_data();
+    void qtOptionsPassWithTheirValues();
+};
+
+void TestCommandLine::unknownOptionsAreRefused_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("unknown");
+    QTest::newRow("alone") << QStringList{"--bogus"} << "--bogus";
+    QTest::newRow("with a value") << QStringList{"--start=3,3"} << "--start=3,3";
+    QTest::newRow("after Qt's options") << QStringList{"-platform", "offscreen", "-reverse", "-x"} << "-x";
+    QTest::newRow("before a board") << QStringList{"-b", "board.txt"} << "-b";
+    QTest::newRow("a dash alone") << QStringList{"-"} << "-";
+}
+
+void TestCommandLine::unknownOptionsAreRefused()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, unknown);
+    const TRunResult program = RunWithoutDisplay(arguments);
+    QVERIFY(!program.TimedOut);
+    QCOMPARE(program.ExitCode, 2);
+    QCOMPARE(QString::fromStdString(program.Out), QString());
+    QCOMPARE(QString::fromStdString(program.Err), "vantrel: unknown option '" + unknown + "'\n" + Usage);
+}
+
+void TestCommandLine::qtOptionsPassWithTheirValues_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("platform") << QStringList{"-platform", "offscreen"};
+    QTest::newRow("two dashes") << QStringList{"--platform", "offscreen", "--reverse"};
+    QTest::newRow("values that look like options")
+        << QStringList{"-qwindowtitle", "--title", "-qwindowgeometry", "-10+20", "-session", "-s"};
+    QTest::newRow("X11's") << QStringList{"-display", ":0", "-geometry", "800x600", "-name", "n", "-nograb", "-dograb", "-sync"};
+    QTest::newRow("styles") << QStringList{"-style", "fusion", "-style=fusion", "-stylesheet=a.qss", "-stylesheet", "b.qss"};
+    QTest::newRow("others") << QStringList{"-platformpluginpath", "/p", "-platformtheme", "t", "-plugin", "p",
+        "-qwindowicon", "i.png", "-widgetcount", "-qmljsdebugger=port:1234"};
+}
+
+void TestCommandLine::qtOptionsPassWithTheirValues()
+{
+    QFETCH(QStringList, arguments);
+    const TRunResult program = RunWithoutDisplay(arguments);
+    QVERIFY(!program.TimedOut);
+    QCOMPARE(program.ExitCode, 1);
+    QVERIFY2(QString::fromStdString(program.Err).contains("no display found"), program.Err.c_str());
+}
+
+} // namespace vantrel
+
+QTEST_MAIN(vantrel::TestCommandLine)
+#include "CommandLineTest.moc"
