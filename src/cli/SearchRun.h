@@ -24,7 +24,7 @@ struct TSearchRun {
 // asks for and showing progress while it runs long.
 TSearchRun RunSearch(TBoard& board, TTraceKind trace, TTerminalProgress* progress);
 
-// What one of the other searches gives the tool's output.
+// What one of the comparison searches gives the tool's output.
 struct TGridRun {
     TGridAlgorithm Algorithm = TGridAlgorithm::AStar;
     TMoveRule Rule = TMoveRule::Demo;

@@ -111,12 +111,6 @@ std::optional<TMoveRule> RuleFromName(std::string_view name)
     return std::nullopt;
 }
 
-std::optional<TGridAlgorithm> AlgorithmFromName(std::string_view name)
-{
-    const TSearchRow* const row = SearchRowNamed(name);
-    return row ? row->Algorithm : std::nullopt;
-}
-
 double PathCost(TMoveRule rule, TStepCounts steps)
 {
     return rule == TMoveRule::Demo ? CostValue<TMoveRule::Demo>(steps.Straight, steps.Diagonal)

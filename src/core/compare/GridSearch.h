@@ -31,7 +31,6 @@ enum class TGridAlgorithm {
 std::string_view RuleName(TMoveRule rule);
 std::string_view AlgorithmName(TGridAlgorithm algorithm);
 std::optional<TMoveRule> RuleFromName(std::string_view name);
-std::optional<TGridAlgorithm> AlgorithmFromName(std::string_view name);
 
 // A path's moves by kind; its cost under a rule follows from them exactly.
 struct TStepCounts {

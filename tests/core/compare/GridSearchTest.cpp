@@ -1,5 +1,6 @@
 #include "BoardText.h"
 #include "GridSearch.h"
+#include "SearchTable.h"
 #include "PathSearch.h"
 #include "BoardLayout.h"
 
@@ -255,10 +256,11 @@ TEST(GridSearch, OffTheGridIsRefused)
 TEST(GridSearch, NamesReadBack)
 {
     for (const TGridAlgorithm algorithm : AllAlgorithms)
-        EXPECT_EQ(AlgorithmFromName(AlgorithmName(algorithm)), algorithm);
+        EXPECT_EQ(SearchRowNamed(AlgorithmName(algorithm))->Algorithm, algorithm);
     EXPECT_EQ(RuleFromName("octile"), TMoveRule::Octile);
     EXPECT_EQ(RuleFromName("demo"), TMoveRule::Demo);
-    EXPECT_EQ(AlgorithmFromName("vantrel"), std::nullopt);
+    EXPECT_EQ(SearchRowNamed("vantrel")->Algorithm, std::nullopt);
+    EXPECT_EQ(SearchRowNamed("Vantrel"), nullptr);
     EXPECT_EQ(RuleFromName("Octile"), std::nullopt);
 }
 
