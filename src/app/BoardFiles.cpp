@@ -69,7 +69,9 @@ void TBoardFiles::ExportPicture()
 bool TBoardFiles::OpenBoardFile(const QString& path)
 {
     TBoard board;
-    if (const auto error = LoadBoardFile(LocalPath(path), model_.Board.RowCount, model_.Board.ColCount, board)) {
+    const TReadRule regularOnly{TSpecialFiles::Refused, {}};
+    if (const auto error
+        = LoadBoardFile(LocalPath(path), model_.Board.RowCount, model_.Board.ColCount, board, regularOnly)) {
         dialogs_->ShowError(&window_,
             QString::fromUtf8(u8"Das Brett „%1“ kann nicht geöffnet werden:\n%2")
                 .arg(FileNameOf(path), QString::fromStdString(PlacedMessage(LocalPath(path), *error))));
@@ -81,7 +83,7 @@ bool TBoardFiles::OpenBoardFile(const QString& path)
 
 bool TBoardFiles::SaveBoardFile(const QString& path)
 {
-    if (const auto error = vantrel::SaveBoardFile(LocalPath(path), model_.Board)) {
+    if (const auto error = vantrel::SaveBoardFile(LocalPath(path), model_.Board, TSpecialFiles::Refused)) {
         dialogs_->ShowError(&window_,
             QString::fromUtf8(u8"Das Brett „%1“ kann nicht gespeichert werden:\n%2")
                 .arg(FileNameOf(path), QString::fromStdString(PlacedMessage(LocalPath(path), {0, 0, *error}))));
@@ -96,7 +98,7 @@ bool TBoardFiles::ExportPictureFile(const QString& path)
 {
     const TBitmap& picture = model_.BoardBitmap;
     const auto error = WriteFileSafely(
-        LocalPath(path), [&picture](const TByteSink& sink) { return WritePng(picture, sink); });
+        LocalPath(path), [&picture](const TByteSink& sink) { return WritePng(picture, sink); }, TSpecialFiles::Refused);
     if (!error)
         return true;
     dialogs_->ShowError(&window_,

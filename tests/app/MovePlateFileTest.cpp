@@ -21,6 +21,7 @@
 #include <deque>
 #include <memory>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -123,11 +124,14 @@ private slots:
     void failedSaveKeepsTheOldFile_data();
     void failedSaveKeepsTheOldFile();
     void droppedFileOpens();
+    void pipeIsRefusedAtOnce_data();
+    void pipeIsRefusedAtOnce();
     void pictureAsPngAndOnTheClipboard();
     void helpListsTheCtrlStroke();
     void keysReachTheActions();
     void commandLineBoard_data();
     void commandLineBoard();
+    void commandLineBoardFromALatePipe();
 
 private:
     QString PathOf(const QString& name) const { return folder_->filePath(name); }
@@ -359,25 +363,24 @@ void TestMovePlateFile::refusedBoardLeavesTheScreen()
 
 void TestMovePlateFile::failedSaveKeepsTheOldFile_data()
 {
-    QTest::addColumn<bool>("readOnlyFolder");
-    QTest::newRow("read-only folder") << true;
+    QTest::addColumn<bool>("readOnlyFile");
+    QTest::newRow("read-only file") << true;
     QTest::newRow("file size limit cuts the write short") << false;
 }
 
 void TestMovePlateFile::failedSaveKeepsTheOldFile()
 {
-    QFETCH(bool, readOnlyFolder);
-    if (readOnlyFolder && geteuid() == 0)
-        QSKIP("a folder's permissions do not stop root");
+    QFETCH(bool, readOnlyFile);
+    if (readOnlyFile && geteuid() == 0)
+        QSKIP("a file's permissions do not stop root");
     const QString path = WriteMaze(QStringLiteral("maze.txt"));
     QVERIFY(window_->Files().OpenBoardFile(path));
     PaintWall(QStringLiteral("1:1"));
 
     bool saved = false;
-    if (readOnlyFolder) {
-        QVERIFY(chmod(QFile::encodeName(folder_->path()).constData(), 0555) == 0);
+    if (readOnlyFile) {
+        QVERIFY(chmod(QFile::encodeName(path).constData(), 0444) == 0);
         saved = window_->Files().SaveBoard();
-        chmod(QFile::encodeName(folder_->path()).constData(), 0755);
     } else {
         // Writing past the limit fails with EFBIG once SIGXFSZ is ignored.
         rlimit before{};
@@ -409,6 +412,50 @@ void TestMovePlateFile::droppedFileOpens()
     QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(window_.get(), &drop);
     QCOMPARE(QString::fromStdString(window_->Files().Document().Path()), path);
+    QCOMPARE(QString::fromStdString(PlaceText(PlaceOf(Board().StartCell))), QStringLiteral("2:3"));
+}
+
+void TestMovePlateFile::pipeIsRefusedAtOnce_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("message");
+    const QString board = QString::fromUtf8(u8"Das Brett „pipe.txt“ kann nicht %1 werden:\n@: a named pipe, not a regular file");
+    QTest::newRow("open") << QStringLiteral("open") << board.arg(QString::fromUtf8(u8"geöffnet"));
+    QTest::newRow("drop") << QStringLiteral("drop") << board.arg(QString::fromUtf8(u8"geöffnet"));
+    QTest::newRow("save") << QStringLiteral("save") << board.arg(QStringLiteral("gespeichert"));
+    QTest::newRow("export") << QStringLiteral("export")
+                            << QString::fromUtf8(u8"Das Bild „pipe.txt“ kann nicht gespeichert werden:\na named pipe, not a regular file");
+}
+
+// Opening a pipe that nobody writes would wait for ever: the alarm ends a
+// window that waits.
+void TestMovePlateFile::pipeIsRefusedAtOnce()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, message);
+    QVERIFY(window_->Files().OpenBoardFile(WriteMaze(QStringLiteral("maze.txt"))));
+    const QString pipe = PathOf(QStringLiteral("pipe.txt"));
+    QVERIFY(mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    dialogs_->OpenPaths = {pipe};
+    dialogs_->SavePaths = {pipe};
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(pipe)});
+    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+
+    alarm(10);
+    if (action == QStringLiteral("open"))
+        window_->Files().OpenBoard();
+    else if (action == QStringLiteral("drop") && QCoreApplication::sendEvent(window_.get(), &enter))
+        QCoreApplication::sendEvent(window_.get(), &drop);
+    else if (action == QStringLiteral("save"))
+        window_->Files().SaveBoardAs();
+    else
+        window_->Files().ExportPicture();
+    alarm(0);
+
+    QCOMPARE(dialogs_->Errors, QStringList{QString(message).replace(QLatin1Char('@'), pipe)});
+    QCOMPARE(QString::fromStdString(window_->Files().Document().Path()), PathOf(QStringLiteral("maze.txt")));
     QCOMPARE(QString::fromStdString(PlaceText(PlaceOf(Board().StartCell))), QStringLiteral("2:3"));
 }
 
@@ -501,6 +548,32 @@ void TestMovePlateFile::commandLineBoard()
     QCOMPARE(program.exitCode(), 2);
     QCOMPARE(program.readAllStandardOutput(), QByteArray());
     QCOMPARE(program.readAllStandardError(), QByteArray(message).replace('@', QFile::encodeName(path)));
+}
+
+// vantrel <(make-board) reads the pipe, and says that it waits for it.
+void TestMovePlateFile::commandLineBoardFromALatePipe()
+{
+    const QString pipe = PathOf(QStringLiteral("pipe.txt"));
+    QVERIFY(mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1String(name));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(VANTREL_EXECUTABLE), {pipe});
+    QVERIFY(program.waitForStarted());
+    QTest::qSleep(int(WaitNoticeDelay.count()) + 500);
+
+    const int writer = open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+    QVERIFY2(writer >= 0, "the program does not hold the pipe open for reading");
+    QVERIFY(write(writer, "S.G\n", 4) == 4);
+    close(writer);
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 2);
+    const QByteArray name = QFile::encodeName(pipe);
+    QCOMPARE(program.readAllStandardError(),
+        "vantrel: waiting for " + name + "\nvantrel: " + name
+            + ": the board has 1 x 3 cells; only boards of 33 x 54 cells fit\n");
 }
 
 } // namespace vantrel
