@@ -2,7 +2,6 @@
 # metadata, manual pages, the Debian documents), and the Debian package made
 # from it all: `cpack -G DEB` or `cmake --build build --target package`.
 
-set(VANTREL_APP_ID io.github.vantrel.Pathfinding)
 set(VANTREL_PACKAGE_NAME vantrel)
 set(VANTREL_PACKAGE_MAINTAINER "The Vantrel Pathfinding developers <vantrel@example.org>"
     CACHE STRING "Name and address in the package's Maintainer field and changelog")

@@ -1,5 +1,7 @@
 #include "FileDialogs.h"
 
+#include "ProgramVersion.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -31,7 +33,7 @@ std::optional<QString> TFileDialogs::AskPicturePath(QWidget* parent, const QStri
 
 TSaveAnswer TFileDialogs::AskToSave(QWidget* parent, const QString& fileName)
 {
-    const auto answer = QMessageBox::question(parent, QStringLiteral("Vantrel Pathfinding"),
+    const auto answer = QMessageBox::question(parent, QString::fromLatin1(ProgramTitle),
         QString::fromUtf8(u8"Das Brett „%1“ wurde geändert. Änderungen speichern?").arg(fileName),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     if (answer == QMessageBox::Save)
@@ -43,7 +45,7 @@ TSaveAnswer TFileDialogs::AskToSave(QWidget* parent, const QString& fileName)
 
 void TFileDialogs::ShowError(QWidget* parent, const QString& text)
 {
-    QMessageBox::warning(parent, QStringLiteral("Vantrel Pathfinding"), text);
+    QMessageBox::warning(parent, QString::fromLatin1(ProgramTitle), text);
 }
 
 void TFileDialogs::ShowHelp(QWidget* parent, const QString& text)

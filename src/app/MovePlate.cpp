@@ -1,33 +1,30 @@
 #include "MovePlate.h"
 
-#include "BoardFile.h"
-#include "FileWriter.h"
+#include "WindowTexts.h"
+
 #include "FontChoice.h"
 #include "HelpText.h"
+#include "KeySequence.h"
 #include "MouseButton.h"
-#include "PngWriter.h"
+#include "ProgramIcon.h"
+#include "ProgramVersion.h"
+#include "SearchTable.h"
 #include "SearchTexts.h"
-#include "WindowTexts.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QEvent>
-#include <QFile>
-#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
-#include <QKeySequence>
-#include <QMimeData>
 #include <QPalette>
 #include <QShortcut>
-#include <QUrl>
 
 #include <algorithm>
 #include <chrono>
 #include <functional>
-#include <optional>
+#include <string>
 
 namespace vantrel {
 
@@ -39,6 +36,12 @@ constexpr QColor Silver(0xC0, 0xC0, 0xC0);
 constexpr int WindowFontPixels = 10;
 constexpr int GroupBoxFontPixels = 11;
 constexpr int LabelHeight = 13;
+// The status line's and the cell line's places as laid out.
+constexpr QRect StatusPlace{378, 32, 380, 28};
+constexpr QRect CellPlace{378, 60, 380, 28};
+// Between a status of more than two lines and the cell line: about what
+// lies between two lines of status and the cell line.
+constexpr int StatusLinesGap = 4;
 
 QFont WindowFont(int pixels)
 {
@@ -54,22 +57,16 @@ void SetPaletteColor(QWidget& widget, QPalette::ColorRole role, const QColor& co
     widget.setPalette(colours);
 }
 
-std::string LocalPath(const QString& path)
+// The comparison's two keys, with the searches A goes through.
+std::string ComparisonKeysTip()
 {
-    return QFile::encodeName(path).toStdString();
-}
-
-QString FileNameOf(const QString& path)
-{
-    return QFileInfo(path).fileName();
-}
-
-// The one local file dropped, or nothing.
-std::optional<QString> DroppedFile(const QMimeData* data)
-{
-    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1 || !data->urls().constFirst().isLocalFile())
-        return std::nullopt;
-    return data->urls().constFirst().toLocalFile();
+    std::string choices = "keine";
+    for (const TSearchRow& row : ComparisonRows)
+        (choices += ", ") += row.GermanShortName;
+    const TWindowKey& next = WindowKey(TWindowAction::NextComparison);
+    const TWindowKey& cells = WindowKey(TWindowAction::ComparisonCells);
+    return KeyName(next.Key, TKeySpelling::Help) + ": " + std::string(next.Does) + " (" + choices + "); "
+        + KeyName(cells.Key, TKeySpelling::Tip) + ": " + std::string(cells.Does);
 }
 
 } // namespace
@@ -84,7 +81,7 @@ TMovePlate::TMovePlate()
     LayOutSearchControls();
     ConnectHandlers();
     ConnectSearchControls();
-    ConnectFileKeys();
+    ConnectKeys();
     FormCreate();
     SearchChanged();
 }
@@ -99,7 +96,9 @@ TMovePlate::~TMovePlate()
 void TMovePlate::LayOutWindow()
 {
     setObjectName(QStringLiteral("MovePlate"));
-    setWindowTitle(QStringLiteral("Vantrel Pathfinding"));
+    setWindowTitle(QString::fromLatin1(ProgramTitle));
+    // The open-list window and the dialogs take it from here.
+    setWindowIcon(ProgramIcon());
     resize(OuterSize);
     SetPaletteColor(*this, QPalette::Window, Silver);
     setFont(WindowFont(WindowFontPixels));
@@ -176,28 +175,30 @@ void TMovePlate::PlaceLabel(QLabel& label, const QString& caption, QPoint laidOu
 void TMovePlate::LayOutSearchControls()
 {
     const QColor textColour = palette().color(QPalette::Base);
-    const auto place = [&textColour](QWidget& control, const char* name, const QRect& geometry, const char8_t* tip) {
+    const auto place = [&textColour](QWidget& control, const char* name, const QRect& geometry, const std::string& tip) {
         control.setObjectName(QLatin1String(name));
         control.setGeometry(geometry);
         control.setFocusPolicy(Qt::NoFocus);
-        control.setToolTip(QString::fromUtf8(tip));
+        control.setToolTip(QString::fromStdString(tip));
         SetPaletteColor(control, QPalette::WindowText, textColour);
     };
-    place(ShowSearchBox, "ShowSearchBox", {378, 8, 92, 20}, u8"Geschlossene Zellen grau, offene türkis (Taste V)");
+    place(ShowSearchBox, "ShowSearchBox", {378, 8, 92, 20},
+        KeyTip("Geschlossene Zellen grau, offene t\u00fcrkis", TWindowAction::ShowSearch));
     ShowSearchBox.setText(QString::fromUtf8(ShowSearchCaption));
-    place(StepButton, "StepButton", {474, 6, 56, 24}, u8"Ein Schritt der Suche (Taste N)");
+    place(StepButton, "StepButton", {474, 6, 56, 24}, KeyTip("Ein Schritt der Suche", TWindowAction::Step));
     StepButton.setText(QString::fromUtf8(StepCaption));
-    place(PlayButton, "PlayButton", {534, 6, 56, 24}, u8"Schritte nacheinander, noch einmal: Pause (Taste P); Esc: zu Ende");
+    place(PlayButton, "PlayButton", {534, 6, 56, 24},
+        KeyTip("Schritte nacheinander, noch einmal: Pause", TWindowAction::Play) + "; "
+            + KeyNameOf(TWindowAction::FinishSearch) + ": zu Ende");
     PlayButton.setText(QString::fromUtf8(PlayCaption));
     PlayButton.setCheckable(true);
-    place(SpeedSlider, "SpeedSlider", {596, 8, 104, 20}, u8"Tempo: Schritte je Sekunde");
+    place(SpeedSlider, "SpeedSlider", {596, 8, 104, 20}, "Tempo: Schritte je Sekunde");
     SpeedSlider.setRange(0, PlaySpeedNotches);
-    place(SpeedLabel, "SpeedLabel", {704, 8, 54, 20}, u8"Schritte je Sekunde");
-    place(StatusLabel, "StatusLabel", {378, 32, 380, 28},
-        u8"A: Vergleichssuche wechseln (keine, A*, Dijkstra, Breitensuche, gierig); Umschalt+A: ihre Zellen zeigen");
+    place(SpeedLabel, "SpeedLabel", {704, 8, 54, 20}, "Schritte je Sekunde");
+    place(StatusLabel, "StatusLabel", StatusPlace, ComparisonKeysTip());
     StatusLabel.setWordWrap(true);
     StatusLabel.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    place(CellLabel, "CellLabel", {378, 60, 380, 28}, u8"");
+    place(CellLabel, "CellLabel", CellPlace, "");
     CellLabel.setWordWrap(true);
     CellLabel.setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -231,39 +232,58 @@ void TMovePlate::ConnectSearchControls()
     connect(&PlayButton, &QPushButton::clicked, this, &TMovePlate::TogglePlaying);
     connect(&SpeedSlider, &QSlider::valueChanged, this, [this](int notch) {
         model_->SetPlaySpeed(PlaySpeedAtNotch(notch));
-        SpeedLabel.setText(QString::fromStdString(PlaySpeedText(model_->PlaySpeed())));
+        SpeedLabel.setText(QString::number(model_->PlaySpeed()) + QStringLiteral(" /s"));
     });
     connect(&PlayTimer, &QTimer::timeout, this, &TMovePlate::PlayTimerTimer);
-    AddKey(Qt::Key_V, std::bind_front(&TMovePlate::ToggleShowSearch, this));
-    AddKey(Qt::Key_N, std::bind_front(&TMovePlate::StepSearch, this));
-    AddKey(Qt::Key_P, std::bind_front(&TMovePlate::TogglePlaying, this));
-    AddKey(Qt::Key_L, std::bind_front(&TMovePlate::ToggleOpenList, this));
-    AddKey(Qt::Key_Escape, std::bind_front(&TMovePlate::FinishSearch, this));
-    AddKey(Qt::Key_A, std::bind_front(&TMovePlate::NextComparison, this));
-    AddKey(QKeySequence(Qt::SHIFT | Qt::Key_A), std::bind_front(&TMovePlate::ToggleComparisonShading, this));
 }
 
+// Application-wide, so that the keys work in the open-list window too; but
 // Ctrl+C copies the board's picture only from the main window, so that the
 // open-list window keeps the key for itself.
-void TMovePlate::ConnectFileKeys()
+void TMovePlate::ConnectKeys()
 {
-    AddKey(QKeySequence(QStringLiteral("Ctrl+O")), std::bind_front(&TMovePlate::OpenBoard, this));
-    AddKey(QKeySequence(QStringLiteral("Ctrl+S")), std::bind_front(&TMovePlate::SaveBoard, this));
-    AddKey(QKeySequence(QStringLiteral("Ctrl+Shift+S")), std::bind_front(&TMovePlate::SaveBoardAs, this));
-    AddKey(QKeySequence(QStringLiteral("Ctrl+E")), std::bind_front(&TMovePlate::ExportPicture, this));
-    AddKey(QKeySequence(QStringLiteral("Ctrl+C")), std::bind_front(&TMovePlate::CopyPicture, this),
-        Qt::WindowShortcut);
-    AddKey(QKeySequence(Qt::Key_F1), std::bind_front(&TMovePlate::ShowHelp, this));
+    for (const TWindowKey& key : WindowKeys) {
+        auto* const shortcut = new QShortcut(KeySequenceOf(key.Key), this);
+        shortcut->setContext(
+            key.Action == TWindowAction::CopyPicture ? Qt::WindowShortcut : Qt::ApplicationShortcut);
+        connect(shortcut, &QShortcut::activated, this, KeyAction(key.Action));
+    }
     ImagePaint.setToolTip(HelpText());
     setAcceptDrops(true);
 }
 
-// Application-wide, so that the keys work in the open-list window too.
-void TMovePlate::AddKey(const QKeySequence& key, const std::function<void()>& action, Qt::ShortcutContext context)
+// The file actions reach the files once the model and they are made.
+std::function<void()> TMovePlate::KeyAction(TWindowAction action)
 {
-    auto* const shortcut = new QShortcut(key, this);
-    shortcut->setContext(context);
-    connect(shortcut, &QShortcut::activated, this, action);
+    switch (action) {
+    case TWindowAction::ShowSearch:
+        return std::bind_front(&TMovePlate::ToggleShowSearch, this);
+    case TWindowAction::Step:
+        return std::bind_front(&TMovePlate::StepSearch, this);
+    case TWindowAction::Play:
+        return std::bind_front(&TMovePlate::TogglePlaying, this);
+    case TWindowAction::FinishSearch:
+        return std::bind_front(&TMovePlate::FinishSearch, this);
+    case TWindowAction::OpenList:
+        return std::bind_front(&TMovePlate::ToggleOpenList, this);
+    case TWindowAction::NextComparison:
+        return std::bind_front(&TMovePlate::NextComparison, this);
+    case TWindowAction::ComparisonCells:
+        return std::bind_front(&TMovePlate::ToggleComparisonShading, this);
+    case TWindowAction::OpenBoard:
+        return [this] { files_->OpenBoard(); };
+    case TWindowAction::SaveBoard:
+        return [this] { files_->SaveBoard(); };
+    case TWindowAction::SaveBoardAs:
+        return [this] { files_->SaveBoardAs(); };
+    case TWindowAction::ExportPicture:
+        return [this] { files_->ExportPicture(); };
+    case TWindowAction::CopyPicture:
+        return std::bind_front(&TMovePlate::CopyPicture, this);
+    case TWindowAction::Help:
+        break;
+    }
+    return std::bind_front(&TMovePlate::ShowHelp, this);
 }
 
 void TMovePlate::DisconnectImage()
@@ -277,11 +297,12 @@ void TMovePlate::DisconnectImage()
 void TMovePlate::FormCreate()
 {
     model_ = std::make_unique<TPlateModel>(ImagePaint.width(), ImagePaint.height(), this);
+    files_ = std::make_unique<TBoardFiles>(*this, *model_);
     // The layout's silver window and black Panel2 are only what shows before
     // the window is created: at creation the window turns black and Panel2
     // takes the system's tooltip-text colour, which GroupBox1 follows.
-    SetPaletteColor(*MovePlate, QPalette::Window, Qt::black);
-    MovePlate->Panel2.SetColor(palette().color(QPalette::ToolTipText));
+    SetPaletteColor(*this, QPalette::Window, Qt::black);
+    Panel2.SetColor(palette().color(QPalette::ToolTipText));
     model_->WallErasing = false;
     SpeedSlider.setValue(NotchForPlaySpeed(model_->PlaySpeed()));
 }
@@ -407,47 +428,31 @@ void TMovePlate::SearchChanged()
         PlayButton.setChecked(model_->Playing());
     }
     StatusLabel.setText(QString::fromStdString(model_->StatusText()));
+    PlaceStatusLines();
     ShowCellText();
     if (openList_ && openList_->isVisible())
         openList_->ShowRows(OpenListRows(model_->Search), model_->Phase() == TSearchPhase::Stepping);
 }
 
+// A status that wraps to more lines than its place holds grows, and the
+// cell line moves down below it, so that neither runs into the other; the
+// cell line keeps what room is left.
+void TMovePlate::PlaceStatusLines()
+{
+    const int statusHeight = StatusLabel.heightForWidth(StatusPlace.width());
+    if (statusHeight <= StatusPlace.height()) {
+        StatusLabel.setGeometry(StatusPlace);
+        CellLabel.setGeometry(CellPlace);
+        return;
+    }
+    StatusLabel.resize(StatusPlace.width(), statusHeight);
+    const int cellTop = StatusPlace.top() + statusHeight + StatusLinesGap;
+    CellLabel.setGeometry(CellPlace.left(), cellTop, CellPlace.width(), std::max(0, Panel2.height() - cellTop));
+}
+
 void TMovePlate::BoardEdited()
 {
-    document_.BoardChanged(BoardFileText());
-    ShowTitle();
-}
-
-void TMovePlate::OpenBoard()
-{
-    if (!MayDiscardChanges())
-        return;
-    if (const auto path = dialogs_->AskOpenPath(this, QString::fromStdString(document_.Path())))
-        OpenBoardFile(*path);
-}
-
-bool TMovePlate::SaveBoard()
-{
-    if (!document_.HasFile())
-        return SaveBoardAs();
-    return SaveBoardFile(QString::fromStdString(document_.Path()));
-}
-
-bool TMovePlate::SaveBoardAs()
-{
-    const auto path = dialogs_->AskSavePath(this, QString::fromStdString(document_.Path()));
-    return path && SaveBoardFile(*path);
-}
-
-void TMovePlate::ExportPicture()
-{
-    QString suggested;
-    if (document_.HasFile()) {
-        const QFileInfo board(QString::fromStdString(document_.Path()));
-        suggested = board.absolutePath() + QLatin1Char('/') + board.completeBaseName() + QStringLiteral(".png");
-    }
-    if (const auto path = dialogs_->AskPicturePath(this, suggested))
-        ExportPictureFile(*path);
+    files_->BoardEdited();
 }
 
 void TMovePlate::CopyPicture()
@@ -457,85 +462,12 @@ void TMovePlate::CopyPicture()
 
 void TMovePlate::ShowHelp()
 {
-    dialogs_->ShowHelp(this, HelpText());
-}
-
-bool TMovePlate::OpenBoardFile(const QString& path)
-{
-    TBoard board;
-    if (const auto error = LoadBoardFile(LocalPath(path), model_->Board.RowCount, model_->Board.ColCount, board)) {
-        dialogs_->ShowError(this,
-            QString::fromStdString(
-                BoardOpenFailedText(FileNameOf(path).toStdString(), PlacedMessage(LocalPath(path), *error))));
-        return false;
-    }
-    ShowOpenedBoard(board, path);
-    return true;
-}
-
-bool TMovePlate::SaveBoardFile(const QString& path)
-{
-    if (const auto error = vantrel::SaveBoardFile(LocalPath(path), model_->Board)) {
-        dialogs_->ShowError(this,
-            QString::fromUtf8(u8"Das Brett „%1“ kann nicht gespeichert werden:\n%2")
-                .arg(FileNameOf(path), QString::fromStdString(PlacedMessage(LocalPath(path), {0, 0, *error}))));
-        return false;
-    }
-    document_.Attach(LocalPath(path), BoardFileText());
-    ShowTitle();
-    return true;
-}
-
-bool TMovePlate::ExportPictureFile(const QString& path)
-{
-    const TBitmap& picture = model_->BoardBitmap;
-    const auto error = WriteFileSafely(
-        LocalPath(path), [&picture](const TByteSink& sink) { return WritePng(picture, sink); });
-    if (!error)
-        return true;
-    dialogs_->ShowError(this,
-        QString::fromUtf8(u8"Das Bild „%1“ kann nicht gespeichert werden:\n%2")
-            .arg(FileNameOf(path), QString::fromStdString(*error)));
-    return false;
-}
-
-void TMovePlate::ShowOpenedBoard(const TBoard& board, const QString& path)
-{
-    model_->LoadBoard(board);
-    document_.Attach(LocalPath(path), BoardFileText());
-    ShowTitle();
-}
-
-bool TMovePlate::MayDiscardChanges()
-{
-    if (!document_.Modified())
-        return true;
-    switch (dialogs_->AskToSave(this, QString::fromStdString(document_.Name()))) {
-    case TSaveAnswer::Save:
-        return SaveBoard();
-    case TSaveAnswer::Discard:
-        return true;
-    case TSaveAnswer::Cancel:
-        break;
-    }
-    return false;
-}
-
-void TMovePlate::ShowTitle()
-{
-    const QString title = QString::fromStdString(document_.Title());
-    if (windowTitle() != title)
-        setWindowTitle(title);
-}
-
-std::string TMovePlate::BoardFileText() const
-{
-    return WriteBoard(model_->Board, TPathMarks::Omitted);
+    files_->Dialogs().ShowHelp(this, HelpText());
 }
 
 void TMovePlate::closeEvent(QCloseEvent* event)
 {
-    if (MayDiscardChanges())
+    if (files_->MayDiscardChanges())
         event->accept();
     else
         event->ignore();
@@ -543,18 +475,17 @@ void TMovePlate::closeEvent(QCloseEvent* event)
 
 void TMovePlate::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (DroppedFile(event->mimeData()))
+    if (TBoardFiles::DroppedFile(event->mimeData()))
         event->acceptProposedAction();
 }
 
 void TMovePlate::dropEvent(QDropEvent* event)
 {
-    const auto path = DroppedFile(event->mimeData());
+    const auto path = TBoardFiles::DroppedFile(event->mimeData());
     if (!path)
         return;
     event->acceptProposedAction();
-    if (MayDiscardChanges())
-        OpenBoardFile(*path);
+    files_->OpenDroppedFile(*path);
 }
 
 void TMovePlate::ShowBitmap(const TBitmap& bitmap)

@@ -1,27 +1,25 @@
 #pragma once
 
-#include "BoardDocument.h"
-#include "FileDialogs.h"
+#include "BoardFiles.h"
 #include "Image.h"
 #include "OpenListWindow.h"
 #include "Panel.h"
 #include "PlateModel.h"
+#include "WindowKeys.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
-#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QSize>
 #include <QSlider>
-#include <QTimer>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
-#include <string>
 #include <optional>
 #include <vector>
 
@@ -62,9 +60,8 @@ public:
     TPlateModel& Model() { return *model_; }
     const TPlateModel& Model() const { return *model_; }
 
-    const TBoardDocument& Document() const { return document_; }
-    // Tests answer the dialogs with their own.
-    void SetDialogs(std::unique_ptr<TFileDialogs> dialogs) { dialogs_ = std::move(dialogs); }
+    // Opening, saving and exporting; made with the model.
+    TBoardFiles& Files() { return *files_; }
 
     void ImagePaintMouseDown(TMouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     void ImagePaintMouseMove(int x, int y);
@@ -76,23 +73,8 @@ public:
     TOpenListWindow* OpenListWindow() const { return openList_.get(); }
     void ToggleOpenList();
 
-    // The keys' actions: Ctrl+O, Ctrl+S, Ctrl+Shift+S, Ctrl+E, Ctrl+C, F1.
-    void OpenBoard();
-    bool SaveBoard();
-    bool SaveBoardAs();
-    void ExportPicture();
     void CopyPicture();
     void ShowHelp();
-    // What they do once the file is chosen. Opening asks nothing; a file
-    // that cannot be read or written gets a message and changes nothing.
-    bool OpenBoardFile(const QString& path);
-    bool SaveBoardFile(const QString& path);
-    bool ExportPictureFile(const QString& path);
-    // Shows a board read elsewhere as the board of that file.
-    void ShowOpenedBoard(const TBoard& board, const QString& path);
-    // Asks whether to save unsaved changes of the open file; false when
-    // the person cancels or saving fails.
-    bool MayDiscardChanges();
 
     void ShowBitmap(const TBitmap& bitmap) override;
     void SetTimerEnabled(bool enabled) override;
@@ -116,11 +98,8 @@ private:
     void LayOutSearchControls();
     void ConnectHandlers();
     void ConnectSearchControls();
-    void AddKey(const QKeySequence& key, const std::function<void()>& action,
-        Qt::ShortcutContext context = Qt::ApplicationShortcut);
-    void ConnectFileKeys();
-    void ShowTitle();
-    std::string BoardFileText() const;
+    void ConnectKeys();
+    std::function<void()> KeyAction(TWindowAction action);
     void ToggleShowSearch();
     void TogglePlaying();
     void StepSearch();
@@ -128,6 +107,7 @@ private:
     void NextComparison();
     void ToggleComparisonShading();
     void ShowCellText();
+    void PlaceStatusLines();
     void DisconnectImage();
     void FormCreate();
     void FormDestroy();
@@ -135,8 +115,7 @@ private:
 
     std::unique_ptr<TPlateModel> model_;
     std::unique_ptr<TOpenListWindow> openList_;
-    std::unique_ptr<TFileDialogs> dialogs_ = std::make_unique<TFileDialogs>();
-    TBoardDocument document_;
+    std::unique_ptr<TBoardFiles> files_;
     QElapsedTimer playClock_;
     // The image position under the pointer, while it is over the image.
     std::optional<QPoint> pointer_;

@@ -1,9 +1,14 @@
 #include "OpenListWindow.h"
 
-#include "WindowTexts.h"
+#include "ToolWindowPlace.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vantrel {
 
@@ -11,6 +16,8 @@ namespace {
 
 constexpr QSize WindowSize{300, 420};
 constexpr int GapToMainWindow = 8;
+// The widest value a column shows: G and F reach five digits on a maze.
+const QString WidestValue = QStringLiteral("99999");
 
 } // namespace
 
@@ -18,13 +25,15 @@ TOpenListWindow::TOpenListWindow(QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Tool)
 {
     setObjectName(QStringLiteral("OpenListWindow"));
-    setWindowTitle(QString::fromUtf8(OpenListTitle));
+    setWindowTitle(QStringLiteral("Offene Liste"));
     // The main window keeps the keyboard, and "find Path" its focus.
     setAttribute(Qt::WA_ShowWithoutActivating);
     resize(WindowSize);
     hint_.setObjectName(QStringLiteral("OpenListHint"));
     hint_.setWordWrap(true);
-    hint_.setText(QString::fromUtf8(OpenListHint));
+    hint_.setText(QString::fromUtf8(u8"Sortiert nach F, das h\u00f6chste oben. Die markierte letzte Zeile wird als "
+                                    u8"N\u00e4chste erweitert; bei gleichem F entscheidet die Reihenfolge, die der "
+                                    u8"Quicksort der Liste hinterl\u00e4sst."));
     table_.setObjectName(QStringLiteral("OpenListTable"));
     table_.setModel(&model_);
     table_.setFocusPolicy(Qt::NoFocus);
@@ -34,18 +43,42 @@ TOpenListWindow::TOpenListWindow(QWidget* mainWindow)
     auto* const layout = new QVBoxLayout(this);
     layout->addWidget(&hint_);
     layout->addWidget(&table_);
+    resize(std::max(WindowSize.width(), WidthForColumns()), WindowSize.height());
+}
+
+// The columns share the width alike, so each gets what the widest needs:
+// its title or the widest value with the cell's margins. Beside them the
+// table's frame, its scroll bar and the window's margins.
+int TOpenListWindow::WidthForColumns() const
+{
+    const QHeaderView& header = *table_.horizontalHeader();
+    const int cellMargins = 2 * (table_.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table_) + 1);
+    int column = QFontMetrics(table_.font()).horizontalAdvance(WidestValue) + cellMargins;
+    for (int section = 0; section < model_.columnCount(); ++section)
+        column = std::max(column, header.sectionSizeHint(section));
+    const QMargins margins = layout()->contentsMargins();
+    return model_.columnCount() * column + 2 * table_.frameWidth()
+        + table_.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &table_) + margins.left() + margins.right();
 }
 
 void TOpenListWindow::ShowRows(std::vector<TOpenListRow> rows, bool markNext)
 {
     model_.SetRows(std::move(rows), markNext);
-    if (model_.MarkedRow() >= 0)
-        table_.scrollTo(model_.index(model_.MarkedRow(), 0));
+    if (model_.MarkedRow() < 0)
+        return;
+    // The table lays out new rows only later, and until then its scroll bar
+    // cannot reach a row beyond the old ones.
+    table_.doItemsLayout();
+    table_.scrollTo(model_.index(model_.MarkedRow(), 0));
 }
 
+// Before it is shown its frame is not known: it is taken to be the main
+// window's.
 void TOpenListWindow::PlaceBeside(const QWidget& mainWindow)
 {
-    move(mainWindow.frameGeometry().topRight() + QPoint(GapToMainWindow, 0));
+    const QRect mainFrame = mainWindow.frameGeometry();
+    const QSize frame = isVisible() ? frameGeometry().size() - size() : mainFrame.size() - mainWindow.size();
+    move(ToolWindowPlace(mainFrame, size() + frame, mainWindow.screen()->availableGeometry(), GapToMainWindow));
 }
 
 } // namespace vantrel

@@ -8,7 +8,7 @@
 
 namespace vantrel {
 
-// A small tool window beside the main window: the open list in its current
+// A small tool window beside the main window, wide enough for its columns: the open list in its current
 // order, the item to be expanded next (always the last) marked. Cells of
 // equal F stand in the order the list's quicksort left them, which decides
 // which of them comes next.
@@ -18,10 +18,12 @@ public:
 
     void ShowRows(std::vector<TOpenListRow> rows, bool markNext);
     const TOpenListModel& Rows() const { return model_; }
-    // Beside the main window, on its right.
+    // Beside the main window and wholly on its screen (see ToolWindowPlace).
     void PlaceBeside(const QWidget& mainWindow);
 
 private:
+    int WidthForColumns() const;
+
     TOpenListModel model_;
     QLabel hint_{this};
     QTableView table_{this};

@@ -27,7 +27,11 @@ std::optional<int> ReadStartBoard(int argc, char* argv[], TStartBoard& start)
         return std::nullopt;
     if (names.size() > 1)
         return Refuse("one board at most, not " + std::to_string(names.size()));
-    if (const auto error = LoadBoardFile(names.front(), TBoard::DefaultRows, TBoard::DefaultColumns, start.Board))
+    // A named pipe is read too (vantrel <(make-board)), saying so when it
+    // keeps the window waiting.
+    const TReadRule anyFile{TSpecialFiles::Used, [&names] { std::cerr << "vantrel: waiting for " << names.front() << '\n'; }};
+    if (const auto error
+        = LoadBoardFile(names.front(), TBoard::DefaultRows, TBoard::DefaultColumns, start.Board, anyFile))
         return Refuse(PlacedMessage(names.front(), *error));
     start.Path = names.front();
     return std::nullopt;

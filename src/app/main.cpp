@@ -10,9 +10,13 @@ int main(int argc, char* argv[])
     if (const std::optional<int> status = vantrel::AnswerBeforeWindow(argc, argv, start))
         return *status;
     QApplication application(argc, argv);
+    // The window's class under X and its app id under Wayland, by which docks
+    // find the desktop entry (its StartupWMClass names the class).
+    QApplication::setApplicationName(QStringLiteral("vantrel"));
+    QApplication::setDesktopFileName(QStringLiteral(VANTREL_APP_ID));
     vantrel::TMovePlate window;
     if (start.Path)
-        window.ShowOpenedBoard(start.Board, QString::fromStdString(*start.Path));
+        window.Files().ShowOpenedBoard(start.Board, QString::fromStdString(*start.Path));
     window.show();
     return vantrel::EndProgram(QApplication::exec());
 }

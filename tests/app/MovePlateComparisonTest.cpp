@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -47,6 +48,7 @@ private slots:
     void keyCyclesThroughTheSearchesAndBackToNone();
     void lineFollowsEverySearchOfTheBoard();
     void shiftAShowsTheComparisonsCells();
+    void wrappedStatusKeepsClearOfTheCellLine();
 
 private:
     void Key(QKeyCombination key, int times = 1);
@@ -122,6 +124,30 @@ void TestMovePlateComparison::shiftAShowsTheComparisonsCells()
     QVERIFY(window_->ShowSearchBox.isChecked());
     Key(Qt::Key_A, 4);
     QCOMPARE(window_->ImagePaint.Picture(), PartsPicture(true, true));
+}
+
+// A larger font makes the status wrap: it grows and the cell line moves
+// below it, keeping what is left of Panel2; two lines put both back.
+void TestMovePlateComparison::wrappedStatusKeepsClearOfTheCellLine()
+{
+    const QRect status = window_->StatusLabel.geometry();
+    const QRect cell = window_->CellLabel.geometry();
+    QFont large = window_->StatusLabel.font();
+    large.setPixelSize(13);
+    window_->StatusLabel.setFont(large);
+    Key(Qt::Key_A);
+    Key(Qt::SHIFT | Qt::Key_A);
+    const QRect wrapped = window_->StatusLabel.geometry();
+    QVERIFY2(wrapped.height() > status.height(), "the status wraps beyond two lines");
+    QCOMPARE(wrapped.height(), window_->StatusLabel.heightForWidth(status.width()));
+    QCOMPARE(wrapped.topLeft(), status.topLeft());
+    QVERIFY(window_->CellLabel.y() > wrapped.bottom() + 1);
+    QVERIFY(window_->CellLabel.y() + window_->CellLabel.height() <= std::max(window_->Panel2.height(), window_->CellLabel.y()));
+
+    window_->StatusLabel.setFont(window_->CellLabel.font());
+    Key(Qt::Key_A, 4);
+    QCOMPARE(window_->StatusLabel.geometry(), status);
+    QCOMPARE(window_->CellLabel.geometry(), cell);
 }
 
 } // namespace vantrel

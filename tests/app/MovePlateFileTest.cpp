@@ -21,6 +21,7 @@
 #include <deque>
 #include <memory>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -123,11 +124,14 @@ private slots:
     void failedSaveKeepsTheOldFile_data();
     void failedSaveKeepsTheOldFile();
     void droppedFileOpens();
+    void pipeIsRefusedAtOnce_data();
+    void pipeIsRefusedAtOnce();
     void pictureAsPngAndOnTheClipboard();
     void helpListsTheCtrlStroke();
     void keysReachTheActions();
     void commandLineBoard_data();
     void commandLineBoard();
+    void commandLineBoardFromALatePipe();
 
 private:
     QString PathOf(const QString& name) const { return folder_->filePath(name); }
@@ -148,7 +152,7 @@ void TestMovePlateFile::init()
     window_ = std::make_unique<TMovePlate>();
     auto dialogs = std::make_unique<TScriptedDialogs>();
     dialogs_ = dialogs.get();
-    window_->SetDialogs(std::move(dialogs));
+    window_->Files().SetDialogs(std::move(dialogs));
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     window_->Timer1.blockSignals(true);
@@ -184,7 +188,7 @@ void TestMovePlateFile::openChangeSaveAndReopen()
 {
     const QString path = WriteMaze(QStringLiteral("maze.txt"));
     dialogs_->OpenPaths = {path};
-    window_->OpenBoard();
+    window_->Files().OpenBoard();
     QCOMPARE(dialogs_->Asked, QStringList{QStringLiteral("open")});
     QCOMPARE(window_->windowTitle(), QStringLiteral("maze.txt") + Dash + QStringLiteral("Vantrel Pathfinding"));
     QCOMPARE(QString::fromStdString(PlaceText(PlaceOf(Board().StartCell))), QStringLiteral("2:3"));
@@ -196,22 +200,22 @@ void TestMovePlateFile::openChangeSaveAndReopen()
     // Moving the goal, painting, erasing: each marks the board changed.
     QCOMPARE(driver_->Play(QStringLiteral("press R 30:50; release R 31:51")), QString());
     QCOMPARE(window_->windowTitle(), QStringLiteral("*maze.txt") + Dash + QStringLiteral("Vantrel Pathfinding"));
-    QVERIFY(window_->SaveBoard());
+    QVERIFY(window_->Files().SaveBoard());
     QCOMPARE(dialogs_->Asked.size(), 1);
     QCOMPARE(window_->windowTitle(), QStringLiteral("maze.txt") + Dash + QStringLiteral("Vantrel Pathfinding"));
     PaintWall(QStringLiteral("5:5"));
-    QVERIFY(window_->Document().Modified());
+    QVERIFY(window_->Files().Document().Modified());
     QCOMPARE(driver_->Play(QStringLiteral("press M shift 5:5; move 5:5; tick; release M 5:5")), QString());
-    QVERIFY2(!window_->Document().Modified(), "erasing the new wall gives the saved board back");
+    QVERIFY2(!window_->Files().Document().Modified(), "erasing the new wall gives the saved board back");
     PaintWall(QStringLiteral("1:1"));
-    QVERIFY(window_->SaveBoard());
+    QVERIFY(window_->Files().SaveBoard());
 
     const QByteArray saved = ReadFile(path);
     QVERIFY(!saved.contains('*'));
     QCOMPARE(saved, QByteArray::fromStdString(WriteBoard(Board(), TPathMarks::Omitted)));
 
     TMovePlate reopened;
-    QVERIFY(reopened.OpenBoardFile(path));
+    QVERIFY(reopened.Files().OpenBoardFile(path));
     QCOMPARE(QString::fromStdString(PlaceText(PlaceOf(reopened.Model().Board.GoalCell))), QStringLiteral("31:51"));
     QCOMPARE(QString::fromStdString(PlacesText(WallPlaces(reopened.Model().Board))), QString::fromStdString(PlacesText(ParsePlaces("0-25:20 8-32:35 1:1"))));
     QCOMPARE(ImageOf(reopened.Model().BoardBitmap), ImageOf(window_->Model().BoardBitmap));
@@ -224,19 +228,19 @@ void TestMovePlateFile::firstSaveOfTheDefaultBoardAsks()
     QCOMPARE(window_->windowTitle(), QStringLiteral("Vantrel Pathfinding"));
 
     dialogs_->SavePaths = {std::nullopt};
-    QVERIFY(!window_->SaveBoard());
+    QVERIFY(!window_->Files().SaveBoard());
     QCOMPARE(dialogs_->Asked, QStringList{QStringLiteral("save")});
-    QVERIFY(!window_->Document().HasFile());
+    QVERIFY(!window_->Files().Document().HasFile());
 
     const QString path = PathOf(QStringLiteral("drawn.txt"));
     dialogs_->SavePaths = {path};
-    QVERIFY(window_->SaveBoard());
+    QVERIFY(window_->Files().SaveBoard());
     QCOMPARE(window_->windowTitle(), QStringLiteral("drawn.txt") + Dash + QStringLiteral("Vantrel Pathfinding"));
     QVERIFY(ReadFile(path).startsWith("..."));
 
     // From now on Ctrl+S saves there without asking.
     PaintWall(QStringLiteral("4:4"));
-    QVERIFY(window_->SaveBoard());
+    QVERIFY(window_->Files().SaveBoard());
     QCOMPARE(dialogs_->Asked.size(), 2);
     QCOMPARE(ReadFile(path), QByteArray::fromStdString(WriteBoard(Board(), TPathMarks::Omitted)));
 }
@@ -244,13 +248,13 @@ void TestMovePlateFile::firstSaveOfTheDefaultBoardAsks()
 void TestMovePlateFile::saveAsAlwaysAsks()
 {
     const QString path = WriteMaze(QStringLiteral("maze.txt"));
-    QVERIFY(window_->OpenBoardFile(path));
+    QVERIFY(window_->Files().OpenBoardFile(path));
     const QString copy = PathOf(QStringLiteral("copy.txt"));
     dialogs_->SavePaths = {copy};
-    QVERIFY(window_->SaveBoardAs());
+    QVERIFY(window_->Files().SaveBoardAs());
     QCOMPARE(dialogs_->Asked, QStringList{QStringLiteral("save")});
     QCOMPARE(ReadFile(copy), MazeText());
-    QCOMPARE(QString::fromStdString(window_->Document().Path()), copy);
+    QCOMPARE(QString::fromStdString(window_->Files().Document().Path()), copy);
 }
 
 void TestMovePlateFile::unsavedChangesOnOpen_data()
@@ -271,23 +275,23 @@ void TestMovePlateFile::unsavedChangesOnOpen()
     const QString first = WriteMaze(QStringLiteral("first.txt"));
     const QString second = PathOf(QStringLiteral("second.txt"));
     QVERIFY(WriteFile(second, QByteArray::fromStdString(BoardText({.Start = {0, 0}, .Goal = {32, 53}}))));
-    QVERIFY(window_->OpenBoardFile(first));
+    QVERIFY(window_->Files().OpenBoardFile(first));
 
     // No question while nothing has changed.
     dialogs_->OpenPaths = {first};
-    window_->OpenBoard();
+    window_->Files().OpenBoard();
     QCOMPARE(dialogs_->Asked, QStringList{QStringLiteral("open")});
     dialogs_->Asked.clear();
 
     PaintWall(QStringLiteral("1:1"));
     dialogs_->Answers = {TSaveAnswer(answer)};
     dialogs_->OpenPaths = {second};
-    window_->OpenBoard();
+    window_->Files().OpenBoard();
     QStringList asked{QStringLiteral("save changes? first.txt")};
     if (opened)
         asked << QStringLiteral("open");
     QCOMPARE(dialogs_->Asked, asked);
-    QCOMPARE(QString::fromStdString(window_->Document().Path()), opened ? second : first);
+    QCOMPARE(QString::fromStdString(window_->Files().Document().Path()), opened ? second : first);
     QCOMPARE(Board().CellRef(1, 1).State() == StateWall, !opened);
     QCOMPARE(ReadFile(first).contains("#"), true);
     QCOMPARE(ReadFile(first) != MazeText(), changesSaved);
@@ -313,7 +317,7 @@ void TestMovePlateFile::unsavedChangesOnClose()
     QFETCH(bool, closes);
     const QString path = WriteMaze(QStringLiteral("maze.txt"));
     if (fromFile)
-        QVERIFY(window_->OpenBoardFile(path));
+        QVERIFY(window_->Files().OpenBoardFile(path));
     PaintWall(QStringLiteral("1:1"));
     dialogs_->Answers = {TSaveAnswer(answer)};
     QCOMPARE(window_->close(), closes);
@@ -336,7 +340,7 @@ void TestMovePlateFile::refusedBoardLeavesTheScreen()
     QFETCH(QByteArray, content);
     QFETCH(QString, reason);
     const QString path = WriteMaze(QStringLiteral("maze.txt"));
-    QVERIFY(window_->OpenBoardFile(path));
+    QVERIFY(window_->Files().OpenBoardFile(path));
     PaintWall(QStringLiteral("1:1"));
     const QImage before = window_->ImagePaint.Picture();
     const QString title = window_->windowTitle();
@@ -346,38 +350,37 @@ void TestMovePlateFile::refusedBoardLeavesTheScreen()
         QVERIFY(WriteFile(bad, content));
     dialogs_->Answers = {TSaveAnswer::Discard};
     dialogs_->OpenPaths = {bad};
-    window_->OpenBoard();
+    window_->Files().OpenBoard();
     QCOMPARE(dialogs_->Errors.size(), 1);
     QVERIFY2(dialogs_->Errors.front().contains(QStringLiteral("„bad.txt“")), qPrintable(dialogs_->Errors.front()));
     QVERIFY2(dialogs_->Errors.front().contains(reason), qPrintable(dialogs_->Errors.front()));
     QCOMPARE(window_->ImagePaint.Picture(), before);
     QVERIFY(ImageShowsBitmap(*window_));
     QCOMPARE(window_->windowTitle(), title);
-    QCOMPARE(QString::fromStdString(window_->Document().Path()), path);
-    QVERIFY(window_->Document().Modified());
+    QCOMPARE(QString::fromStdString(window_->Files().Document().Path()), path);
+    QVERIFY(window_->Files().Document().Modified());
 }
 
 void TestMovePlateFile::failedSaveKeepsTheOldFile_data()
 {
-    QTest::addColumn<bool>("readOnlyFolder");
-    QTest::newRow("read-only folder") << true;
+    QTest::addColumn<bool>("readOnlyFile");
+    QTest::newRow("read-only file") << true;
     QTest::newRow("file size limit cuts the write short") << false;
 }
 
 void TestMovePlateFile::failedSaveKeepsTheOldFile()
 {
-    QFETCH(bool, readOnlyFolder);
-    if (readOnlyFolder && geteuid() == 0)
-        QSKIP("a folder's permissions do not stop root");
+    QFETCH(bool, readOnlyFile);
+    if (readOnlyFile && geteuid() == 0)
+        QSKIP("a file's permissions do not stop root");
     const QString path = WriteMaze(QStringLiteral("maze.txt"));
-    QVERIFY(window_->OpenBoardFile(path));
+    QVERIFY(window_->Files().OpenBoardFile(path));
     PaintWall(QStringLiteral("1:1"));
 
     bool saved = false;
-    if (readOnlyFolder) {
-        QVERIFY(chmod(QFile::encodeName(folder_->path()).constData(), 0555) == 0);
-        saved = window_->SaveBoard();
-        chmod(QFile::encodeName(folder_->path()).constData(), 0755);
+    if (readOnlyFile) {
+        QVERIFY(chmod(QFile::encodeName(path).constData(), 0444) == 0);
+        saved = window_->Files().SaveBoard();
     } else {
         // Writing past the limit fails with EFBIG once SIGXFSZ is ignored.
         rlimit before{};
@@ -386,7 +389,7 @@ void TestMovePlateFile::failedSaveKeepsTheOldFile()
         limited.rlim_cur = 1000;
         const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
         QVERIFY(setrlimit(RLIMIT_FSIZE, &limited) == 0);
-        saved = window_->SaveBoard();
+        saved = window_->Files().SaveBoard();
         setrlimit(RLIMIT_FSIZE, &before);
         std::signal(SIGXFSZ, oldHandler);
     }
@@ -395,7 +398,7 @@ void TestMovePlateFile::failedSaveKeepsTheOldFile()
     QVERIFY2(dialogs_->Errors.front().contains(QStringLiteral("„maze.txt“")), qPrintable(dialogs_->Errors.front()));
     QCOMPARE(ReadFile(path), MazeText());
     QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("maze.txt")});
-    QVERIFY(window_->Document().Modified());
+    QVERIFY(window_->Files().Document().Modified());
 }
 
 void TestMovePlateFile::droppedFileOpens()
@@ -408,16 +411,60 @@ void TestMovePlateFile::droppedFileOpens()
     QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(window_.get(), &drop);
-    QCOMPARE(QString::fromStdString(window_->Document().Path()), path);
+    QCOMPARE(QString::fromStdString(window_->Files().Document().Path()), path);
+    QCOMPARE(QString::fromStdString(PlaceText(PlaceOf(Board().StartCell))), QStringLiteral("2:3"));
+}
+
+void TestMovePlateFile::pipeIsRefusedAtOnce_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("message");
+    const QString board = QString::fromUtf8(u8"Das Brett „pipe.txt“ kann nicht %1 werden:\n@: a named pipe, not a regular file");
+    QTest::newRow("open") << QStringLiteral("open") << board.arg(QString::fromUtf8(u8"geöffnet"));
+    QTest::newRow("drop") << QStringLiteral("drop") << board.arg(QString::fromUtf8(u8"geöffnet"));
+    QTest::newRow("save") << QStringLiteral("save") << board.arg(QStringLiteral("gespeichert"));
+    QTest::newRow("export") << QStringLiteral("export")
+                            << QString::fromUtf8(u8"Das Bild „pipe.txt“ kann nicht gespeichert werden:\na named pipe, not a regular file");
+}
+
+// Opening a pipe that nobody writes would wait for ever: the alarm ends a
+// window that waits.
+void TestMovePlateFile::pipeIsRefusedAtOnce()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, message);
+    QVERIFY(window_->Files().OpenBoardFile(WriteMaze(QStringLiteral("maze.txt"))));
+    const QString pipe = PathOf(QStringLiteral("pipe.txt"));
+    QVERIFY(mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    dialogs_->OpenPaths = {pipe};
+    dialogs_->SavePaths = {pipe};
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(pipe)});
+    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+
+    alarm(10);
+    if (action == QStringLiteral("open"))
+        window_->Files().OpenBoard();
+    else if (action == QStringLiteral("drop") && QCoreApplication::sendEvent(window_.get(), &enter))
+        QCoreApplication::sendEvent(window_.get(), &drop);
+    else if (action == QStringLiteral("save"))
+        window_->Files().SaveBoardAs();
+    else
+        window_->Files().ExportPicture();
+    alarm(0);
+
+    QCOMPARE(dialogs_->Errors, QStringList{QString(message).replace(QLatin1Char('@'), pipe)});
+    QCOMPARE(QString::fromStdString(window_->Files().Document().Path()), PathOf(QStringLiteral("maze.txt")));
     QCOMPARE(QString::fromStdString(PlaceText(PlaceOf(Board().StartCell))), QStringLiteral("2:3"));
 }
 
 void TestMovePlateFile::pictureAsPngAndOnTheClipboard()
 {
-    QVERIFY(window_->OpenBoardFile(WriteMaze(QStringLiteral("maze.txt"))));
+    QVERIFY(window_->Files().OpenBoardFile(WriteMaze(QStringLiteral("maze.txt"))));
     const QString picture = PathOf(QStringLiteral("maze.png"));
     dialogs_->SavePaths = {picture};
-    window_->ExportPicture();
+    window_->Files().ExportPicture();
     QCOMPARE(dialogs_->Asked, QStringList{QStringLiteral("picture")});
     QCOMPARE(QImage(picture).convertToFormat(QImage::Format_RGB32), window_->ImagePaint.Picture());
 
@@ -433,7 +480,7 @@ void TestMovePlateFile::pictureAsPngAndOnTheClipboard()
     QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), window_->ImagePaint.Picture());
 
     dialogs_->SavePaths = {PathOf(QStringLiteral("nowhere/maze.png"))};
-    window_->ExportPicture();
+    window_->Files().ExportPicture();
     QCOMPARE(dialogs_->Errors.size(), 1);
     QVERIFY(dialogs_->Errors.front().contains(QStringLiteral("„maze.png“")));
 }
@@ -454,13 +501,13 @@ void TestMovePlateFile::keysReachTheActions()
     const QString path = WriteMaze(QStringLiteral("maze.txt"));
     dialogs_->OpenPaths = {path};
     QTest::keyClick(window_.get(), Qt::Key_O, Qt::ControlModifier);
-    QCOMPARE(QString::fromStdString(window_->Document().Path()), path);
+    QCOMPARE(QString::fromStdString(window_->Files().Document().Path()), path);
     PaintWall(QStringLiteral("1:1"));
     QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
-    QVERIFY(!window_->Document().Modified());
+    QVERIFY(!window_->Files().Document().Modified());
     dialogs_->SavePaths = {PathOf(QStringLiteral("other.txt"))};
     QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(window_->Document().Name(), "other.txt");
+    QCOMPARE(window_->Files().Document().Name(), "other.txt");
     dialogs_->SavePaths = {PathOf(QStringLiteral("shot.png"))};
     QTest::keyClick(window_.get(), Qt::Key_E, Qt::ControlModifier);
     QVERIFY(QFile::exists(PathOf(QStringLiteral("shot.png"))));
@@ -501,6 +548,32 @@ void TestMovePlateFile::commandLineBoard()
     QCOMPARE(program.exitCode(), 2);
     QCOMPARE(program.readAllStandardOutput(), QByteArray());
     QCOMPARE(program.readAllStandardError(), QByteArray(message).replace('@', QFile::encodeName(path)));
+}
+
+// vantrel <(make-board) reads the pipe, and says that it waits for it.
+void TestMovePlateFile::commandLineBoardFromALatePipe()
+{
+    const QString pipe = PathOf(QStringLiteral("pipe.txt"));
+    QVERIFY(mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1String(name));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(VANTREL_EXECUTABLE), {pipe});
+    QVERIFY(program.waitForStarted());
+    QTest::qSleep(int(WaitNoticeDelay.count()) + 500);
+
+    const int writer = open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+    QVERIFY2(writer >= 0, "the program does not hold the pipe open for reading");
+    QVERIFY(write(writer, "S.G\n", 4) == 4);
+    close(writer);
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 2);
+    const QByteArray name = QFile::encodeName(pipe);
+    QCOMPARE(program.readAllStandardError(),
+        "vantrel: waiting for " + name + "\nvantrel: " + name
+            + ": the board has 1 x 3 cells; only boards of 33 x 54 cells fit\n");
 }
 
 } // namespace vantrel

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QIcon>
+#include <QImage>
 #include <QTest>
 #include <QWindow>
 
@@ -62,6 +64,7 @@ private slots:
     void fonts();
     void resizingMovesNothing_data();
     void resizingMovesNothing();
+    void windowIconIsTheProgramsIcon();
 
 private:
     void ExpectLaidOut(const char* name, const char* parent, const QRect& geometry);
@@ -271,6 +274,23 @@ void TestMovePlateLayout::resizingMovesNothing()
         ExpectLaidOut(placement.Name, placement.Parent, placement.Geometry);
     QCOMPARE(window_->Model().Board.RowCount, 33);
     QCOMPARE(window_->Model().Board.ColCount, 54);
+}
+
+// The icon's rectangles at 64 pixels, its own size, looked at in their
+// middles: the start green, the path lime, the wall blue, the goal red on
+// black.
+void TestMovePlateLayout::windowIconIsTheProgramsIcon()
+{
+    const QIcon icon = window_->windowIcon();
+    QVERIFY(!icon.isNull());
+    const QImage picture = icon.pixmap(64).toImage();
+    QCOMPARE(picture.size(), QSize(64, 64));
+    QCOMPARE(picture.pixelColor(2, 2), QColor(Qt::black));
+    QCOMPARE(picture.pixelColor(10, 46), QColor(0x00, 0x80, 0x00));
+    QCOMPARE(picture.pixelColor(34, 22), QColor(0x00, 0xFF, 0x00));
+    QCOMPARE(picture.pixelColor(46, 46), QColor(0x00, 0x00, 0xFF));
+    QCOMPARE(picture.pixelColor(56, 34), QColor(0xFF, 0x00, 0x00));
+    QCOMPARE(icon.pixmap(16).size(), QSize(16, 16));
 }
 
 } // namespace vantrel

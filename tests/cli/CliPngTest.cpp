@@ -12,6 +12,8 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -23,23 +25,29 @@ namespace {
 
 using testing_support::CliTool;
 using testing_support::FindOnPath;
-using testing_support::ReadRgbPng;
+using testing_support::ReadPngPicture;
 using testing_support::ReadWholeFile;
 using testing_support::TChildProcess;
 using testing_support::TLaunch;
-using testing_support::TRgbImage;
+using testing_support::TPicture;
+using testing_support::TPngKind;
 using testing_support::TRunResult;
 using testing_support::TStreamTo;
 
-testing::AssertionResult SamePixels(const TRgbImage& image, const TBitmap& bitmap)
+// The programs write 8-bit RGB PNG files.
+std::optional<TPicture> ReadRgbPng(const std::string& path)
+{
+    return ReadPngPicture(path, TPngKind::Rgb8);
+}
+
+testing::AssertionResult SamePixels(const TPicture& image, const TBitmap& bitmap)
 {
     if (image.Width != bitmap.Width() || image.Height != bitmap.Height())
         return testing::AssertionFailure() << "PNG " << image.Width << " x " << image.Height << ", bitmap "
                                            << bitmap.Width() << " x " << bitmap.Height();
-    const std::uint8_t* rgb = image.Rgb.data();
     for (int y = 0; y < bitmap.Height(); ++y) {
-        for (int x = 0; x < bitmap.Width(); ++x, rgb += 3) {
-            const TPixel pixel = 0xFF000000u | (TPixel{rgb[0]} << 16) | (TPixel{rgb[1]} << 8) | TPixel{rgb[2]};
+        for (int x = 0; x < bitmap.Width(); ++x) {
+            const TPixel pixel = image.Pixel(x, y);
             if (pixel != bitmap.Pixel(x, y))
                 return testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is 0x" << std::hex << pixel
                                                    << ", not 0x" << bitmap.Pixel(x, y);

@@ -1,4 +1,5 @@
 #include "VantrelWindowTest.h"
+#include "WindowPlaces.h"
 
 #include <memory>
 #include <string>
@@ -14,9 +15,8 @@ TPointerScript Keys(const std::string& key, int times)
     return script;
 }
 
-// B_Path at (30, 18) in Panel2 at (6, 470), 73 x 67.
-constexpr int FindPathX = 6 + 30 + 36;
-constexpr int FindPathY = 470 + 18 + 33;
+using testing_support::FindPathX;
+using testing_support::FindPathY;
 
 TEST_F(VantrelWindowTest, ShowSearchThenFindPathAddsTheSearchColours)
 {

@@ -1,4 +1,9 @@
 #include "VantrelWindowTest.h"
+#include "WindowPlaces.h"
+
+#include <fstream>
+#include <string>
+#include <vector>
 
 namespace vantrel::e2e {
 namespace {
@@ -24,8 +29,7 @@ TEST_F(VantrelWindowTest, OpensAt800By600WithABlackClientAreaAndNoPath)
 
 TEST_F(VantrelWindowTest, FindPathButtonShowsTheDefaultPath)
 {
-    // B_Path at (30, 18) in Panel2 at (6, 470), 73 x 67.
-    const TScreenPoint button = OnClient(6 + 30 + 36, 470 + 18 + 33);
+    const TScreenPoint button = OnClient(testing_support::FindPathX, testing_support::FindPathY);
     const std::unique_ptr<TPlateModel> model = DefaultModel();
     model->FindPath();
 
@@ -33,6 +37,19 @@ TEST_F(VantrelWindowTest, FindPathButtonShowsTheDefaultPath)
 
     ASSERT_TRUE(Shows(PictureOf(model->BoardBitmap), "after clicking find Path"));
     EXPECT_EQ(CellsShowing(ImageShot(), clLime).size(), 44u);
+}
+
+// Docks find the desktop entry of a window by its class.
+TEST_F(VantrelWindowTest, WindowClassIsTheDesktopEntrysStartupWMClass)
+{
+    std::ifstream entry(VANTREL_DESKTOP_ENTRY);
+    std::string line;
+    std::string startupClass;
+    while (std::getline(entry, line))
+        if (line.starts_with("StartupWMClass="))
+            startupClass = line.substr(line.find('=') + 1);
+    ASSERT_FALSE(startupClass.empty()) << VANTREL_DESKTOP_ENTRY;
+    EXPECT_EQ(Program().WindowClass(), (std::vector<std::string>{"vantrel", startupClass}));
 }
 
 } // namespace

@@ -172,6 +172,16 @@ TFrameExtents TVantrelProgram::FrameExtents() const
     return {std::stoi(match[1]), std::stoi(match[2]), std::stoi(match[3]), std::stoi(match[4])};
 }
 
+std::vector<std::string> TVantrelProgram::WindowClass() const
+{
+    const std::string text = RunToolChecked(tools_.Xprop, {"-id", windowId_, "WM_CLASS"}, environment_, QueryTimeout);
+    std::vector<std::string> names;
+    const std::regex quoted(R"re("([^"]*)")re");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), quoted); it != std::sregex_iterator(); ++it)
+        names.push_back((*it)[1]);
+    return names;
+}
+
 void VantrelWindowTest::SetUp()
 {
     ASSERT_TRUE(TE2eEnvironment::IsReady()) << "the X session is not running";

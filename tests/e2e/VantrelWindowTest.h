@@ -82,6 +82,8 @@ public:
     TScreenRect ClientGeometry() const;
     // The window manager's frame around the client area.
     TFrameExtents FrameExtents() const;
+    // WM_CLASS: the instance's name, then the class.
+    std::vector<std::string> WindowClass() const;
 
 private:
     std::string FindWindow() const;

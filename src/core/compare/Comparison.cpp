@@ -63,6 +63,11 @@ TCellVisit TComparison::VisitAt(int row, int column) const
     return result_ ? search_->VisitAt(row, column) : TCellVisit::Unseen;
 }
 
+TCellTrace TComparison::TraceAt(int row, int column) const
+{
+    return result_ ? search_->TraceAt(row, column) : TCellTrace{};
+}
+
 void TComparison::PaintPath(TBitmap& bitmap) const
 {
     if (!result_)

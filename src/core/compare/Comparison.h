@@ -24,6 +24,7 @@ public:
     const TGridResult* Result() const { return result_ ? &*result_ : nullptr; }
     // What the last search did with the cell at (row, column).
     TCellVisit VisitAt(int row, int column) const;
+    TCellTrace TraceAt(int row, int column) const;
     // The path as a line through its cells' centres, over what the bitmap
     // shows; nothing without a result or path.
     void PaintPath(TBitmap& bitmap) const;

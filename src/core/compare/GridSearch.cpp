@@ -183,6 +183,19 @@ TCellVisit TGridSearch::VisitAt(int row, int column) const
     return Closed(cell) ? TCellVisit::Closed : TCellVisit::Open;
 }
 
+// Only the start is reached without a step.
+TCellTrace TGridSearch::TraceAt(int row, int column) const
+{
+    TCellTrace trace{VisitAt(row, column), {}, std::nullopt};
+    if (trace.Visit == TCellVisit::Unseen)
+        return trace;
+    const TCellRecord& record = cells_[PaddedIndex({row, column})];
+    trace.Cost = {record.Straight, record.Diagonal};
+    if (trace.Cost.Moves() > 0)
+        trace.Parent = TCellPlace{row - RowSteps[record.ParentDirection], column - ColumnSteps[record.ParentDirection]};
+    return trace;
+}
+
 template <TGridAlgorithm Algorithm, TMoveRule Rule>
 TGridResult TGridSearch::BestFirst(std::uint32_t start, std::uint32_t goal)
 {
@@ -430,9 +443,8 @@ void TGridSearch::Reach(TCellRecord& record, std::uint32_t mark, TStepCounts ste
     record.ParentDirection = static_cast<std::uint16_t>(direction);
 }
 
-// The octile distance: the path on a grid without walls, so its cost never
-// overestimates and never drops by more than a step costs.
-TStepCounts TGridSearch::OctileSteps(int rows, int columns)
+// Its cost never overestimates and never drops by more than a step costs.
+TStepCounts OctileSteps(int rows, int columns)
 {
     rows = std::abs(rows);
     columns = std::abs(columns);

@@ -44,6 +44,10 @@ struct TStepCounts {
 // sqrt 2 under Octile.
 double PathCost(TMoveRule rule, TStepCounts steps);
 
+// The octile distance over so many rows and columns: the steps of a path on
+// a grid without walls, which no path under either rule beats.
+TStepCounts OctileSteps(int rows, int columns);
+
 struct TGridResult {
     bool Found = false;
     TStepCounts Steps; // of the path, when found
@@ -58,6 +62,13 @@ enum class TCellVisit : std::uint8_t {
     Unseen,
     Open, // reached, never taken out
     Closed, // taken out of the open set: expanded, or the goal
+};
+
+// What the last search knows of a cell.
+struct TCellTrace {
+    TCellVisit Visit = TCellVisit::Unseen;
+    TStepCounts Cost; // of the way to it found so far, once seen
+    std::optional<TCellPlace> Parent; // the cell it was reached from; none for the start
 };
 
 // The comparison searches over one grid. Everything a search needs per cell
@@ -88,6 +99,7 @@ public:
     TGridResult Run(TGridAlgorithm algorithm, TMoveRule rule, TCellPlace start, TCellPlace goal);
     // Of the last Run; Unseen before the first.
     TCellVisit VisitAt(int row, int column) const;
+    TCellTrace TraceAt(int row, int column) const;
 
 private:
     // An open cell as one number, the smallest taken out first: the bits of
@@ -146,7 +158,6 @@ private:
     bool NextLevel();
     void SortLevel();
     static void Reach(TCellRecord& record, std::uint32_t mark, TStepCounts steps, std::size_t direction);
-    static TStepCounts OctileSteps(int rows, int columns);
     void BeginRun(std::uint32_t start);
     TGridResult Finish(bool found, std::uint32_t goal, std::int64_t expanded) const;
     std::uint32_t PaddedIndex(TCellPlace place) const;

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,6 +41,39 @@ std::string WrongSize(const TBoard& board, int rows, int columns)
 {
     return "the board has " + std::to_string(board.RowCount) + " x " + std::to_string(board.ColCount)
         + " cells; only boards of " + std::to_string(rows) + " x " + std::to_string(columns) + " cells fit";
+}
+
+// Waits until the file gives something or ends, and tells the rule's
+// listener when that takes long.
+std::optional<std::string> AwaitInput(int fd, const TReadRule& rule)
+{
+    struct pollfd input = {fd, POLLIN, 0};
+    int timeout = rule.Waiting ? static_cast<int>(WaitNoticeDelay.count()) : -1;
+    while (true) {
+        const int ready = poll(&input, 1, timeout);
+        if (ready > 0)
+            return std::nullopt;
+        if (ready < 0 && errno != EINTR)
+            return SystemError("cannot read");
+        if (ready == 0) {
+            rule.Waiting();
+            timeout = -1;
+        }
+    }
+}
+
+// A pipe is opened without waiting for its writer; reading it waits for
+// data then, and must not take a pipe without a writer yet for an ended one.
+std::optional<std::string> PrepareSpecialFile(int fd, mode_t mode, const TReadRule& rule)
+{
+    if (rule.Special == TSpecialFiles::Refused)
+        return NotRegularReason(mode);
+    if (auto error = AwaitInput(fd, rule))
+        return error;
+    const int flags = fcntl(fd, F_GETFL);
+    if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+        return SystemError("cannot read");
+    return std::nullopt;
 }
 
 } // namespace
@@ -72,19 +106,28 @@ std::optional<std::string> ReadCappedText(int fd, const TInputLimit& limit, std:
     }
 }
 
-std::optional<std::string> ReadCappedTextFile(const std::string& path, const TInputLimit& limit, std::string& text)
+std::optional<std::string> ReadCappedTextFile(
+    const std::string& path, const TInputLimit& limit, std::string& text, const TReadRule& rule)
 {
-    const TFileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    const TFileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!file.IsOpen())
         return SystemError("cannot open");
+    struct stat status;
+    if (fstat(file.Get(), &status) != 0)
+        return SystemError("cannot read");
+    if (!S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode)) {
+        if (auto error = PrepareSpecialFile(file.Get(), status.st_mode, rule))
+            return error;
+    }
     return ReadCappedText(file.Get(), limit, text);
 }
 
-std::optional<TBoardTextError> LoadBoardFile(const std::string& path, int rows, int columns, TBoard& board)
+std::optional<TBoardTextError> LoadBoardFile(
+    const std::string& path, int rows, int columns, TBoard& board, const TReadRule& rule)
 {
     board.SetSize(0, 0);
     std::string text;
-    if (auto error = ReadCappedTextFile(path, BoardInputLimit(), text))
+    if (auto error = ReadCappedTextFile(path, BoardInputLimit(), text, rule))
         return TBoardTextError{0, 0, std::move(*error)};
     if (auto error = ReadBoard(text, board))
         return error;
@@ -95,14 +138,17 @@ std::optional<TBoardTextError> LoadBoardFile(const std::string& path, int rows, 
     return error;
 }
 
-std::optional<std::string> SaveBoardFile(const std::string& path, const TBoard& board)
+std::optional<std::string> SaveBoardFile(const std::string& path, const TBoard& board, TSpecialFiles special)
 {
     const std::string text = WriteBoard(board, TPathMarks::Omitted);
-    return WriteFileSafely(path, [&text](const TByteSink& sink) -> std::optional<std::string> {
-        if (!sink(text))
-            return "cannot write";
-        return std::nullopt;
-    });
+    return WriteFileSafely(
+        path,
+        [&text](const TByteSink& sink) -> std::optional<std::string> {
+            if (!sink(text))
+                return "cannot write";
+            return std::nullopt;
+        },
+        special);
 }
 
 std::string PlacedMessage(const std::string& name, const TBoardTextError& error)

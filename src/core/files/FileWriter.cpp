@@ -1,5 +1,6 @@
 #include "FileWriter.h"
 
+#include "FileAttributes.h"
 #include "FileDescriptor.h"
 #include "TemporaryFile.h"
 
@@ -19,85 +20,49 @@ namespace {
 
 // As many links as the system itself follows in one path.
 constexpr int MaxLinkHops = 40;
-constexpr std::size_t SinkBufferBytes = 64 * 1024;
 
-std::string SystemError(const char* what, int error = errno)
+std::string SystemError(const std::string& what, int error = errno)
 {
-    return std::string(what) + ": " + std::strerror(error);
+    return what + ": " + std::strerror(error);
 }
 
-// Gathers small writes (libpng writes a chunk's length, type, data and CRC
-// one by one) and remembers the first error.
-class TDescriptorSink {
-public:
-    explicit TDescriptorSink(int fd)
-        : fd_(fd)
-    {
-    }
-
-    bool Write(std::string_view bytes)
-    {
-        if (error_ != 0)
-            return false;
-        if (buffer_.size() + bytes.size() > SinkBufferBytes && !Flush())
-            return false;
-        if (bytes.size() >= SinkBufferBytes)
-            return WriteAll(bytes);
-        buffer_.append(bytes);
-        return true;
-    }
-
-    bool Flush()
-    {
-        const bool written = WriteAll(buffer_);
-        buffer_.clear();
-        return written;
-    }
-
-    int Error() const { return error_; }
-
-private:
-    bool WriteAll(std::string_view bytes)
-    {
-        while (!bytes.empty()) {
-            const ssize_t count = write(fd_, bytes.data(), bytes.size());
-            if (count < 0 && errno == EINTR)
-                continue;
-            if (count < 0) {
-                error_ = errno;
-                return false;
-            }
-            bytes.remove_prefix(static_cast<std::size_t>(count));
-        }
-        return true;
-    }
-
-    int fd_;
-    int error_ = 0;
-    std::string buffer_;
-};
-
-// Writes the whole content to the descriptor; a write error comes before
-// the content writer's own message.
-std::optional<std::string> WriteContent(int fd, const TContentWriter& writeContent)
+// Gives the content whole, or the content writer's message.
+std::optional<std::string> MakeContent(const TContentWriter& writeContent, std::string& content)
 {
-    TDescriptorSink sink(fd);
-    auto error = writeContent([&sink](std::string_view bytes) { return sink.Write(bytes); });
-    if (!error)
-        sink.Flush();
-    if (sink.Error() != 0)
-        return SystemError("cannot write", sink.Error());
-    return error;
+    return writeContent([&content](std::string_view bytes) {
+        content.append(bytes);
+        return true;
+    });
 }
 
-std::optional<std::string> WriteInPlace(const std::string& path, int extraFlags, const TContentWriter& writeContent)
+bool WriteAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t count = write(fd, bytes.data(), bytes.size());
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(count));
+    }
+    return true;
+}
+
+std::optional<std::string> WriteInPlace(const std::string& path, int extraFlags, const std::string& content)
 {
     TFileDescriptor file(open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | extraFlags));
     if (!file.IsOpen())
         return SystemError("cannot open");
-    if (auto error = WriteContent(file.Get(), writeContent))
-        return error;
-    if (!file.Close())
+    if (!WriteAll(file.Get(), content) || !file.Close())
+        return SystemError("cannot write");
+    return std::nullopt;
+}
+
+// The careful editor's way when the file cannot be replaced: it keeps its
+// inode, and with it everything that decides who may use it.
+std::optional<std::string> WriteOver(TFileDescriptor file, const std::string& content)
+{
+    if (ftruncate(file.Get(), 0) != 0 || !WriteAll(file.Get(), content) || fsync(file.Get()) != 0 || !file.Close())
         return SystemError("cannot write");
     return std::nullopt;
 }
@@ -126,10 +91,15 @@ std::optional<std::string> FinalName(std::string path)
     return std::nullopt;
 }
 
+bool IsSameFile(const struct stat& one, const struct stat& other)
+{
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
 bool IsSameFile(const std::string& path, const struct stat& file)
 {
     struct stat status;
-    return lstat(path.c_str(), &status) == 0 && status.st_dev == file.st_dev && status.st_ino == file.st_ino;
+    return lstat(path.c_str(), &status) == 0 && IsSameFile(status, file);
 }
 
 struct TPlace {
@@ -154,14 +124,6 @@ mode_t NewFileMode()
     return 0666 & ~mask;
 }
 
-// A process that may not give the file away may still give it the old
-// group (one it belongs to). Gives false when the file stays the process's
-// own.
-bool KeepOwner(int fd, const struct stat& old)
-{
-    return fchown(fd, old.st_uid, old.st_gid) == 0 || fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
-}
-
 // The name is in the folder once the folder's entry is on the disk too.
 // Best effort: the file is in place already.
 void SyncFolder(const std::string& folder)
@@ -171,39 +133,80 @@ void SyncFolder(const std::string& folder)
         fsync(entries.Get());
 }
 
-// old: the regular file the path holds now, if any.
-std::optional<std::string> ReplaceFile(
-    const std::string& path, const std::optional<struct stat>& old, const TContentWriter& writeContent)
+// The regular file that stands at the name, open for writing, as a shell's
+// redirection would open it; it is neither truncated nor waited for.
+struct TOldFile {
+    TFileDescriptor File;
+    struct stat Status = {};
+};
+
+std::optional<std::string> OpenOldFile(const std::string& path, const struct stat& seen, TOldFile& old)
+{
+    old.File.Reset(open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!old.File.IsOpen())
+        return SystemError("cannot open for writing");
+    if (fstat(old.File.Get(), &old.Status) != 0)
+        return SystemError("cannot open for writing");
+    if (!S_ISREG(old.Status.st_mode) || !IsSameFile(old.Status, seen))
+        return "changed while it was being opened";
+    return std::nullopt;
+}
+
+// How replacing through a temporary file went.
+struct TReplacement {
+    std::optional<std::string> Error;
+    bool InPlace = false; // to be written in place instead
+};
+
+// A folder that refuses a new name, or the move over a file of another
+// owner (a sticky folder), may still leave the file itself writable.
+bool FolderRefuses(int error)
+{
+    return error == EACCES || error == EPERM;
+}
+
+TReplacement Replace(const TPlace& place, const TOldFile* old, const std::string& content)
+{
+    const TFileDescriptor folder(open(place.Folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.IsOpen())
+        return {SystemError("cannot create")};
+    const std::string inFolder = " in " + (place.Folder == "." ? std::string("the current folder") : place.Folder);
+    TTemporaryFile temporary(folder.Get(), place.Name);
+    TFileDescriptor file(temporary.Create(old ? 0600 : 0666));
+    if (!file.IsOpen())
+        return {SystemError("cannot create a temporary file" + inFolder), old && FolderRefuses(errno)};
+    if (!WriteAll(file.Get(), content))
+        return {SystemError("cannot write the temporary file" + inFolder)};
+    if (old && !TakeAttributes(old->File.Get(), old->Status, file.Get()))
+        return {std::nullopt, true};
+    if (!old && !temporary.Unnamed() && fchmod(file.Get(), NewFileMode()) != 0)
+        return {SystemError("cannot set the permissions of the temporary file" + inFolder)};
+    if (fsync(file.Get()) != 0 || !file.Close())
+        return {SystemError("cannot write the temporary file" + inFolder)};
+    if (!temporary.MoveIntoPlace())
+        return {SystemError("cannot move the temporary file" + inFolder + " into place"), old && FolderRefuses(errno)};
+    SyncFolder(place.Folder);
+    return {};
+}
+
+// seen: the regular file at the path as stat saw it, or none.
+std::optional<std::string> ReplaceFile(const std::string& path, const struct stat* seen, const std::string& content)
 {
     const TPlace place = PlaceOf(path);
     if (place.Name.empty() || place.Name == "." || place.Name == "..")
         return SystemError("cannot write", EISDIR);
-    const TFileDescriptor folder(open(place.Folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-    if (!folder.IsOpen())
-        return SystemError("cannot create");
-    TTemporaryFile temporary(folder.Get(), place.Name);
-    TFileDescriptor file(temporary.Create());
-    if (!file.IsOpen())
-        return SystemError("cannot create");
-    if (auto error = WriteContent(file.Get(), writeContent))
-        return error;
-    // Owner and group before the mode: changing them clears the set-user-ID
-    // and set-group-ID bits.
-    if (old)
-        KeepOwner(file.Get(), *old);
-    if (fchmod(file.Get(), old ? old->st_mode & 07777 : NewFileMode()) != 0)
-        return SystemError("cannot set the permissions");
-    if (fsync(file.Get()) != 0 || !file.Close())
-        return SystemError("cannot write");
-    if (!temporary.MoveIntoPlace())
-        return SystemError("cannot rename the temporary file into place");
-    SyncFolder(place.Folder);
-    return std::nullopt;
+    TOldFile old;
+    if (seen) {
+        if (auto error = OpenOldFile(path, *seen, old))
+            return error;
+    }
+    TReplacement replacement = Replace(place, seen ? &old : nullptr, content);
+    if (replacement.InPlace)
+        return WriteOver(std::move(old.File), content);
+    return replacement.Error;
 }
 
-} // namespace
-
-std::optional<std::string> WriteFileSafely(const std::string& path, const TContentWriter& writeContent)
+std::optional<std::string> WriteContent(const std::string& path, const std::string& content, TSpecialFiles special)
 {
     struct stat target;
     const bool exists = stat(path.c_str(), &target) == 0;
@@ -211,16 +214,29 @@ std::optional<std::string> WriteFileSafely(const std::string& path, const TConte
         return SystemError("cannot write");
     if (exists && S_ISDIR(target.st_mode))
         return SystemError("cannot write", EISDIR);
+    if (exists && !S_ISREG(target.st_mode) && special == TSpecialFiles::Refused)
+        return NotRegularReason(target.st_mode);
     if (exists && !S_ISREG(target.st_mode))
-        return WriteInPlace(path, 0, writeContent);
+        return WriteInPlace(path, 0, content);
     const auto finalName = FinalName(path);
     if (!finalName)
         return SystemError("cannot write");
     // A link of /proc (such as /dev/stdout) may lead to a file that has no
     // name, or whose name is another; such a file is written where it is.
     if (exists && !IsSameFile(*finalName, target))
-        return WriteInPlace(path, O_TRUNC, writeContent);
-    return ReplaceFile(*finalName, exists ? std::optional(target) : std::nullopt, writeContent);
+        return WriteInPlace(path, O_TRUNC, content);
+    return ReplaceFile(*finalName, exists ? &target : nullptr, content);
+}
+
+} // namespace
+
+std::optional<std::string> WriteFileSafely(
+    const std::string& path, const TContentWriter& writeContent, TSpecialFiles special)
+{
+    std::string content;
+    if (auto error = MakeContent(writeContent, content))
+        return error;
+    return WriteContent(path, content, special);
 }
 
 } // namespace vantrel

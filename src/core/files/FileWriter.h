@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ByteSink.h"
+#include "SpecialFile.h"
 
 #include <functional>
 #include <optional>
@@ -11,20 +12,26 @@ namespace vantrel {
 // Writes the whole content into the sink. Gives the message on error.
 using TContentWriter = std::function<std::optional<std::string>(const TByteSink& sink)>;
 
-// Writes a file and changes nothing but the file meant:
-// - a name where nothing stands, or a regular file: the content goes to a
-//   temporary file beside it (see TTemporaryFile), flushed to the disk and
-//   renamed over the name, so the name holds the old file whole or the new
-//   one whole. A regular file keeps its permission bits, and its owner and
-//   group where the process may set them; a new one gets 0666 less the
-//   umask, as a plain open would give it.
-// - a symbolic link: the file it leads to, by the same rule; the link stays.
-//   A link that leads nowhere makes its target.
+// Writes a file and changes nothing but the file meant. The content is made
+// whole first; a content writer that fails leaves every file as it was.
+// Then, by what stands at the path:
+// - nothing: the content goes to a temporary file beside it (see
+//   TTemporaryFile), flushed to the disk and moved to the name; it gets
+//   0666 less the umask, as a plain open would give it.
+// - a regular file: refused unless the process may open it for writing.
+//   The temporary file takes the old one's owner, group, mode, access
+//   control list and other extended attributes before it replaces it, so
+//   the name holds the old file whole or the new one whole. Where one of
+//   these cannot be kept, or the folder refuses a new file or the move,
+//   the old file is truncated and written in place instead: who may use it
+//   stays as it was, but a failure halfway leaves it cut short.
+// - a symbolic link: the file it leads to, by the same rules; the link
+//   stays. A link that leads nowhere makes its target.
 // - anything else that exists (a named pipe, a device): opened and written
-//   in place, never replaced or removed.
+//   in place, never replaced or removed; or refused, when asked.
 // - a folder, or a name in a folder that does not exist: an error.
-// Gives the message on error; the content writer's own message when it
-// failed without a write error.
-std::optional<std::string> WriteFileSafely(const std::string& path, const TContentWriter& writeContent);
+// Gives the message on error.
+std::optional<std::string> WriteFileSafely(
+    const std::string& path, const TContentWriter& writeContent, TSpecialFiles special = TSpecialFiles::Used);
 
 } // namespace vantrel

@@ -2,8 +2,6 @@
 
 #include <atomic>
 #include <cerrno>
-#include <climits>
-#include <cstring>
 #include <utility>
 
 #include <fcntl.h>
@@ -16,29 +14,30 @@ namespace {
 
 constexpr int NameAttempts = 100;
 
-// What a signal handler needs to remove the temporary file. Folder and Name
-// are set before Armed, and only read while it is set.
-struct TPendingRemoval {
-    std::atomic<bool> Armed{false};
-    int Folder = -1;
-    char Name[NAME_MAX + 1] = {};
-};
-static_assert(std::atomic<bool>::is_always_lock_free, "a signal handler reads Armed");
+// What a signal handler needs to remove the temporary file: the folder is
+// set before the name, and the name, owned by the TTemporaryFile, stays
+// unchanged while it is set here.
+std::atomic<int> PendingFolder{-1};
+std::atomic<const char*> PendingName{nullptr};
+static_assert(std::atomic<const char*>::is_always_lock_free, "a signal handler reads PendingName");
+static_assert(std::atomic<int>::is_always_lock_free, "a signal handler reads PendingFolder");
 
-TPendingRemoval Pending;
 std::mutex OneTemporaryAtATime;
 
 void RemovePendingAndStop(int signal)
 {
-    if (Pending.Armed.load())
-        unlinkat(Pending.Folder, Pending.Name, 0);
+    const int savedErrno = errno;
+    if (const char* name = PendingName.load())
+        unlinkat(PendingFolder.load(), name, 0);
+    errno = savedErrno;
     // The handler was installed with SA_RESETHAND: once it returns, the
     // signal, blocked until then, ends the process as it would have.
     raise(signal);
 }
 
-// Keeps the cleaned-up signals from this thread while the temporary file
-// changes between existing and being known to the handler.
+// Keeps the cleaned-up signals from this thread while a name comes into
+// being or goes. Another thread may still take such a signal: the name is
+// therefore announced before it exists and withdrawn after it is gone.
 class TSignalsHeld {
 public:
     TSignalsHeld()
@@ -57,16 +56,32 @@ private:
     sigset_t previous_;
 };
 
-void Arm(int folder, const std::string& name)
+void Announce(int folder, const std::string& name)
 {
-    Pending.Folder = folder;
-    std::memcpy(Pending.Name, name.c_str(), name.size() + 1);
-    Pending.Armed.store(true);
+    PendingFolder.store(folder);
+    PendingName.store(name.c_str());
 }
 
-void Disarm()
+void Withdraw()
 {
-    Pending.Armed.store(false);
+    PendingName.store(nullptr);
+}
+
+// File systems without O_TMPFILE answer one of these (an old kernel reads
+// the flag as O_DIRECTORY).
+bool LacksUnnamedFiles(int error)
+{
+    return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
+}
+
+// CAP_DAC_READ_SEARCH may link a descriptor itself; anyone may link the
+// file that /proc shows it as.
+bool LinkDescriptor(int fd, int folder, const std::string& name)
+{
+    if (linkat(fd, "", folder, name.c_str(), AT_EMPTY_PATH) == 0)
+        return true;
+    const std::string shown = "/proc/self/fd/" + std::to_string(fd);
+    return linkat(AT_FDCWD, shown.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
 }
 
 } // namespace
@@ -92,10 +107,11 @@ TTemporaryFile::TInterruptCleanup::~TInterruptCleanup()
     }
 }
 
-TTemporaryFile::TTemporaryFile(int folder, std::string finalName)
+TTemporaryFile::TTemporaryFile(int folder, std::string finalName, TNaming naming)
     : oneAtATime_(OneTemporaryAtATime)
     , folder_(folder)
     , finalName_(std::move(finalName))
+    , naming_(naming)
 {
 }
 
@@ -105,34 +121,82 @@ TTemporaryFile::~TTemporaryFile()
         return;
     const TSignalsHeld held;
     unlinkat(folder_, name_.c_str(), 0);
-    Disarm();
+    Withdraw();
 }
 
-int TTemporaryFile::Create()
+int TTemporaryFile::Create(mode_t mode)
 {
-    const std::string stem = finalName_ + ".tmp-" + std::to_string(getpid()) + "-";
+    if (naming_ == TNaming::UnnamedWherePossible) {
+        const int fd = CreateUnnamed(mode);
+        if (fd >= 0 || !LacksUnnamedFiles(errno))
+            return fd;
+    }
+    return CreateHidden();
+}
+
+int TTemporaryFile::CreateUnnamed(mode_t mode)
+{
+    const int fd = openat(folder_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    if (fd < 0)
+        return -1;
+    unnamedFile_.Reset(fcntl(fd, F_DUPFD_CLOEXEC, 0));
+    if (!unnamedFile_.IsOpen()) {
+        close(fd);
+        return -1;
+    }
+    unnamed_ = true;
+    return fd;
+}
+
+std::string TTemporaryFile::Candidate(int attempt) const
+{
+    return ".vantrel-" + std::to_string(getpid()) + "-" + std::to_string(attempt);
+}
+
+bool TTemporaryFile::TakeHiddenName(const std::function<bool(const char* name)>& make)
+{
     for (int attempt = 0; attempt < NameAttempts; ++attempt) {
-        const std::string candidate = stem + std::to_string(attempt);
-        const TSignalsHeld held;
-        const int fd = openat(folder_, candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd < 0 && errno == EEXIST)
-            continue;
-        if (fd >= 0) {
-            name_ = candidate;
-            Arm(folder_, name_);
+        name_ = Candidate(attempt);
+        Announce(folder_, name_);
+        if (make(name_.c_str()))
+            return true;
+        const int error = errno;
+        Withdraw();
+        name_.clear();
+        if (error != EEXIST) {
+            errno = error;
+            return false;
         }
-        return fd;
     }
     errno = EEXIST;
-    return -1;
+    return false;
+}
+
+int TTemporaryFile::CreateHidden()
+{
+    const TSignalsHeld held;
+    int fd = -1;
+    TakeHiddenName([this, &fd](const char* name) {
+        fd = openat(folder_, name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        return fd >= 0;
+    });
+    return fd;
+}
+
+bool TTemporaryFile::Link()
+{
+    return TakeHiddenName(
+        [this](const char* name) { return LinkDescriptor(unnamedFile_.Get(), folder_, name); });
 }
 
 bool TTemporaryFile::MoveIntoPlace()
 {
     const TSignalsHeld held;
+    if (unnamed_ && name_.empty() && !Link())
+        return false;
     if (renameat(folder_, name_.c_str(), folder_, finalName_.c_str()) != 0)
         return false;
-    Disarm();
+    Withdraw();
     name_.clear();
     return true;
 }

@@ -1,5 +1,7 @@
 #include "BoardDocument.h"
 
+#include "ProgramVersion.h"
+
 namespace vantrel {
 
 std::string TBoardDocument::Name() const

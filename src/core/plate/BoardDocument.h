@@ -10,8 +10,6 @@ namespace vantrel {
 // file text, so an edit that is undone by hand leaves nothing to save.
 class TBoardDocument {
 public:
-    static constexpr const char* ProgramTitle = "Vantrel Pathfinding";
-
     bool HasFile() const { return path_.has_value(); }
     // The file's path as it was opened or saved; empty without one.
     std::string Path() const { return path_.value_or(std::string()); }

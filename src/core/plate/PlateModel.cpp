@@ -1,31 +1,12 @@
 #include "PlateModel.h"
 
 #include "BoardPainting.h"
+#include "ComparisonTexts.h"
 #include "SearchTexts.h"
 
-#include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace vantrel {
-
-namespace {
-
-constexpr long long MicrosecondsPerSecond = 1'000'000;
-
-} // namespace
-
-int PlaySpeedAtNotch(int notch)
-{
-    const int clamped = std::clamp(notch, 0, PlaySpeedNotches);
-    return static_cast<int>(std::lround(std::pow(10.0, clamped / 10.0)));
-}
-
-int NotchForPlaySpeed(int expansionsPerSecond)
-{
-    const double exact = 10.0 * std::log10(std::max(expansionsPerSecond, 1));
-    return std::clamp(static_cast<int>(std::lround(exact)), 0, PlaySpeedNotches);
-}
 
 void TPlateHost::ShowBitmapParts(const TBitmap& bitmap, const std::vector<TRect>&)
 {
@@ -74,7 +55,7 @@ void TPlateModel::Redraw()
     const TSearchShading shading = Shading();
     PaintBoard(Board, BoardBitmap, BoardBitmap.Canvas(), showSearch_ ? &shading : nullptr);
     comparison_.PaintPath(BoardBitmap);
-    RememberShownColors();
+    repaint_.Remember(Board, showSearch_ ? &shading : nullptr);
     if (host_ != nullptr)
         host_->ShowBitmap(BoardBitmap);
 }
@@ -115,10 +96,9 @@ void TPlateModel::SetPlaying(bool playing)
         NotifySearchChanged();
         return;
     }
-    if (playing_)
+    if (playback_.Playing())
         return;
-    playing_ = true;
-    playCredit_ = 0;
+    playback_.Start();
     if (host_ != nullptr)
         host_->SetPlayTimerEnabled(true, PlayIntervalMs());
     StepSearch();
@@ -126,37 +106,38 @@ void TPlateModel::SetPlaying(bool playing)
 
 void TPlateModel::SetPlaySpeed(int expansionsPerSecond)
 {
-    playSpeed_ = std::clamp(expansionsPerSecond, MinPlaySpeed, MaxPlaySpeed);
-    if (playing_ && host_ != nullptr)
+    playback_.SetSpeed(expansionsPerSecond);
+    if (playback_.Playing() && host_ != nullptr)
         host_->SetPlayTimerEnabled(true, PlayIntervalMs());
-}
-
-int TPlateModel::PlayIntervalMs() const
-{
-    return std::max(1, 1000 / playSpeed_);
 }
 
 void TPlateModel::PlayTick(std::chrono::microseconds elapsed)
 {
-    if (!playing_)
-        return;
-    playCredit_ += std::max<long long>(elapsed.count(), 0) * playSpeed_;
-    // After a stall, at most one second's worth of steps at once.
-    const long long due = std::min<long long>(playCredit_ / MicrosecondsPerSecond, playSpeed_);
-    playCredit_ = std::min(playCredit_ - due * MicrosecondsPerSecond, MicrosecondsPerSecond);
+    const long long due = playback_.StepsDue(elapsed);
     if (due == 0)
         return;
     showSearch_ = true;
-    for (long long step = 0; step < due && playing_; ++step)
+    for (long long step = 0; step < due && playback_.Playing(); ++step)
         StepOnce();
     RedrawChanged();
     NotifySearchChanged();
 }
 
+std::string TPlateModel::StatusText() const
+{
+    const TGridResult* const result = comparison_.Result();
+    if (result == nullptr)
+        return statusText_;
+    return OwnSearchSummary(Board, Search, phase_ != TSearchPhase::NotYet) + "\n"
+        + ComparisonSummary(*comparison_.Chosen(), *result) + (ComparisonCellsShown() ? CellsShownNote() : "");
+}
+
 std::string TPlateModel::CellTextAt(int x, int y) const
 {
     const TCell* const cell = Board.CellAtPixel(x, y);
-    return cell != nullptr ? CellText(Board, Search, *cell) : std::string();
+    if (cell == nullptr)
+        return {};
+    return ComparisonCellsShown() ? ComparisonCellText(Board, comparison_, *cell) : CellText(Board, Search, *cell);
 }
 
 const TCell* TPlateModel::CurrentCell() const
@@ -166,11 +147,29 @@ const TCell* TPlateModel::CurrentCell() const
     return Search.ExpansionOrder().back();
 }
 
+void TPlateModel::ChooseNextComparison()
+{
+    comparison_.ChooseNext();
+    comparison_.Recompute(Board);
+    Redraw();
+    NotifySearchChanged();
+}
+
+void TPlateModel::SetShadeComparison(bool shade)
+{
+    shadeComparison_ = shade;
+    // Asking to see the comparison's cells shows the search.
+    if (shade)
+        showSearch_ = true;
+    Redraw();
+    NotifySearchChanged();
+}
+
 void TPlateModel::MouseDown(TMouseButton button, bool shift, bool ctrl)
 {
     if (button == TMouseButton::mbLeft)
         leftDrawsWalls_ = ctrl;
-    if (playing_)
+    if (playback_.Playing())
         SetPlaying(false);
     SetTimerEnabled(true);
     if (button == TMouseButton::mbMiddle || (button == TMouseButton::mbLeft && ctrl))
@@ -216,7 +215,7 @@ void TPlateModel::TimerTick()
     SetCellKind(*cell, kind);
     const TSearchShading shading = Shading();
     std::vector<TRect> parts;
-    RedrawCell(cell->ReihPosY(), cell->SpaltPosX(), showSearch_ ? &shading : nullptr, parts);
+    repaint_.RepaintCell(Board, BoardBitmap, cell->ReihPosY(), cell->SpaltPosX(), showSearch_ ? &shading : nullptr, parts);
     ShowParts(parts);
     NotifyBoardEdited();
 }
@@ -266,40 +265,22 @@ void TPlateModel::EndSearch()
 
 void TPlateModel::StopPlaying()
 {
-    if (!playing_)
+    if (!playback_.Playing())
         return;
-    playing_ = false;
+    playback_.Stop();
     if (host_ != nullptr)
         host_->SetPlayTimerEnabled(false, PlayIntervalMs());
 }
 
 void TPlateModel::RedrawChanged()
 {
-    const std::size_t cellCount = static_cast<std::size_t>(Board.RowCount) * static_cast<std::size_t>(Board.ColCount);
     // A comparison's path crosses cells that a step may repaint.
-    if (shownColors_.size() != cellCount || comparison_.Result() != nullptr) {
+    if (!repaint_.Fits(Board) || comparison_.Result() != nullptr) {
         Redraw();
         return;
     }
     const TSearchShading shading = Shading();
-    const TSearchShading* const shown = showSearch_ ? &shading : nullptr;
-    std::vector<TRect> parts;
-    for (int row = 0; row < Board.RowCount; ++row)
-        for (int column = 0; column < Board.ColCount; ++column)
-            RedrawCell(row, column, shown, parts);
-    ShowParts(parts);
-}
-
-void TPlateModel::RedrawCell(int row, int column, const TSearchShading* shading, std::vector<TRect>& parts)
-{
-    const TColor color = ShownColor(Board.CellRef(row, column), shading);
-    TColor& shown
-        = shownColors_[static_cast<std::size_t>(row) * static_cast<std::size_t>(Board.ColCount) + static_cast<std::size_t>(column)];
-    if (color == shown)
-        return;
-    shown = color;
-    parts.push_back(CellInside(Board, BoardBitmap, row, column));
-    FillRect(BoardBitmap, parts.back(), color);
+    ShowParts(repaint_.RepaintChanged(Board, BoardBitmap, showSearch_ ? &shading : nullptr));
 }
 
 void TPlateModel::ShowParts(const std::vector<TRect>& parts)
@@ -314,21 +295,16 @@ void TPlateModel::NotifyBoardEdited()
         host_->BoardEdited();
 }
 
+bool TPlateModel::ComparisonCellsShown() const
+{
+    return showSearch_ && shadeComparison_ && comparison_.Result() != nullptr;
+}
+
 TSearchShading TPlateModel::Shading() const
 {
     if (shadeComparison_ && comparison_.Result() != nullptr)
         return {Board, Search, nullptr, &comparison_};
     return {Board, Search, CurrentCell()};
-}
-
-void TPlateModel::RememberShownColors()
-{
-    const TSearchShading shading = Shading();
-    const TSearchShading* const shown = showSearch_ ? &shading : nullptr;
-    shownColors_.clear();
-    for (int row = 0; row < Board.RowCount; ++row)
-        for (int column = 0; column < Board.ColCount; ++column)
-            shownColors_.push_back(ShownColor(Board.CellRef(row, column), shown));
 }
 
 void TPlateModel::NotifySearchChanged()

@@ -5,6 +5,8 @@
 #include "BoardPainting.h"
 #include "Comparison.h"
 #include "PathSearch.h"
+#include "Playback.h"
+#include "RepaintCache.h"
 #include "SearchShading.h"
 
 #include <chrono>
@@ -40,13 +42,6 @@ protected:
     ~TPlateHost() = default;
 };
 
-// The play speed on a scale of notches, ten to each power of ten: notch 0
-// is one expansion a second, notch 30 a thousand.
-inline constexpr int PlaySpeedNotches = 30;
-int PlaySpeedAtNotch(int notch);
-// The notch whose speed comes nearest.
-int NotchForPlaySpeed(int expansionsPerSecond);
-
 enum class TSearchPhase {
     NotYet,
     Stepping, // a stepped search has begun and not ended
@@ -58,9 +53,8 @@ enum class TSearchPhase {
 // that can be shown, stepped through and played.
 class TPlateModel {
 public:
-    static constexpr int MinPlaySpeed = 1;
-    static constexpr int MaxPlaySpeed = 1000;
-    static constexpr int DefaultPlaySpeed = 20;
+    static constexpr int MinPlaySpeed = TPlayback::MinSpeed;
+    static constexpr int MaxPlaySpeed = TPlayback::MaxSpeed;
 
     // Builds and paints the default board for an image of this size.
     TPlateModel(int imageWidth, int imageHeight, TPlateHost* host = nullptr);
@@ -87,20 +81,22 @@ public:
     void StepSearch();
     // Runs the rest of a stepped search at once.
     void FinishSearch();
-    bool Playing() const { return playing_; }
+    bool Playing() const { return playback_.Playing(); }
     // Starting to play steps once at once, then at every tick as the speed says.
     void SetPlaying(bool playing);
     // Expansions per second, kept within MinPlaySpeed..MaxPlaySpeed.
-    int PlaySpeed() const { return playSpeed_; }
+    int PlaySpeed() const { return playback_.Speed(); }
     void SetPlaySpeed(int expansionsPerSecond);
-    int PlayIntervalMs() const;
+    int PlayIntervalMs() const { return playback_.IntervalMs(); }
     // Steps as many times as the speed asks for the time since the last tick.
     void PlayTick(std::chrono::microseconds elapsed);
 
     // The words about the last search or step; with a comparison chosen, a
-    // line on the board's own search and one on the comparison.
+    // line on the board's own search and one on the comparison, which says
+    // so while the picture shows its cells.
     std::string StatusText() const;
-    // The words about the cell under an image pixel; empty off the board.
+    // The words about the cell under an image pixel, as the search whose
+    // cells the picture shows saw it; empty off the board.
     std::string CellTextAt(int x, int y) const;
     // The cell expanded last while stepping, or null.
     const TCell* CurrentCell() const;
@@ -114,6 +110,8 @@ public:
     // in place of the board's own search's; switching it on shows the search.
     bool ShadeComparison() const { return shadeComparison_; }
     void SetShadeComparison(bool shade);
+    // The picture shows the comparison's cells now.
+    bool ComparisonCellsShown() const;
 
     // A left press with Ctrl acts as a middle press, and so does its release.
     void MouseDown(TMouseButton button, bool shift, bool ctrl = false);
@@ -133,13 +131,9 @@ private:
     // Repaints only the cells whose shown colour differs from the picture and
     // shows only those; nothing when no cell changed.
     void RedrawChanged();
-    // Repaints the cell in the bitmap if its shown colour changed, adding
-    // its block to the parts.
-    void RedrawCell(int row, int column, const TSearchShading* shading, std::vector<TRect>& parts);
     void ShowParts(const std::vector<TRect>& parts);
     void NotifyBoardEdited();
     TSearchShading Shading() const;
-    void RememberShownColors();
     void NotifySearchChanged();
 
     TPlateHost* host_;
@@ -148,15 +142,11 @@ private:
     bool leftDrawsWalls_ = false;
     bool showSearch_ = false;
     TSearchPhase phase_ = TSearchPhase::NotYet;
-    bool playing_ = false;
-    int playSpeed_ = DefaultPlaySpeed;
-    // Microseconds times expansions per second not yet stepped.
-    long long playCredit_ = 0;
+    TPlayback playback_;
     std::string statusText_;
     TComparison comparison_;
     bool shadeComparison_ = false;
-    // The colour each cell shows in the bitmap, row by row.
-    std::vector<TColor> shownColors_;
+    TRepaintCache repaint_;
 };
 
 } // namespace vantrel

@@ -1,7 +1,10 @@
 #include "SearchTexts.h"
 
 #include "Board.h"
+#include "Comparison.h"
+#include "ComparisonTexts.h"
 #include "PathSearch.h"
+#include "WindowKeys.h"
 
 namespace vantrel {
 
@@ -12,9 +15,14 @@ std::string Place(const TCell& cell)
     return "Zeile " + std::to_string(cell.ReihPosY()) + ", Spalte " + std::to_string(cell.SpaltPosX());
 }
 
+std::string Scores(long long g, long long h, long long f)
+{
+    return "G " + std::to_string(g) + ", H " + std::to_string(h) + ", F " + std::to_string(f);
+}
+
 std::string Scores(const TCell& cell)
 {
-    return "G " + std::to_string(cell.G) + ", H " + std::to_string(cell.H) + ", F " + std::to_string(cell.F);
+    return Scores(cell.G, cell.H, cell.F);
 }
 
 const char* Kind(const TBoard& board, const TCell& cell)
@@ -28,11 +36,9 @@ const char* Kind(const TBoard& board, const TCell& cell)
     return cell.State() >= StateWall ? "Wand" : "frei";
 }
 
-// Where the neighbour `to` lies seen from `from`.
-std::string Direction(const TCell& from, const TCell& to)
+// Where a neighbour lies, from the rows and columns to go to it.
+std::string Direction(int dr, int dc)
 {
-    const int dr = to.ReihPosY() - from.ReihPosY();
-    const int dc = to.SpaltPosX() - from.SpaltPosX();
     const std::string vertical = dr < 0 ? "oben" : dr > 0 ? "unten"
                                                           : "";
     const std::string horizontal = dc < 0 ? "links" : dc > 0 ? "rechts"
@@ -46,7 +52,9 @@ std::string Direction(const TCell& from, const TCell& to)
 
 std::string NoSearchText()
 {
-    return "Noch keine Suche. N: ein Schritt, P: Ablauf, Esc: zu Ende, V: Suche zeigen, L: offene Liste";
+    return "Noch keine Suche. " + KeyNameOf(TWindowAction::Step) + ": ein Schritt, " + KeyNameOf(TWindowAction::Play)
+        + ": Ablauf, " + KeyNameOf(TWindowAction::FinishSearch) + ": zu Ende, " + KeyNameOf(TWindowAction::ShowSearch)
+        + ": Suche zeigen, " + KeyNameOf(TWindowAction::OpenList) + ": offene Liste";
 }
 
 std::string StepText(const TPathSearch& search, const TCell& expanded)
@@ -75,8 +83,33 @@ std::string CellText(const TBoard& board, const TPathSearch& search, const TCell
     text += Scores(cell);
     // The start's parent is a link left from an earlier search.
     if (&cell != board.StartCell && cell.Parent != nullptr)
-        text += ", Vorg\u00e4nger " + Direction(cell, *cell.Parent);
+        text += ", Vorg\u00e4nger "
+            + Direction(cell.Parent->ReihPosY() - cell.ReihPosY(), cell.Parent->SpaltPosX() - cell.SpaltPosX());
     return text;
+}
+
+std::string ComparisonCellText(const TBoard& board, const TComparison& comparison, const TCell& cell)
+{
+    std::string text = Place(cell) + ": " + Kind(board, cell);
+    const int row = cell.ReihPosY();
+    const int column = cell.SpaltPosX();
+    const TCellTrace trace = comparison.TraceAt(row, column);
+    if (trace.Visit == TCellVisit::Unseen || !comparison.Chosen())
+        return text;
+    text += "; " + ComparisonName(*comparison.Chosen());
+    text += trace.Visit == TCellVisit::Open ? ": offen, " : ": geschlossen, ";
+    const auto g = static_cast<long long>(PathCost(TMoveRule::Demo, trace.Cost));
+    const auto h = static_cast<long long>(
+        PathCost(TMoveRule::Demo, OctileSteps(board.GoalCell->ReihPosY() - row, board.GoalCell->SpaltPosX() - column)));
+    text += Scores(g, h, g + h);
+    if (trace.Parent)
+        text += ", Vorg\u00e4nger " + Direction(trace.Parent->Row - row, trace.Parent->Column - column);
+    return text;
+}
+
+std::string CellsShownNote()
+{
+    return "; Zellen im Bild";
 }
 
 std::vector<TOpenListRow> OpenListRows(const TPathSearch& search)

@@ -7,6 +7,7 @@ namespace vantrel {
 
 class TBoard;
 class TCell;
+class TComparison;
 class TPathSearch;
 
 // German texts about a search for the window's status lines, in UTF-8.
@@ -23,6 +24,13 @@ std::string EndText(const TBoard& board, const TPathSearch& search);
 // The cell's place and kind and, once the search has reached it, its scores,
 // whether it is open or closed and where its parent lies.
 std::string CellText(const TBoard& board, const TPathSearch& search, const TCell& cell);
+
+// The cell's place and kind and, once the comparison search has reached it,
+// how that search saw it: open or closed, its cost so far, the estimate to
+// the goal, their sum and where its parent lies.
+std::string ComparisonCellText(const TBoard& board, const TComparison& comparison, const TCell& cell);
+// Ends the status line of the search whose cells the picture shows.
+std::string CellsShownNote();
 
 // One item of the open list as the list window shows it.
 struct TOpenListRow {

@@ -168,5 +168,40 @@ TEST_F(Comparison, ShadingShowsTheComparisonsCellsInstead)
     EXPECT_EQ(Pixels(model_.BoardBitmap), Pixels(parts_.BoardBitmap));
 }
 
+// The cell under the pointer as the search whose cells are shown saw it,
+// and the status line says whose they are.
+TEST_F(Comparison, ShadedReadoutDescribesTheComparisonsCells)
+{
+    model_.FindPath();
+    model_.ChooseNextComparison();
+    const auto textAt = [this](int row, int column) {
+        return model_.CellTextAt(column * Pitch + 6, row * Pitch + 6);
+    };
+    const std::string ownStart = textAt(20, 5);
+    EXPECT_EQ(model_.StatusText().find("Zellen im Bild"), std::string::npos);
+
+    model_.SetShadeComparison(true);
+    EXPECT_EQ(textAt(20, 5), "Zeile 20, Spalte 5: Start; A* (optimal): geschlossen, G 0, H 450, F 450");
+    EXPECT_EQ(textAt(20, 6), "Zeile 20, Spalte 6: frei; A* (optimal): geschlossen, G 10, H 440, F 450, Vorg\u00e4nger links");
+    EXPECT_EQ(textAt(32, 0), "Zeile 32, Spalte 0: frei");
+    const std::string status = model_.StatusText();
+    EXPECT_EQ(status.substr(status.find('\n') + 1).find("Vergleich A* (optimal): "), 0u) << status;
+    EXPECT_TRUE(status.ends_with("; Zellen im Bild")) << status;
+    int open = 0;
+    for (int row = 0; row < model_.Board.RowCount; ++row) {
+        for (int column = 0; column < model_.Board.ColCount; ++column) {
+            if (model_.Comparison().VisitAt(row, column) != TCellVisit::Open)
+                continue;
+            ++open;
+            EXPECT_NE(textAt(row, column).find("; A* (optimal): offen, G "), std::string::npos) << row << "," << column;
+        }
+    }
+    EXPECT_GT(open, 0);
+
+    model_.SetShowSearch(false);
+    EXPECT_EQ(textAt(20, 5), ownStart);
+    EXPECT_EQ(model_.StatusText().find("Zellen im Bild"), std::string::npos);
+}
+
 } // namespace
 } // namespace vantrel

@@ -6,11 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vantrel {
@@ -86,6 +90,52 @@ INSTANTIATE_TEST_SUITE_P(Cases, BoardFileRefusal,
         RefusalCase{"NoGoal", "S..\n", "board.txt: no goal (G, g or X)"},
         RefusalCase{"Missing", nullptr, "board.txt: cannot open: No such file or directory"}),
     [](const testing::TestParamInfo<RefusalCase>& testInfo) { return std::string(testInfo.param.Name); });
+
+TEST_F(BoardFile, WindowRefusesAPipeWithoutWaitingForIt)
+{
+    const std::string path = (folder_ / "board.txt").string();
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    TBoard board;
+    const auto error = LoadBoardFile(path, 33, 54, board, {TSpecialFiles::Refused, {}});
+    ASSERT_TRUE(error);
+    EXPECT_EQ(PlacedMessage("board.txt", *error), "board.txt: a named pipe, not a regular file");
+    const TBoard untouched;
+    EXPECT_EQ(SaveBoardFile(path, untouched, TSpecialFiles::Refused).value_or(""), "a named pipe, not a regular file");
+}
+
+struct PipeCase {
+    const char* Name;
+    std::chrono::milliseconds WriterDelay; // before the writer opens the pipe
+    int Notices;
+};
+
+class BoardFileFromAPipe : public BoardFile, public testing::WithParamInterface<PipeCase> {};
+
+// A pipe is read whole once its writer comes; the reader is told once when
+// that takes longer than the notice delay.
+TEST_P(BoardFileFromAPipe, IsReadAndTellsWhenItWaits)
+{
+    const PipeCase& c = GetParam();
+    const std::string path = (folder_ / "board.txt").string();
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    const std::string text = BoardText({.Start = {1, 2}, .Goal = {30, 50}});
+    std::thread writer([&] {
+        std::this_thread::sleep_for(c.WriterDelay);
+        std::ofstream(path, std::ios::binary) << text;
+    });
+    int notices = 0;
+    TBoard board;
+    const auto error = LoadBoardFile(path, 33, 54, board, {TSpecialFiles::Used, [&notices] { ++notices; }});
+    writer.join();
+    EXPECT_FALSE(error) << error->Message;
+    EXPECT_EQ(PlaceOf(board.GoalCell), (TPlace{30, 50}));
+    EXPECT_EQ(notices, c.Notices);
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, BoardFileFromAPipe,
+    testing::Values(PipeCase{"Prompt", std::chrono::milliseconds(0), 0},
+        PipeCase{"Late", WaitNoticeDelay + std::chrono::milliseconds(500), 1}),
+    [](const testing::TestParamInfo<PipeCase>& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST_F(BoardFile, SavesWallsStartAndGoalWithoutThePath)
 {

@@ -1,24 +1,24 @@
 #include "FileWriter.h"
 
+#include "WriteFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
-#include <cstring>
 #include <fstream>
+#include <functional>
 #include <iomanip>
-#include <map>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <fcntl.h>
-#include <grp.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace vantrel {
@@ -26,13 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What stands in a folder, by path relative to it, in words:
-// "file MODE CONTENT", "link -> TARGET", "folder MODE", "device MAJOR,MINOR".
-using TEntries = std::map<std::string, std::string>;
-
 constexpr const char* NewContent = "new content";
-constexpr uid_t Nobody = 65534;
-constexpr mode_t TestUmask = 022;
 
 // NewContent in two pieces.
 std::optional<std::string> WriteNewContent(const TByteSink& sink)
@@ -42,163 +36,55 @@ std::optional<std::string> WriteNewContent(const TByteSink& sink)
     return "the sink refused";
 }
 
-std::string ModeText(mode_t mode)
-{
-    std::ostringstream text;
-    text << std::oct << std::setw(4) << std::setfill('0') << (mode & 07777);
-    return text.str();
-}
-
-std::string ReadAll(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream content;
-    content << file.rdbuf();
-    return content.str();
-}
-
-std::string Describe(const fs::path& path)
-{
-    struct stat status;
-    if (lstat(path.c_str(), &status) != 0)
-        return "missing";
-    if (S_ISREG(status.st_mode))
-        return "file " + ModeText(status.st_mode) + " " + ReadAll(path);
-    if (S_ISLNK(status.st_mode))
-        return "link -> " + fs::read_symlink(path).string();
-    if (S_ISDIR(status.st_mode))
-        return "folder " + ModeText(status.st_mode);
-    if (S_ISCHR(status.st_mode))
-        return "device " + std::to_string(major(status.st_rdev)) + "," + std::to_string(minor(status.st_rdev));
-    if (S_ISFIFO(status.st_mode))
-        return "pipe";
-    return "something else";
-}
-
-TEntries EntriesOf(const fs::path& folder)
-{
-    TEntries entries;
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-        entries[entry.path().lexically_relative(folder).string()] = Describe(entry.path());
-    return entries;
-}
-
-bool IsRoot()
-{
-    return geteuid() == 0;
-}
-
-// A fresh folder for each test, open to others so that a process that gave
-// up root can reach it.
-class FileWriterTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        previousUmask_ = umask(TestUmask);
-        std::string pattern = (fs::temp_directory_path() / "vantrel-file-writer-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        fs::permissions(folder_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-    }
-
-    void TearDown() override
-    {
-        for (const auto& entry : fs::recursive_directory_iterator(folder_)) {
-            if (fs::is_directory(entry.symlink_status()))
-                fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
-        }
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-        umask(previousUmask_);
-    }
-
-    std::string InFolder(const std::string& name) const { return (folder_ / name).string(); }
-
-    // Makes what the entries describe. Gives false when a device cannot be
-    // made (mknod needs root).
-    bool Lay(const TEntries& entries) const
-    {
-        std::vector<std::pair<fs::path, mode_t>> folderModes;
-        for (const auto& [name, what] : entries) {
-            const fs::path path = folder_ / name;
-            std::istringstream words(what);
-            std::string kind, detail, rest;
-            words >> kind >> detail;
-            std::getline(words >> std::ws, rest);
-            if (kind == "file") {
-                std::ofstream(path, std::ios::binary) << rest;
-                chmod(path.c_str(), ModeOf(detail));
-            } else if (kind == "folder") {
-                fs::create_directory(path);
-                folderModes.emplace_back(path, ModeOf(detail));
-            } else if (kind == "link") {
-                fs::create_symlink(rest, path);
-            } else if (kind == "device" && mknod(path.c_str(), S_IFCHR | 0666, DeviceNumber(detail)) != 0) {
-                return false;
-            }
-        }
-        // Once filled: a folder may be read-only.
-        for (const auto& [path, mode] : folderModes)
-            chmod(path.c_str(), mode);
-        return true;
-    }
-
-    TEntries Entries() const { return EntriesOf(folder_); }
-
-    fs::path folder_;
-
-private:
-    static mode_t ModeOf(const std::string& octal) { return static_cast<mode_t>(std::stoul(octal, nullptr, 8)); }
-
-    static dev_t DeviceNumber(const std::string& majorMinor)
-    {
-        const std::size_t comma = majorMinor.find(',');
-        return makedev(static_cast<unsigned>(std::stoul(majorMinor.substr(0, comma))),
-            static_cast<unsigned>(std::stoul(majorMinor.substr(comma + 1))));
-    }
-
-    mode_t previousUmask_ = 0;
+// Who writes: the test process, or a child that gave up root.
+enum class TWriter {
+    Test,
+    Nobody,
+};
+// What becomes of the inode of the file the path leads to.
+enum class TInode {
+    Any,
+    Kept,
+    New,
 };
 
-// Writes NewContent in a child process that has given up root, so that the
-// folders' permissions apply to it as they do to anyone else. Gives the
-// writer's message, or sets cannotDropRoot.
-std::optional<std::string> WriteAsNobody(const std::string& path, bool& cannotDropRoot)
+// The inode number of the file the path leads to, or 0.
+ino_t InodeOf(const std::string& path)
 {
-    int ends[2];
-    if (pipe(ends) != 0)
-        return "no pipe";
-    const pid_t child = fork();
-    if (child == 0) {
-        close(ends[0]);
-        if (setgroups(0, nullptr) != 0 || setgid(Nobody) != 0 || setuid(Nobody) != 0)
-            _exit(2);
-        const auto error = WriteFileSafely(path, WriteNewContent);
-        const std::string message = error.value_or("");
-        const bool sent = write(ends[1], message.data(), message.size()) == static_cast<ssize_t>(message.size());
-        _exit(sent && error ? 1 : 0);
+    struct stat status;
+    return stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
+// Checks that the file at the path was replaced, or written where it is.
+void ExpectInode(TInode inode, ino_t before, const std::string& path)
+{
+    if (inode != TInode::Any) {
+        EXPECT_EQ(InodeOf(path) == before, inode == TInode::Kept) << "the inode of " << path;
     }
-    close(ends[1]);
-    std::string message;
-    char buffer[256];
-    for (ssize_t count; (count = read(ends[0], buffer, sizeof buffer)) > 0;)
-        message.append(buffer, static_cast<std::size_t>(count));
-    close(ends[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    cannotDropRoot = WIFEXITED(status) && WEXITSTATUS(status) == 2;
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
-        return std::nullopt;
-    return message;
+}
+
+// Writes as the test process or, when it is root, as user Nobody. Gives
+// the writer's message; skips when root cannot become Nobody.
+std::optional<std::string> WriteAs(TWriter writer, const std::function<std::optional<std::string>()>& write)
+{
+    if (writer == TWriter::Test)
+        return write();
+    bool cannotDropRoot = false;
+    auto error = RunAsNobody(write, cannotDropRoot);
+    if (cannotDropRoot)
+        ADD_FAILURE() << "root cannot become user " << Nobody;
+    return error;
 }
 
 struct PathKind {
     const char* Name;
     TEntries Before;
     std::string Path; // relative to the folder
-    std::string Error; // empty when the write succeeds
+    std::string Error; // empty when the write succeeds; @ stands for the folder
     TEntries Changes; // the entries that differ afterwards
-    bool WithoutRoot = false; // permissions must stop the write
+    TWriter Writer = TWriter::Test;
+    TInode Inode = TInode::Any; // of the file the path leads to
+    TSpecialFiles Special = TSpecialFiles::Used;
 };
 
 void PrintTo(const PathKind& c, std::ostream* out)
@@ -206,38 +92,40 @@ void PrintTo(const PathKind& c, std::ostream* out)
     *out << c.Name;
 }
 
-class FileWriterPaths : public FileWriterTest, public testing::WithParamInterface<PathKind> {};
+class FileWriterPaths : public TWriteFolder, public testing::WithParamInterface<PathKind> {};
 
 // Named pipes are written by vantrel-cli end to end in tests/cli, with a
 // reader of their own.
 TEST_P(FileWriterPaths, LeaveOnTheDiskWhatTheyShould)
 {
     const PathKind& c = GetParam();
+    if (c.Writer == TWriter::Nobody && !IsRoot())
+        GTEST_SKIP() << "only root can act as another user";
     if (!Lay(c.Before))
         GTEST_SKIP() << "making a device node with mknod needs root (or CAP_MKNOD)";
-    std::optional<std::string> error;
-    if (c.WithoutRoot && IsRoot()) {
-        bool cannotDropRoot = false;
-        error = WriteAsNobody(InFolder(c.Path), cannotDropRoot);
-        if (cannotDropRoot)
-            GTEST_SKIP() << "root cannot become user " << Nobody << " here, and a folder's permissions do not stop root";
-    } else {
-        error = WriteFileSafely(InFolder(c.Path), WriteNewContent);
-    }
+    const std::string path = InFolder(c.Path);
+    const ino_t before = InodeOf(path);
 
-    EXPECT_EQ(error.value_or(""), c.Error);
+    const auto error = WriteAs(c.Writer, [&] { return WriteFileSafely(path, WriteNewContent, c.Special); });
+
+    std::string expectedError = c.Error;
+    if (const std::size_t at = expectedError.find('@'); at != std::string::npos)
+        expectedError.replace(at, 1, folder_.string());
+    EXPECT_EQ(error.value_or(""), expectedError);
     TEntries expected = c.Before;
     for (const auto& [name, what] : c.Changes)
         expected[name] = what;
     EXPECT_EQ(Entries(), expected);
+    ExpectInode(c.Inode, before, path);
 }
 
 const PathKind PathKinds[] = {
     {"NewFile", {}, "out.png", "", {{"out.png", "file 0644 new content"}}},
-    {"ExistingFileKeepsItsMode", {{"out.png", "file 0640 old"}}, "out.png", "", {{"out.png", "file 0640 new content"}}},
+    {"ExistingFileKeepsItsMode", {{"out.png", "file 0640 old"}}, "out.png", "", {{"out.png", "file 0640 new content"}},
+        TWriter::Test, TInode::New},
     {"LinkStaysAndItsTargetIsWritten",
         {{"pics", "folder 0755"}, {"pics/real.png", "file 0600 old"}, {"link.png", "link -> pics/real.png"}}, "link.png",
-        "", {{"pics/real.png", "file 0600 new content"}}},
+        "", {{"pics/real.png", "file 0600 new content"}}, TWriter::Test, TInode::New},
     {"RelativeLinksLeadOnFromTheirOwnFolder",
         {{"sub", "folder 0755"}, {"sub/next", "link -> ../real.png"}, {"first", "link -> sub/next"},
             {"real.png", "file 0644 old"}},
@@ -250,28 +138,166 @@ const PathKind PathKinds[] = {
     {"DeviceStaysADevice", {{"null", "device 1,3"}}, "null", "", {}},
     {"DeviceWriteErrorIsReported", {{"full", "device 1,7"}}, "full", "cannot write: No space left on device", {}},
     {"LinkToADeviceWritesTheDevice", {{"null", "device 1,3"}, {"out.png", "link -> null"}}, "out.png", "", {}},
+    {"DeviceRefusedWhenAsked", {{"null", "device 1,3"}}, "null", "a character device, not a regular file", {},
+        TWriter::Test, TInode::Any, TSpecialFiles::Refused},
+    {"PipeRefusedWithoutWaiting", {{"fifo", "pipe"}, {"out.png", "link -> fifo"}}, "out.png",
+        "a named pipe, not a regular file", {}, TWriter::Test, TInode::Any, TSpecialFiles::Refused},
     {"Folder", {{"out.png", "folder 0755"}}, "out.png", "cannot write: Is a directory", {}},
     {"MissingFolder", {}, "missing/out.png", "cannot create: No such file or directory", {}},
     {"ReadOnlyFolder", {{"locked", "folder 0555"}, {"locked/out.png", "file 0644 old"}}, "locked/out.png",
-        "cannot create: Permission denied", {}, true},
+        "cannot open for writing: Permission denied", {}, TWriter::Nobody},
+    {"NewFileInAReadOnlyFolder", {{"locked", "folder 0555"}}, "locked/new.png",
+        "cannot create a temporary file in @/locked: Permission denied", {}, TWriter::Nobody},
+    {"ReadOnlyFileOfAnotherUser", {{"open", "folder 0777"}, {"open/out.png", "file 0444 old"}}, "open/out.png",
+        "cannot open for writing: Permission denied", {}, TWriter::Nobody, TInode::Kept},
+    {"NewFileOfAnotherUser", {{"open", "folder 0777"}}, "open/new.png", "",
+        {{"open/new.png", "file 0644 new content, owner 65534"}}, TWriter::Nobody},
+    {"WritableFileOfAnotherUserKeepsItsOwner", {{"open", "folder 0777"}, {"open/out.png", "file 0666 old"}},
+        "open/out.png", "", {{"open/out.png", "file 0666 new content"}}, TWriter::Nobody, TInode::Kept},
+    {"WritableFileInAReadOnlyFolder", {{"locked", "folder 0555"}, {"locked/out.png", "file 0666 old"}},
+        "locked/out.png", "", {{"locked/out.png", "file 0666 new content"}}, TWriter::Nobody, TInode::Kept},
+    {"WritableFileInAStickyFolder", {{"sticky", "folder 1777"}, {"sticky/out.png", "file 0666 old"}},
+        "sticky/out.png", "", {{"sticky/out.png", "file 0666 new content"}}, TWriter::Nobody, TInode::Kept},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, FileWriterPaths, testing::ValuesIn(PathKinds),
     [](const testing::TestParamInfo<PathKind>& testInfo) { return std::string(testInfo.param.Name); });
 
-TEST_F(FileWriterTest, ExistingFileKeepsItsOwnerAndGroup)
+// Owner, group, mode and every extended attribute with its value in hex;
+// the access control list is the attribute system.posix_acl_access.
+std::string Attributes(const std::string& path)
 {
-    if (!IsRoot())
-        GTEST_SKIP() << "only root can give a file to another owner";
-    ASSERT_TRUE(Lay({{"out.png", "file 0640 old"}}));
-    ASSERT_EQ(chown(InFolder("out.png").c_str(), Nobody, Nobody), 0);
-
-    ASSERT_EQ(WriteFileSafely(InFolder("out.png"), WriteNewContent), std::nullopt);
     struct stat status;
-    ASSERT_EQ(stat(InFolder("out.png").c_str(), &status), 0);
-    EXPECT_EQ(status.st_uid, Nobody);
-    EXPECT_EQ(status.st_gid, Nobody);
-    EXPECT_EQ(Entries(), (TEntries{{"out.png", "file 0640 new content"}}));
+    if (stat(path.c_str(), &status) != 0)
+        return "missing";
+    std::ostringstream text;
+    text << status.st_uid << ':' << status.st_gid << ' ' << std::oct << (status.st_mode & 07777) << std::hex;
+    std::string names(4096, '\0');
+    const ssize_t length = listxattr(path.c_str(), names.data(), names.size());
+    names.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
+    for (std::size_t start = 0; start < names.size(); start = names.find('\0', start) + 1) {
+        const std::string name = names.c_str() + start;
+        std::string value(4096, '\0');
+        const ssize_t size = getxattr(path.c_str(), name.c_str(), value.data(), value.size());
+        text << ' ' << name << '=';
+        for (ssize_t i = 0; i < size; ++i)
+            text << std::setw(2) << std::setfill('0') << static_cast<unsigned>(static_cast<unsigned char>(value[static_cast<std::size_t>(i)]));
+    }
+    return text.str();
+}
+
+bool RunCommand(const std::string& command)
+{
+    return std::system((command + " 2>/dev/null").c_str()) == 0;
+}
+
+struct AttributeCase {
+    const char* Name;
+    // Gives the old file (0640, owned by the test) what is to be kept; false
+    // when this system cannot.
+    std::function<bool(const fs::path& folder, const fs::path& file)> Prepare;
+    TWriter Writer = TWriter::Test;
+    TInode Inode = TInode::New;
+};
+
+void PrintTo(const AttributeCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+std::string Content(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream content;
+    content << file.rdbuf();
+    return content.str();
+}
+
+class FileWriterTest : public TWriteFolder {};
+
+class FileWriterAttributes : public TWriteFolder, public testing::WithParamInterface<AttributeCase> {};
+
+TEST_P(FileWriterAttributes, AreKeptByTheReplacedFile)
+{
+    const AttributeCase& c = GetParam();
+    if (!IsRoot())
+        GTEST_SKIP() << "only root can give files away and act as another user";
+    ASSERT_TRUE(Lay({{"out.png", "file 0640 old"}}));
+    const std::string path = InFolder("out.png");
+    if (!c.Prepare(folder_, path))
+        GTEST_SKIP() << "setfacl, or extended attributes in " << folder_ << " are missing";
+    const std::string before = Attributes(path);
+    const ino_t inode = InodeOf(path);
+
+    EXPECT_EQ(WriteAs(c.Writer, [&] { return WriteFileSafely(path, WriteNewContent); }), std::nullopt);
+
+    EXPECT_EQ(Attributes(path), before);
+    EXPECT_EQ(Entries().size(), 1U);
+    EXPECT_EQ(Content(path), NewContent);
+    ExpectInode(c.Inode, inode, path);
+}
+
+const AttributeCase AttributeCases[] = {
+    {"OwnerAndGroup", [](const fs::path&, const fs::path& file) { return chown(file.c_str(), Nobody, Nobody) == 0; }},
+    // The named user's rights, and the mask in the group bits, which
+    // without the list would be the owning group's.
+    {"AccessControlList",
+        [](const fs::path&, const fs::path& file) {
+            return RunCommand("setfacl -m u:" + std::to_string(Nobody) + ":rw-,m::rw- " + file.string());
+        }},
+    {"ExtendedAttribute",
+        [](const fs::path&, const fs::path& file) {
+            return setxattr(file.c_str(), "user.origin", "drawn by hand", 13, 0) == 0;
+        }},
+    {"SetGroupIdBitWithAnotherGroup",
+        [](const fs::path&, const fs::path& file) {
+            return chown(file.c_str(), 0, Nobody) == 0 && chmod(file.c_str(), 02640) == 0;
+        }},
+    // The folder's default list is for new files: the old file had none.
+    {"NoListTakenFromTheFolder",
+        [](const fs::path& folder, const fs::path&) {
+            return RunCommand("setfacl -d -m u:" + std::to_string(Nobody) + ":rwx " + folder.string());
+        }},
+    // Another user may write the file but cannot make a new one its own.
+    {"ByAnotherUserInPlace",
+        [](const fs::path& folder, const fs::path& file) {
+            return chmod(folder.c_str(), 0777) == 0
+                && setxattr(file.c_str(), "user.origin", "drawn by hand", 13, 0) == 0
+                && RunCommand("setfacl -m u:" + std::to_string(Nobody) + ":rw- " + file.string());
+        },
+        TWriter::Nobody, TInode::Kept},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FileWriterAttributes, testing::ValuesIn(AttributeCases),
+    [](const testing::TestParamInfo<AttributeCase>& testInfo) { return std::string(testInfo.param.Name); });
+
+TEST_F(FileWriterTest, NewFileGetsWhatAPlainOpenWouldGive)
+{
+    if (!RunCommand("setfacl -d -m u:" + std::to_string(Nobody) + ":rwx,g::r-x " + folder_.string()))
+        GTEST_SKIP() << "setfacl is missing, or " << folder_ << " has no access control lists";
+    ASSERT_EQ(WriteFileSafely(InFolder("new.png"), WriteNewContent), std::nullopt);
+    const int plain = open(InFolder("plain").c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+    ASSERT_GE(plain, 0);
+    close(plain);
+    EXPECT_EQ(Attributes(InFolder("new.png")), Attributes(InFolder("plain")));
+}
+
+TEST_F(FileWriterTest, NamesAsLongAsTheFileSystemTakes)
+{
+    const long nameMax = pathconf(folder_.c_str(), _PC_NAME_MAX);
+    ASSERT_GT(nameMax, 0);
+    const std::string longest(static_cast<std::size_t>(nameMax), 'n');
+    const std::string link = std::string(static_cast<std::size_t>(nameMax) - 1, 'l') + "k";
+    ASSERT_TRUE(Lay({{link, "link -> " + longest}}));
+
+    EXPECT_EQ(WriteFileSafely(InFolder(longest), WriteNewContent), std::nullopt) << "new";
+    ASSERT_TRUE(Lay({{longest, "file 0600 old"}}));
+    EXPECT_EQ(WriteFileSafely(InFolder(longest), WriteNewContent), std::nullopt) << "replaced";
+    EXPECT_EQ(Entries(), (TEntries{{longest, "file 0600 new content"}, {link, "link -> " + longest}}));
+    EXPECT_EQ(WriteFileSafely(InFolder(link), WriteNewContent), std::nullopt) << "through a link";
+    EXPECT_EQ(WriteFileSafely(InFolder(longest + "n"), WriteNewContent).value_or(""),
+        "cannot write: File name too long");
+    EXPECT_EQ(Entries(), (TEntries{{longest, "file 0600 new content"}, {link, "link -> " + longest}}));
 }
 
 TEST_F(FileWriterTest, FailingContentLeavesTheOldFileWhole)
@@ -286,53 +312,35 @@ TEST_F(FileWriterTest, FailingContentLeavesTheOldFileWhole)
     EXPECT_EQ(Entries(), (TEntries{{"old.png", "file 0644 old"}}));
 }
 
-struct Interrupt {
-    int Signal;
-    bool Ignored; // the process ignores the signal
-};
+class FileWriterSizeLimitDeathTest : public TWriteFolder, public testing::WithParamInterface<bool> {};
 
-void PrintTo(const Interrupt& c, std::ostream* out)
+// A file size limit below the content: SIGXFSZ, or, ignored, EFBIG. The
+// limit holds for the death test's own output too: the child answers by
+// its status, 1 for the expected message.
+TEST_P(FileWriterSizeLimitDeathTest, LeavesTheOldFileAndNoTemporaryFile)
 {
-    *out << sigabbrev_np(c.Signal) << (c.Ignored ? " ignored" : "");
-}
-
-class FileWriterInterruptDeathTest : public FileWriterTest, public testing::WithParamInterface<Interrupt> {};
-
-// The signal comes while the temporary file is being written; the child
-// leaves with status 3 if it cannot see that file then.
-TEST_P(FileWriterInterruptDeathTest, LeavesNoTemporaryFile)
-{
-    const Interrupt c = GetParam();
+    const bool ignored = GetParam();
     ASSERT_TRUE(Lay({{"out.png", "file 0644 old"}}));
-    const auto interrupted = [&](const TByteSink& sink) -> std::optional<std::string> {
-        sink("new ");
-        if (EntriesOf(folder_).size() != 2)
-            _exit(3);
-        raise(c.Signal);
-        sink("content");
-        return std::nullopt;
+    const std::string tooLarge = "cannot write the temporary file in " + folder_.string() + ": File too large";
+    const auto writeOverTheLimit = [&] {
+        const struct rlimit noCore = {0, 0};
+        const struct rlimit fourBytes = {4, 4};
+        setrlimit(RLIMIT_CORE, &noCore);
+        setrlimit(RLIMIT_FSIZE, &fourBytes);
+        if (ignored)
+            signal(SIGXFSZ, SIG_IGN);
+        const auto error = WriteFileSafely(InFolder("out.png"), WriteNewContent);
+        _exit(error == tooLarge ? 1 : 2);
     };
-    const auto writeInterrupted = [&] {
-        if (c.Ignored)
-            signal(c.Signal, SIG_IGN);
-        WriteFileSafely(InFolder("out.png"), interrupted);
-        _exit(0);
-    };
-    if (c.Ignored) {
-        EXPECT_EXIT(writeInterrupted(), testing::ExitedWithCode(0), "");
-        EXPECT_EQ(Entries(), (TEntries{{"out.png", "file 0644 new content"}}));
-    } else {
-        EXPECT_EXIT(writeInterrupted(), testing::KilledBySignal(c.Signal), "");
-        EXPECT_EQ(Entries(), (TEntries{{"out.png", "file 0644 old"}}));
-    }
+    if (ignored)
+        EXPECT_EXIT(writeOverTheLimit(), testing::ExitedWithCode(1), "");
+    else
+        EXPECT_EXIT(writeOverTheLimit(), testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_EQ(Entries(), (TEntries{{"out.png", "file 0644 old"}}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, FileWriterInterruptDeathTest,
-    testing::Values(Interrupt{SIGINT, false}, Interrupt{SIGTERM, false}, Interrupt{SIGHUP, false},
-        Interrupt{SIGHUP, true}),
-    [](const testing::TestParamInfo<Interrupt>& testInfo) {
-        return std::string(sigabbrev_np(testInfo.param.Signal)) + (testInfo.param.Ignored ? "Ignored" : "");
-    });
+INSTANTIATE_TEST_SUITE_P(Signal, FileWriterSizeLimitDeathTest, testing::Bool(),
+    [](const testing::TestParamInfo<bool>& testInfo) { return testInfo.param ? "Ignored" : "ByDefault"; });
 
 } // namespace
 } // namespace vantrel

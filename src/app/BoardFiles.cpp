@@ -1,0 +1,163 @@
+#include "BoardFiles.h"
+
+#include "BoardFile.h"
+#include "BoardText.h"
+#include "FileWriter.h"
+#include "PlateModel.h"
+#include "PngWriter.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
+#include <QWidget>
+
+namespace vantrel {
+
+namespace {
+
+std::string LocalPath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+QString FileNameOf(const QString& path)
+{
+    return QFileInfo(path).fileName();
+}
+
+} // namespace
+
+TBoardFiles::TBoardFiles(QWidget& window, TPlateModel& model)
+    : window_(window)
+    , model_(model)
+{
+}
+
+void TBoardFiles::OpenBoard()
+{
+    if (!MayDiscardChanges())
+        return;
+    if (const auto path = dialogs_->AskOpenPath(&window_, QString::fromStdString(document_.Path())))
+        OpenBoardFile(*path);
+}
+
+bool TBoardFiles::SaveBoard()
+{
+    if (!document_.HasFile())
+        return SaveBoardAs();
+    return SaveBoardFile(QString::fromStdString(document_.Path()));
+}
+
+bool TBoardFiles::SaveBoardAs()
+{
+    const auto path = dialogs_->AskSavePath(&window_, QString::fromStdString(document_.Path()));
+    return path && SaveBoardFile(*path);
+}
+
+void TBoardFiles::ExportPicture()
+{
+    QString suggested;
+    if (document_.HasFile()) {
+        const QFileInfo board(QString::fromStdString(document_.Path()));
+        suggested = board.absolutePath() + QLatin1Char('/') + board.completeBaseName() + QStringLiteral(".png");
+    }
+    if (const auto path = dialogs_->AskPicturePath(&window_, suggested))
+        ExportPictureFile(*path);
+}
+
+bool TBoardFiles::OpenBoardFile(const QString& path)
+{
+    TBoard board;
+    const TReadRule regularOnly{TSpecialFiles::Refused, {}};
+    if (const auto error
+        = LoadBoardFile(LocalPath(path), model_.Board.RowCount, model_.Board.ColCount, board, regularOnly)) {
+        dialogs_->ShowError(&window_,
+            QString::fromUtf8(u8"Das Brett „%1“ kann nicht geöffnet werden:\n%2")
+                .arg(FileNameOf(path), QString::fromStdString(PlacedMessage(LocalPath(path), *error))));
+        return false;
+    }
+    ShowOpenedBoard(board, path);
+    return true;
+}
+
+bool TBoardFiles::SaveBoardFile(const QString& path)
+{
+    if (const auto error = vantrel::SaveBoardFile(LocalPath(path), model_.Board, TSpecialFiles::Refused)) {
+        dialogs_->ShowError(&window_,
+            QString::fromUtf8(u8"Das Brett „%1“ kann nicht gespeichert werden:\n%2")
+                .arg(FileNameOf(path), QString::fromStdString(PlacedMessage(LocalPath(path), {0, 0, *error}))));
+        return false;
+    }
+    document_.Attach(LocalPath(path), BoardFileText());
+    ShowTitle();
+    return true;
+}
+
+bool TBoardFiles::ExportPictureFile(const QString& path)
+{
+    const TBitmap& picture = model_.BoardBitmap;
+    const auto error = WriteFileSafely(
+        LocalPath(path), [&picture](const TByteSink& sink) { return WritePng(picture, sink); }, TSpecialFiles::Refused);
+    if (!error)
+        return true;
+    dialogs_->ShowError(&window_,
+        QString::fromUtf8(u8"Das Bild „%1“ kann nicht gespeichert werden:\n%2")
+            .arg(FileNameOf(path), QString::fromStdString(*error)));
+    return false;
+}
+
+void TBoardFiles::ShowOpenedBoard(const TBoard& board, const QString& path)
+{
+    model_.LoadBoard(board);
+    document_.Attach(LocalPath(path), BoardFileText());
+    ShowTitle();
+}
+
+bool TBoardFiles::MayDiscardChanges()
+{
+    if (!document_.Modified())
+        return true;
+    switch (dialogs_->AskToSave(&window_, QString::fromStdString(document_.Name()))) {
+    case TSaveAnswer::Save:
+        return SaveBoard();
+    case TSaveAnswer::Discard:
+        return true;
+    case TSaveAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void TBoardFiles::BoardEdited()
+{
+    document_.BoardChanged(BoardFileText());
+    ShowTitle();
+}
+
+std::optional<QString> TBoardFiles::DroppedFile(const QMimeData* data)
+{
+    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1 || !data->urls().constFirst().isLocalFile())
+        return std::nullopt;
+    return data->urls().constFirst().toLocalFile();
+}
+
+void TBoardFiles::OpenDroppedFile(const QString& path)
+{
+    if (MayDiscardChanges())
+        OpenBoardFile(path);
+}
+
+void TBoardFiles::ShowTitle()
+{
+    const QString title = QString::fromStdString(document_.Title());
+    if (window_.windowTitle() != title)
+        window_.setWindowTitle(title);
+}
+
+std::string TBoardFiles::BoardFileText() const
+{
+    return WriteBoard(model_.Board, TPathMarks::Omitted);
+}
+
+} // namespace vantrel

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Bitmap.h"
+#include "BoardPainting.h"
+#include "Colors.h"
+#include "SearchShading.h"
+
+#include <vector>
+
+namespace vantrel {
+
+class TBoard;
+
+// The colour each cell shows in the board bitmap, so that after a change
+// only the cells whose colour differs are painted again and shown.
+class TRepaintCache {
+public:
+    // The bitmap was painted whole: every cell shows its colour now.
+    void Remember(const TBoard& board, const TSearchShading* shading);
+    // Whether the colours remembered are those of a board of this size.
+    bool Fits(const TBoard& board) const;
+    // Paints the cell again if its colour changed, adding its block to parts.
+    void RepaintCell(const TBoard& board, TBitmap& bitmap, int row, int column, const TSearchShading* shading,
+        std::vector<TRect>& parts);
+    // RepaintCell for every cell, row by row; the blocks painted.
+    std::vector<TRect> RepaintChanged(const TBoard& board, TBitmap& bitmap, const TSearchShading* shading);
+
+private:
+    std::vector<TColor> shown_; // row by row
+};
+
+} // namespace vantrel
