@@ -2,7 +2,7 @@
 // pixels, the texts and the boards of files and links.
 
 #include "Board.h"
-#include "BoardDocument.h"
+#include "ProgramVersion.h"
 #include "BoardText.h"
 #include "PageBoard.h"
 #include "PageKeys.h"
@@ -48,7 +48,7 @@ val TextList(const auto& texts)
 val PageTexts()
 {
     val texts = val::object();
-    texts.set("title", std::string(TBoardDocument::ProgramTitle));
+    texts.set("title", std::string(ProgramTitle));
     texts.set("findPath", std::string(FindPathCaption));
     texts.set("helpTitle", std::string(HelpGroupTitle));
     texts.set("helpLines", TextList(HelpGroupLines));
