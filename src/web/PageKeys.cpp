@@ -1,52 +1,68 @@
 #include "PageKeys.h"
 
-#include <array>
+#include "WindowKeys.h"
+
 #include <cctype>
 
 namespace vantrel {
 
 namespace {
 
-struct TPageKey {
-    const char* Key; // a letter in upper case, or the browser's key name
-    bool Shift;
-    bool Ctrl;
-    const char* Action;
-};
-
-constexpr std::array PageKeys{
-    TPageKey{" ", false, false, "find-path"},
-    TPageKey{"Enter", false, false, "find-path"},
-    TPageKey{"V", false, false, "show-search"},
-    TPageKey{"N", false, false, "step"},
-    TPageKey{"P", false, false, "play"},
-    TPageKey{"Escape", false, false, "finish"},
-    TPageKey{"L", false, false, "open-list"},
-    TPageKey{"A", false, false, "next-comparison"},
-    TPageKey{"A", true, false, "shade-comparison"},
-    TPageKey{"F1", false, false, "help"},
-    TPageKey{"O", false, true, "open-file"},
-    TPageKey{"S", false, true, "save-file"},
-    TPageKey{"S", true, true, "save-file"},
-    TPageKey{"E", false, true, "save-png"},
-    TPageKey{"C", false, true, "copy-picture"},
-};
-
-std::string Normalised(const std::string& key)
+// The browser names a key as it types: a letter in either case, "Escape".
+std::string TableName(const std::string& key)
 {
+    if (key == "Escape")
+        return "Esc";
     if (key.size() != 1)
         return key;
     return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(key.front()))));
+}
+
+// The page's name for what the window's key does; the page saves a board
+// as a download, so both of the window's saves are its one save.
+const char* PageAction(TWindowAction action)
+{
+    switch (action) {
+    case TWindowAction::ShowSearch:
+        return "show-search";
+    case TWindowAction::Step:
+        return "step";
+    case TWindowAction::Play:
+        return "play";
+    case TWindowAction::FinishSearch:
+        return "finish";
+    case TWindowAction::OpenList:
+        return "open-list";
+    case TWindowAction::NextComparison:
+        return "next-comparison";
+    case TWindowAction::ComparisonCells:
+        return "shade-comparison";
+    case TWindowAction::OpenBoard:
+        return "open-file";
+    case TWindowAction::SaveBoard:
+    case TWindowAction::SaveBoardAs:
+        return "save-file";
+    case TWindowAction::ExportPicture:
+        return "save-png";
+    case TWindowAction::CopyPicture:
+        return "copy-picture";
+    case TWindowAction::Help:
+        return "help";
+    }
+    return "";
 }
 
 } // namespace
 
 std::string PageKeyAction(const std::string& key, bool shift, bool ctrl)
 {
-    const std::string name = Normalised(key);
-    for (const TPageKey& entry : PageKeys) {
-        if (name == entry.Key && shift == entry.Shift && ctrl == entry.Ctrl)
-            return entry.Action;
+    // Space and Enter press "find Path", as they press the window's button.
+    if ((key == " " || key == "Enter") && !shift && !ctrl)
+        return "find-path";
+    const std::string name = TableName(key);
+    for (const TWindowKey& entry : WindowKeys) {
+        if (entry.Key.Name == name && entry.Key.Shift == shift && entry.Key.Ctrl == ctrl)
+            return PageAction(entry.Action);
     }
     return {};
 }

@@ -143,7 +143,8 @@ TEST(PageKeysTest, TheWindowsKeys)
         {"v", false, true, ""},
         {"n", true, false, ""},
         {"x", false, false, ""},
-        {"Esc", false, false, ""},
+        // Older browsers name Escape so.
+        {"Esc", false, false, "finish"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(PageKeyAction(c.Key, c.Shift, c.Ctrl), c.Action) << c.Key << c.Shift << c.Ctrl;
