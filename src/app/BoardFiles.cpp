@@ -5,6 +5,7 @@
 #include "FileWriter.h"
 #include "PlateModel.h"
 #include "PngWriter.h"
+#include "WindowTexts.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -73,8 +74,8 @@ bool TBoardFiles::OpenBoardFile(const QString& path)
     if (const auto error
         = LoadBoardFile(LocalPath(path), model_.Board.RowCount, model_.Board.ColCount, board, regularOnly)) {
         dialogs_->ShowError(&window_,
-            QString::fromUtf8(u8"Das Brett „%1“ kann nicht geöffnet werden:\n%2")
-                .arg(FileNameOf(path), QString::fromStdString(PlacedMessage(LocalPath(path), *error))));
+            QString::fromStdString(BoardOpenFailedText(
+                FileNameOf(path).toStdString(), PlacedMessage(LocalPath(path), *error))));
         return false;
     }
     ShowOpenedBoard(board, path);

@@ -1,6 +1,7 @@
 #include "OpenListWindow.h"
 
 #include "ToolWindowPlace.h"
+#include "WindowTexts.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -25,15 +26,13 @@ TOpenListWindow::TOpenListWindow(QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Tool)
 {
     setObjectName(QStringLiteral("OpenListWindow"));
-    setWindowTitle(QStringLiteral("Offene Liste"));
+    setWindowTitle(QString::fromUtf8(OpenListTitle));
     // The main window keeps the keyboard, and "find Path" its focus.
     setAttribute(Qt::WA_ShowWithoutActivating);
     resize(WindowSize);
     hint_.setObjectName(QStringLiteral("OpenListHint"));
     hint_.setWordWrap(true);
-    hint_.setText(QString::fromUtf8(u8"Sortiert nach F, das h\u00f6chste oben. Die markierte letzte Zeile wird als "
-                                    u8"N\u00e4chste erweitert; bei gleichem F entscheidet die Reihenfolge, die der "
-                                    u8"Quicksort der Liste hinterl\u00e4sst."));
+    hint_.setText(QString::fromUtf8(OpenListHint));
     table_.setObjectName(QStringLiteral("OpenListTable"));
     table_.setModel(&model_);
     table_.setFocusPolicy(Qt::NoFocus);
