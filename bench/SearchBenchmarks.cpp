@@ -57,6 +57,16 @@ void BM_FindPathLarge(benchmark::State& state)
 }
 BENCHMARK(BM_FindPathLarge)->Unit(benchmark::kMillisecond);
 
+// The same kind of board at 400 x 400, the size the first version of the
+// search is timed against.
+void BM_FindPathNoPath400(benchmark::State& state)
+{
+    TBoard board;
+    MakeUnreachableCornerBoard(board, 400, 400);
+    RunSearches(state, board);
+}
+BENCHMARK(BM_FindPathNoPath400)->Unit(benchmark::kMillisecond);
+
 // A long winding way through a maze, found.
 void BM_FindPathMap(benchmark::State& state)
 {
