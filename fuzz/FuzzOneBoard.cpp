@@ -53,9 +53,7 @@ int LongestLine(std::string_view text)
 
 bool HoldsNoCell(const TBoard& board)
 {
-    const bool noCell = std::all_of(board.Cells.begin(), board.Cells.end(),
-        [](const auto& row) { return std::all_of(row.begin(), row.end(), [](const auto& cell) { return !cell; }); });
-    return noCell && board.StartCell == nullptr && board.GoalCell == nullptr;
+    return board.Cells.empty() && board.StartCell == nullptr && board.GoalCell == nullptr;
 }
 
 void CheckRejected(std::string_view text, const TBoardTextError& error, const TBoard& board)
@@ -101,7 +99,7 @@ int CountColored(const TBoard& board, TColor color)
     int count = 0;
     for (const auto& row : board.Cells)
         count += static_cast<int>(
-            std::count_if(row.begin(), row.end(), [color](const auto& cell) { return cell->FillColor() == color; }));
+            std::count_if(row.begin(), row.end(), [color](const TCell& cell) { return cell.FillColor() == color; }));
     return count;
 }
 

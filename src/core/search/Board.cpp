@@ -50,19 +50,15 @@ void TBoard::SetSize(int rows, int columns)
     GoalCell = nullptr;
     RowCount = std::max(rows, 0);
     ColCount = std::max(columns, 0);
-    Cells.clear();
-    Cells.resize(static_cast<std::size_t>(RowCount));
-    for (auto& row : Cells)
-        row.resize(static_cast<std::size_t>(ColCount));
 }
 
 void TBoard::MakeCells()
 {
+    ForgetCells();
+    Cells.Make(static_cast<std::size_t>(RowCount), static_cast<std::size_t>(ColCount));
     for (int row = 0; row < RowCount; ++row) {
         for (int column = 0; column < ColCount; ++column) {
-            auto& owner = Cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-            owner = std::make_unique<TCell>();
-            TCell& cell = *owner;
+            TCell& cell = CellRef(row, column);
             cell.SetPositionX(CellToPixel(column));
             cell.SetPositionY(CellToPixel(row));
             cell.SetReihPosY(row);
@@ -82,8 +78,8 @@ void TBoard::CreateCells(TCanvas& canvas)
     RequireCells();
     MakeCells();
     for (const auto& row : Cells)
-        for (const auto& cell : row)
-            cell->Draw(canvas);
+        for (const TCell& cell : row)
+            cell.Draw(canvas);
     SetDefaultLayout();
 }
 
@@ -118,26 +114,20 @@ void TBoard::SetDefaultLayout()
 // Frees the cells in the reverse order of their making.
 void TBoard::FreeCells()
 {
-    for (auto row = Cells.rbegin(); row != Cells.rend(); ++row)
-        for (auto cell = row->rbegin(); cell != row->rend(); ++cell)
-            cell->reset();
+    ForgetCells();
+    Cells.Free();
 }
 
-bool TBoard::Contains(int row, int column) const
+void TBoard::ForgetCells()
 {
-    return row >= 0 && row < RowCount && column >= 0 && column < ColCount;
+    searched_.clear();
+    searchedKnown_ = false;
 }
 
-TCell* TBoard::CellAt(int row, int column) const
+void TBoard::ForgetSearched()
 {
-    if (!Contains(row, column))
-        return nullptr;
-    return Cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)].get();
-}
-
-TCell& TBoard::CellRef(int row, int column) const
-{
-    return *Cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    searched_.clear();
+    searchedKnown_ = true;
 }
 
 TCell* TBoard::CellAtPixel(int x, int y) const

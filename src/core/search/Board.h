@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Cell.h"
+#include "CellBlock.h"
 
-#include <memory>
 #include <vector>
 
 namespace vantrel {
@@ -10,7 +10,8 @@ namespace vantrel {
 class TCanvas;
 
 // The grid of cells: Cells[row][column], rows counting down from 0 at the
-// top, columns to the right. Sized once; cells live until FreeCells.
+// top, columns to the right, all in one block. Sized once; cells live until
+// FreeCells.
 class TBoard {
 public:
     static constexpr int CellPitch = 14;
@@ -32,7 +33,7 @@ public:
     TBoard& operator=(const TBoard&) = delete;
     ~TBoard();
 
-    std::vector<std::vector<std::unique_ptr<TCell>>> Cells;
+    TCellBlock Cells;
     int RowCount = 0;
     int ColCount = 0;
     TCell* StartCell = nullptr;
@@ -45,7 +46,7 @@ public:
     // Cells that fit an image side: pixels / 14 rounded, a tie to the even one.
     static int CountForPixels(int pixels);
 
-    // Counts from the image size, and Cells with every entry still empty.
+    // Counts from the image size, and no cells yet.
     void SizeFromImage(int width, int height);
     void SetSize(int rows, int columns);
     // Makes every cell, draws each on the canvas, then sets the default layout.
@@ -57,10 +58,22 @@ public:
     void MakeCells();
     void FreeCells();
 
-    bool Contains(int row, int column) const;
+    bool Contains(int row, int column) const
+    {
+        return row >= 0 && row < RowCount && column >= 0 && column < ColCount;
+    }
     // The cell at (row, column), or null when that place is off the board.
-    TCell* CellAt(int row, int column) const;
-    TCell& CellRef(int row, int column) const;
+    TCell* CellAt(int row, int column) const
+    {
+        if (!Contains(row, column) || Cells.empty())
+            return nullptr;
+        return &CellRef(row, column);
+    }
+    TCell& CellRef(int row, int column) const
+    {
+        return Cells.Data()[static_cast<std::size_t>(row) * static_cast<std::size_t>(ColCount)
+            + static_cast<std::size_t>(column)];
+    }
     // The cell under a pixel of the board image, or null when the nearest
     // cell centre lies off the board.
     TCell* CellAtPixel(int x, int y) const;
@@ -70,11 +83,37 @@ public:
     void MoveStart(TCell& cell);
     void MoveGoal(TCell& cell);
 
+    // What the search wrote: each cell whose scores, closed mark or colour a
+    // search changes is noted once, so that clearing the search visits those
+    // alone. Until the board's first clearing (or after new cells) the note
+    // covers every cell.
+    void NoteSearched(TCell& cell) { searched_.push_back(&cell); }
+    // Calls visit(cell) for every cell the note covers.
+    template <class TVisit>
+    void ForEachSearched(TVisit visit) const
+    {
+        if (!searchedKnown_) {
+            for (const auto& row : Cells)
+                for (TCell& cell : row)
+                    visit(cell);
+            return;
+        }
+        for (TCell* cell : searched_)
+            visit(*cell);
+    }
+    // Once every cell the note covers is clear: nothing is noted any more.
+    void ForgetSearched();
+
 private:
     static void MoveEndpoint(TCell*& endpoint, TCellKind kind, TCell& cell);
     // Throws std::invalid_argument on a board without a cell.
     void RequireCells() const;
+    // New cells, or none: nothing a search wrote is known any more.
+    void ForgetCells();
     void SetDefaultLayout();
+
+    std::vector<TCell*> searched_;
+    bool searchedKnown_ = false;
 };
 
 } // namespace vantrel

@@ -9,6 +9,19 @@ void TBaseCell::Draw(TCanvas& canvas) const
     canvas.Pen.Width = 1;
 }
 
+const std::array<std::vector<std::int32_t>, 5>& TBaseCell::SpareArrays() const
+{
+    static const std::array<std::vector<std::int32_t>, 5> none;
+    return spare_ ? spare_->Arrays : none;
+}
+
+TBaseCell::TSpareFields& TBaseCell::Spare()
+{
+    if (!spare_)
+        spare_ = std::make_unique<TSpareFields>();
+    return *spare_;
+}
+
 void TCell::Draw(TCanvas& canvas) const
 {
     TBaseCell::Draw(canvas);

@@ -9,6 +9,7 @@ namespace vantrel {
 int TList::Add(TCell* cell)
 {
     items_.push_back(cell);
+    sortByF_.Appended(*cell);
     return Count() - 1;
 }
 
@@ -21,11 +22,15 @@ TCell* TList::Items(int index) const
 
 int TList::Remove(const TCell* cell)
 {
-    const auto found = std::find(items_.begin(), items_.end(), cell);
-    if (found == items_.end())
-        return -1;
-    const auto index = static_cast<int>(found - items_.begin());
-    items_.erase(found);
+    int index = sortByF_.FindSorted(items_, *cell);
+    if (index < 0) {
+        const auto found = std::find(items_.begin(), items_.end(), cell);
+        if (found == items_.end())
+            return -1;
+        index = static_cast<int>(found - items_.begin());
+    }
+    items_.erase(items_.begin() + index);
+    sortByF_.Removed(index);
     return index;
 }
 

@@ -3,6 +3,7 @@
 #include "Cell.h"
 #include "QuickSortByF.h"
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,9 @@ public:
     TCell* Items(int index) const;
     // Removes the first position holding this very cell; -1 when absent.
     int Remove(const TCell* cell);
+    // A listed cell's F was oldF and may now be another: what SortByKeptF
+    // needs to know.
+    void ScoreChanged(const TCell* cell, std::int32_t oldF) { sortByF_.ScoreChanged(items_, *cell, oldF); }
 
     // The comparison is a template argument so that it is inlined into the
     // scans, where the search spends most of its time.
@@ -29,11 +33,15 @@ public:
     {
         if (!items_.empty())
             QuickSort<Compare>(0, Count() - 1);
+        sortByF_.Forget();
     }
 
     // The same order as Sort<CompareByF>, reached faster on the nearly
     // sorted lists the search sorts (see TQuickSortByF).
     void SortByF() { sortByF_.Sort(items_); }
+    // The same again without reading every cell's F: only for a list told of
+    // each change of a listed cell's F since it was last sorted.
+    void SortByKeptF() { sortByF_.SortKept(items_); }
 
 private:
     // Hoare partitioning around the middle item, recursing on the left part

@@ -23,6 +23,7 @@ void TPathSearch::BeginSearch()
     PathFound = false;
     ResetSearch();
     expansionOrder_.clear();
+    board_.NoteSearched(*board_.StartCell);
     Append(*board_.StartCell);
     // A start on the goal is a path of no moves, found before any expansion
     // (a goal on a wall is never reached, not even from itself).
@@ -38,7 +39,7 @@ TCell& TPathSearch::Step()
     // The expanded cell is still in the list while it is sorted: it takes
     // part in the quicksort's exchanges, and removing it first would
     // leave cells of equal F in another order.
-    OpenList->SortByF();
+    OpenList->SortByKeptF();
     OpenList->Remove(&current);
     inOpenList_[CellIndex(current)] = false;
     if (Ended()) {
@@ -54,19 +55,17 @@ void TPathSearch::ResetSearch()
     OpenList = std::make_unique<TList>();
     inOpenList_.assign(static_cast<std::size_t>(board_.RowCount) * static_cast<std::size_t>(board_.ColCount), false);
     board_.GoalCell->SetFillColor(clRed);
-    // Last cell first; every cell is reset on its own, so the order changes
-    // nothing but is kept as the program has always walked them.
-    for (int row = board_.RowCount - 1; row >= 0; --row) {
-        for (int column = board_.ColCount - 1; column >= 0; --column) {
-            TCell& cell = board_.CellRef(row, column);
-            cell.F = 0;
-            cell.G = 0;
-            cell.H = 0;
-            cell.Closed = false;
-            if (cell.State() == StateFree)
-                cell.SetFillColor(clBlack);
-        }
-    }
+    // Only the cells a search wrote can differ from a clear one: a new
+    // search on a large board costs what the last one did, not the board.
+    board_.ForEachSearched([](TCell& cell) {
+        cell.F = 0;
+        cell.G = 0;
+        cell.H = 0;
+        cell.Closed = false;
+        if (cell.State() == StateFree)
+            cell.SetFillColor(clBlack);
+    });
+    board_.ForgetSearched();
 }
 
 void TPathSearch::ExpandNeighbours(int row, int column)
@@ -101,6 +100,8 @@ void TPathSearch::ExpandNeighbours(int row, int column)
                 neighbour->F = oldF;
             } else {
                 neighbour->Parent = &current;
+                if (neighbour->F != oldF)
+                    OpenList->ScoreChanged(neighbour, oldF);
             }
         }
     }
@@ -108,6 +109,10 @@ void TPathSearch::ExpandNeighbours(int row, int column)
 
 void TPathSearch::ScoreNeighbour(const TCell& current, TCell& neighbour)
 {
+    // A scored cell has an F of at least one step: an F of 0 is a cell
+    // this search has not written yet.
+    if (neighbour.F == 0)
+        board_.NoteSearched(neighbour);
     const int dc = std::abs(current.SpaltPosX() - neighbour.SpaltPosX());
     const int dr = std::abs(current.ReihPosY() - neighbour.ReihPosY());
     if (dc == 1 && dr == 1) {

@@ -120,24 +120,137 @@ TSmallOrders& SmallOrders()
 
 } // namespace
 
+TQuickSortByF::TQuickSortByF()
+    : f_(SmallPart, 0)
+{
+}
+
 void TQuickSortByF::Sort(std::vector<TCell*>& items)
 {
+    CopyScores(items);
+    if (items.empty())
+        return;
+    const int count = static_cast<int>(items.size());
+    const std::int32_t* const f = f_.data();
+    sortedUpTo_ = count - 1;
+    for (int k = 1; k < count; ++k) {
+        if (f[k - 1] < f[k]) {
+            sortedUpTo_ = k - 1;
+            break;
+        }
+    }
+    QuickSort(0, count - 1);
+}
+
+void TQuickSortByF::SortKept(std::vector<TCell*>& items)
+{
+    if (!kept_) {
+        Sort(items);
+        sortedCount_ = static_cast<int>(items.size());
+        return;
+    }
     if (items.empty())
         return;
     items_ = items.data();
     const int count = static_cast<int>(items.size());
-    // Room after the last score lets a small part's ties be read SmallPart
-    // places at a time.
-    f_.resize(items.size() + SmallPart);
-    std::int32_t* const f = f_.data();
-    f[0] = items_[0]->F;
     sortedUpTo_ = count - 1;
-    for (int k = 1; k < count; ++k) {
-        f[k] = items_[k]->F;
-        if (f[k - 1] < f[k] && sortedUpTo_ == count - 1)
+    RefreshChanged(items);
+    // Past the sorted start only the appended cells can rise.
+    const std::int32_t* const f = f_.data();
+    for (int k = std::max(sortedCount_, 1); k < std::min(count, sortedUpTo_ + 1); ++k) {
+        if (f[k - 1] < f[k]) {
             sortedUpTo_ = k - 1;
+            break;
+        }
     }
     QuickSort(0, count - 1);
+    sortedCount_ = count;
+}
+
+// Room after the last score lets a small part's ties be read SmallPart
+// places at a time.
+void TQuickSortByF::CopyScores(std::vector<TCell*>& items)
+{
+    items_ = items.data();
+    f_.resize(items.size() + SmallPart);
+    for (std::size_t k = 0; k < items.size(); ++k)
+        f_[k] = items[k]->F;
+    kept_ = true;
+    changed_.clear();
+    sortedCount_ = 0;
+}
+
+// Reads the changed scores and notes where one of them breaks the order.
+void TQuickSortByF::RefreshChanged(const std::vector<TCell*>& items)
+{
+    std::int32_t* const f = f_.data();
+    const int count = static_cast<int>(items.size());
+    for (const int place : changed_) {
+        f[place] = items[static_cast<std::size_t>(place)]->F;
+        if (place > 0 && f[place - 1] < f[place])
+            sortedUpTo_ = std::min(sortedUpTo_, place - 1);
+        if (place + 1 < count && f[place] < f[place + 1])
+            sortedUpTo_ = std::min(sortedUpTo_, place);
+    }
+    changed_.clear();
+}
+
+void TQuickSortByF::Appended(const TCell& cell)
+{
+    f_.insert(f_.end() - SmallPart, cell.F);
+}
+
+void TQuickSortByF::Removed(int index)
+{
+    f_.erase(f_.begin() + index);
+    if (index < sortedCount_)
+        --sortedCount_;
+    std::erase(changed_, index);
+    for (int& place : changed_)
+        place -= place > index ? 1 : 0;
+}
+
+void TQuickSortByF::ScoreChanged(const std::vector<TCell*>& items, const TCell& cell, std::int32_t oldF)
+{
+    if (!kept_)
+        return;
+    int place = Locate(items, cell, oldF);
+    if (place < 0) {
+        const auto found = std::find(items.begin(), items.end(), &cell);
+        if (found == items.end())
+            return;
+        place = static_cast<int>(found - items.begin());
+    }
+    changed_.push_back(place);
+}
+
+void TQuickSortByF::Forget()
+{
+    kept_ = false;
+    changed_.clear();
+    sortedCount_ = 0;
+}
+
+int TQuickSortByF::FindSorted(const std::vector<TCell*>& items, const TCell& cell) const
+{
+    if (!kept_ || !changed_.empty())
+        return -1;
+    return Locate(items, cell, cell.F);
+}
+
+// Over the sorted start the cells of one score stand together: the first of
+// them is found by halving, and this very cell among them by stepping.
+int TQuickSortByF::Locate(const std::vector<TCell*>& items, const TCell& cell, std::int32_t score) const
+{
+    const std::int32_t* const f = f_.data();
+    const std::int32_t* place
+        = std::partition_point(f, f + sortedCount_, [score](std::int32_t value) { return value > score; });
+    for (; place != f + sortedCount_ && *place == score; ++place) {
+        const auto index = static_cast<std::size_t>(place - f);
+        if (items[index] == &cell)
+            return static_cast<int>(index);
+    }
+    return -1;
 }
 
 // The structure of List.h's QuickSort on the copied scores. The pivot is the

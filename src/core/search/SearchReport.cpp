@@ -11,12 +11,11 @@ TSearchReport ReportSearch(const TBoard& board, const TPathSearch& search)
     report.Found = search.PathFound;
     report.Cost = board.GoalCell->G;
     report.Open = search.OpenList->Count();
-    for (const auto& row : board.Cells) {
-        for (const auto& cell : row) {
-            report.Expanded += cell->Closed ? 1 : 0;
-            report.Marked += cell->FillColor() == clLime ? 1 : 0;
-        }
-    }
+    // Cells no search wrote are neither closed nor on a path.
+    board.ForEachSearched([&report](const TCell& cell) {
+        report.Expanded += cell.Closed ? 1 : 0;
+        report.Marked += cell.FillColor() == clLime ? 1 : 0;
+    });
     return report;
 }
 

@@ -101,8 +101,8 @@ void PaintCellByCell(const TBoard& board, const TBitmap& boardBitmap, TCanvas& c
     canvas.Pen.Color = clGreen;
     canvas.Rectangle(BackgroundMargin, BackgroundMargin, boardBitmap.Width(), boardBitmap.Height());
     for (const auto& row : board.Cells)
-        for (const auto& cell : row)
-            cell->Draw(canvas);
+        for (const TCell& cell : row)
+            cell.Draw(canvas);
 }
 
 struct Geometry {
@@ -123,8 +123,8 @@ TEST_P(PaintBoardMatchesCellByCell, OnRandomBoards)
         board.MakeCells();
         const TColor palette[] = {clBlack, clGreen, clRed, clBlue, clLime, 0x123456};
         for (const auto& row : board.Cells)
-            for (const auto& cell : row)
-                cell->SetFillColor(palette[random() % 6]);
+            for (TCell& cell : row)
+                cell.SetFillColor(palette[random() % 6]);
         const TBitmap boardBitmap(g.BoardWidth, g.BoardHeight);
         TBitmap fast(g.CanvasWidth, g.CanvasHeight);
         TBitmap slow(g.CanvasWidth, g.CanvasHeight);

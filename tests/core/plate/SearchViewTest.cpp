@@ -62,9 +62,9 @@ TColor ExpectedColour(const TPlateModel& model, const TCell& cell)
 void ExpectSearchColours(const TPlateModel& model)
 {
     for (const auto& row : model.Board.Cells)
-        for (const auto& cell : row)
-            ASSERT_EQ(ColourAt(model, cell->ReihPosY(), cell->SpaltPosX()), ExpectedColour(model, *cell))
-                << "cell " << cell->ReihPosY() << "," << cell->SpaltPosX();
+        for (const TCell& cell : row)
+            ASSERT_EQ(ColourAt(model, cell.ReihPosY(), cell.SpaltPosX()), ExpectedColour(model, cell))
+                << "cell " << cell.ReihPosY() << "," << cell.SpaltPosX();
 }
 
 class SearchView : public testing::Test {

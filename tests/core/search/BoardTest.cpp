@@ -110,9 +110,8 @@ TEST_F(BuiltBoard, CellAtIsNullOffTheBoard)
 TEST_F(BuiltBoard, FreeCellsEmptiesEveryEntry)
 {
     board_.FreeCells();
-    for (const auto& row : board_.Cells)
-        for (const auto& cell : row)
-            EXPECT_EQ(cell, nullptr);
+    EXPECT_TRUE(board_.Cells.empty());
+    EXPECT_EQ(board_.CellAt(0, 0), nullptr);
 }
 
 TEST_F(BuiltBoard, MakeDefaultBuildsTheSameBoardWithoutDrawing)

@@ -34,6 +34,30 @@ TEST(Cell, SetterChangesOnlyItsField)
     EXPECT_EQ(cell.Size(), 0);
 }
 
+// The fields nothing uses are kept apart until written; each still holds
+// what its setter stored, and the rest stay zero and empty.
+TEST(Cell, UnusedFieldsKeepWhatIsStored)
+{
+    TCell cell;
+    cell.SetStepY(2.5);
+    cell.SetMaxRente(-7);
+    EXPECT_EQ(cell.StepY(), 2.5);
+    EXPECT_EQ(cell.MaxRente(), -7);
+    EXPECT_EQ(cell.StepX(), 0.0);
+    EXPECT_EQ(cell.Passed(), 0);
+    EXPECT_EQ(cell.Distance(), 0);
+    cell.SetStepX(-1.0);
+    cell.SetPassed(3);
+    cell.SetDistance(4);
+    EXPECT_EQ(cell.StepX(), -1.0);
+    EXPECT_EQ(cell.StepY(), 2.5);
+    EXPECT_EQ(cell.Passed(), 3);
+    EXPECT_EQ(cell.Distance(), 4);
+    EXPECT_EQ(cell.MaxRente(), -7);
+    for (const auto& array : cell.SpareArrays())
+        EXPECT_TRUE(array.empty());
+}
+
 TEST(Cell, DrawPaintsAnOutlinedSquareAndLeavesPenAndBrushSet)
 {
     TBitmap bitmap(40, 40);

@@ -120,6 +120,46 @@ TEST(List, SortByFMatchesTheComparisonSortStepAfterStep)
     }
 }
 
+// As the search uses the kept scores: told of each lowered score, sorted,
+// the cell that was last before the sort removed, a few cells appended. The
+// kept order and the removal must match the comparison sort's every time,
+// also when a lowered cell is lowered again or has left the list.
+TEST(List, SortByKeptFMatchesTheComparisonSortAsTheSearchUsesIt)
+{
+    std::mt19937 random(20261216);
+    for (int round = 0; round < 400; ++round) {
+        std::uniform_int_distribution<int> length(1, 2 + round * 2);
+        std::uniform_int_distribution<int> score(0, round % 3 == 0 ? 1 : 1 + round % 50);
+        std::vector<int> scores(static_cast<std::size_t>(length(random)));
+        for (int& s : scores)
+            s = score(random);
+        LetteredList byCompare(scores);
+        LetteredList kept(scores);
+        for (int step = 0; step < 12 && kept.List().Count() > 0; ++step) {
+            const TCell* const lastCompared = byCompare.List().Items(byCompare.List().Count() - 1);
+            const TCell* const lastKept = kept.List().Items(kept.List().Count() - 1);
+            byCompare.List().Sort<CompareByF>();
+            kept.List().SortByKeptF();
+            ASSERT_EQ(kept.AppendIndices(), byCompare.AppendIndices()) << "round " << round << ", step " << step;
+            ASSERT_EQ(kept.List().Remove(lastKept), byCompare.List().Remove(lastCompared));
+            std::uniform_int_distribution<std::size_t> place(0, scores.size() - 1);
+            for (int lowered = 0; lowered < 3; ++lowered) {
+                const std::size_t k = place(random);
+                const int oldF = kept[k].F;
+                byCompare[k].F -= 1 + step % 3;
+                kept[k].F -= 1 + step % 3;
+                kept.List().ScoreChanged(&kept[k], oldF);
+            }
+            for (int appended = 0; appended < 2; ++appended) {
+                const int s = score(random);
+                byCompare.Append(s);
+                kept.Append(s);
+                scores.push_back(s);
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, ListSort,
     testing::Values(SortCase{{}, ""}, SortCase{{5}, "A5"}, SortCase{{5, 5}, "B5 A5"},
         SortCase{{5, 5, 5}, "C5 B5 A5"}, SortCase{{5, 5, 5, 5}, "C5 D5 A5 B5"},

@@ -3,6 +3,7 @@
 #include "BoardLayout.h"
 #include "PathSearch.h"
 #include "SearchCases.h"
+#include "SearchReport.h"
 
 #include <gtest/gtest.h>
 
@@ -117,7 +118,8 @@ TEST_F(BoardSearch, ResetClearsScoresAndColoursButKeepsLinks)
 {
     Load({20, 5}, {20, 50}, DefaultWalls);
     search_.FindPath();
-    TCell& painted = board_.CellRef(0, 0);
+    // A neighbour of the start: a cell the search wrote.
+    TCell& painted = board_.CellRef(20, 4);
     painted.SetFillColor(clLime);
     const TCell* goalParent = board_.GoalCell->Parent;
     const TList* oldList = search_.OpenList.get();
@@ -132,10 +134,58 @@ TEST_F(BoardSearch, ResetClearsScoresAndColoursButKeepsLinks)
     EXPECT_EQ(board_.GoalCell->Parent, goalParent);
     EXPECT_EQ(ClosedCount(board_), 0);
     for (const auto& row : board_.Cells)
-        for (const auto& cell : row)
-            EXPECT_TRUE(cell->F == 0 && cell->G == 0 && cell->H == 0);
+        for (const TCell& cell : row)
+            EXPECT_TRUE(cell.F == 0 && cell.G == 0 && cell.H == 0);
     EXPECT_EQ(search_.OpenList->Count(), 0);
     EXPECT_NE(search_.OpenList.get(), oldList);
+}
+
+struct TCellMarks {
+    int F, G, H;
+    bool Closed;
+    TColor Color;
+    bool operator==(const TCellMarks&) const = default;
+};
+
+std::vector<TCellMarks> MarksOf(const TBoard& board)
+{
+    std::vector<TCellMarks> marks;
+    for (const auto& row : board.Cells)
+        for (const TCell& cell : row)
+            marks.push_back({cell.F, cell.G, cell.H, cell.Closed, cell.FillColor()});
+    return marks;
+}
+
+// Clearing visits only the cells the search before wrote: a search after
+// another, on the same board with a new search object as the tool runs
+// scenarios, leaves every cell and the report as on a board searched once.
+TEST_F(BoardSearch, ASearchAfterAnotherEndsAsOnAFreshBoard)
+{
+    const struct {
+        TPlace FirstStart, FirstGoal, Start, Goal;
+        const char* Walls;
+    } cases[] = {
+        {{20, 5}, {20, 50}, {0, 0}, {0, 1}, DefaultWalls},
+        {{0, 0}, {32, 53}, {20, 5}, {20, 50}, DefaultWalls},
+        // Every cell expanded first: the goal is walled in.
+        {{20, 5}, {0, 53}, {20, 29}, {20, 31}, "10-30:30 0:52 1:52-53"},
+        {{20, 29}, {20, 31}, {32, 0}, {0, 53}, "10-30:30 0:52 1:52-53"},
+    };
+    for (const auto& c : cases) {
+        Load(c.FirstStart, c.FirstGoal, c.Walls);
+        search_.FindPath();
+        board_.MoveStart(board_.CellRef(c.Start.Row, c.Start.Column));
+        board_.MoveGoal(board_.CellRef(c.Goal.Row, c.Goal.Column));
+        TPathSearch again(board_);
+        again.FindPath();
+
+        TBoard fresh;
+        ASSERT_FALSE(ReadBoard(BoardText({.Start = c.Start, .Goal = c.Goal, .Walls = ParsePlaces(c.Walls)}), fresh));
+        TPathSearch once(fresh);
+        once.FindPath();
+        EXPECT_TRUE(MarksOf(board_) == MarksOf(fresh)) << "second start " << c.Start.Row << "," << c.Start.Column;
+        EXPECT_EQ(FormatReport(ReportSearch(board_, again)), FormatReport(ReportSearch(fresh, once)));
+    }
 }
 
 // The cells of the old list count as unseen again: the second expansion

@@ -50,9 +50,9 @@ std::vector<TCellTrace> Trace(const TBoard& board)
 {
     std::vector<TCellTrace> trace;
     for (const auto& row : board.Cells)
-        for (const auto& cell : row)
-            trace.push_back({cell->F, cell->G, cell->H, cell->Closed, cell->FillColor(),
-                cell->Parent != nullptr ? PlaceOf(cell->Parent) : TPlace{-1, -1}});
+        for (const TCell& cell : row)
+            trace.push_back({cell.F, cell.G, cell.H, cell.Closed, cell.FillColor(),
+                cell.Parent != nullptr ? PlaceOf(cell.Parent) : TPlace{-1, -1}});
     return trace;
 }
 
@@ -103,11 +103,11 @@ protected:
             listed.insert(PlaceOf(list.Items(i)));
         }
         for (const auto& row : stepped_.Cells) {
-            for (const auto& cell : row) {
-                ASSERT_EQ(steppedSearch_.InOpenList(*cell), listed.count(PlaceOf(cell.get())) == 1);
-                const bool reached = cell->Closed || steppedSearch_.InOpenList(*cell);
-                if (reached && cell.get() != stepped_.StartCell)
-                    ExpectLinkedToClosedNeighbour(*cell);
+            for (const TCell& cell : row) {
+                ASSERT_EQ(steppedSearch_.InOpenList(cell), listed.count(PlaceOf(&cell)) == 1);
+                const bool reached = cell.Closed || steppedSearch_.InOpenList(cell);
+                if (reached && &cell != stepped_.StartCell)
+                    ExpectLinkedToClosedNeighbour(cell);
             }
         }
     }
