@@ -272,7 +272,14 @@ void TQuickSortByF::QuickSort(int left, int right)
                 i = ScanUp(i, pivot);
             if (f[j] < pivot)
                 j = ScanDown(left, j, pivot);
-            if (i <= j) {
+            if (i < j && j <= sortedUpTo_ && f[i] == pivot && f[j] == pivot) {
+                // All of i..j holds the pivot's score: the scans stop at
+                // every place and the exchanges reverse the stretch.
+                const int exchanges = (j - i) / 2 + 1;
+                std::reverse(items_ + i, items_ + j + 1);
+                i += exchanges;
+                j -= exchanges;
+            } else if (i <= j) {
                 Exchange(i, j);
                 ++i;
                 --j;
