@@ -1,6 +1,5 @@
 #include "CliProgram.h"
 
-#include "Bitmap.h"
 #include "Board.h"
 #include "BoardInput.h"
 #include "BoardPainting.h"
@@ -117,7 +116,7 @@ std::optional<std::string> CheckPictureSize(const TCliOptions& options, const TB
     return Diagnostic("--png", "the picture of " + std::to_string(board.RowCount) + " x " + std::to_string(board.ColCount) + " cells at " + std::to_string(options.CellPitch) + " pixels a cell would have " + megapixels + " million pixels, more than " + std::to_string(MaxPicturePixels / 1'000'000) + " million; --cell " + std::to_string(fitting) + " or less draws it smaller");
 }
 
-int WriteBoardPngFile(const TBitmap& picture, const std::string& path, std::FILE* err)
+int WriteBoardPngFile(TPixelRows& picture, const std::string& path, std::FILE* err)
 {
     const auto error = WriteFileSafely(path, [&picture](const TByteSink& sink) { return WritePng(picture, sink); });
     if (!error)
@@ -126,7 +125,7 @@ int WriteBoardPngFile(const TBitmap& picture, const std::string& path, std::FILE
     return ExitOutputFailed;
 }
 
-int WriteBoardPngOutput(const TBitmap& picture, std::FILE* out, std::FILE* err)
+int WriteBoardPngOutput(TPixelRows& picture, std::FILE* out, std::FILE* err)
 {
     int writeError = 0;
     const auto error = WritePng(picture, [out, &writeError](std::string_view bytes) {
@@ -149,8 +148,7 @@ int WriteBoardPngOutput(const TBitmap& picture, std::FILE* out, std::FILE* err)
 // asked for, to the file or to standard output.
 int WritePicture(const TCliOptions& options, const TBoard& board, std::FILE* out, std::FILE* err)
 {
-    TBitmap picture(BitmapWidthFor(board.ColCount, options.CellPitch), BitmapHeightFor(board.RowCount, options.CellPitch));
-    PaintBoardAtPitch(board, picture, options.CellPitch);
+    TBoardStrips picture(board, options.CellPitch);
     if (options.PngToStandardOutput())
         return WriteBoardPngOutput(picture, out, err);
     return WriteBoardPngFile(picture, *options.PngPath, err);
