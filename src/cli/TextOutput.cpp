@@ -1,6 +1,5 @@
 #include "TextOutput.h"
 
-#include "BoardText.h"
 #include "OutputRecord.h"
 
 namespace vantrel {
@@ -61,7 +60,7 @@ std::string PathLine(const std::vector<TCellPlace>& path)
 
 std::string TTextOutput::Write(const TOutputRecord& record) const
 {
-    return TraceText(record.Trace) + (record.Board ? WriteBoard(*record.Board) : "") + MembersLine(record.Members)
+    return TraceText(record.Trace) + (record.BoardText ? record.BoardText() : "") + MembersLine(record.Members)
         + (record.PathLine ? PathLine(record.Path) : "");
 }
 

@@ -148,12 +148,6 @@ private:
     const int cellsBottom_;
 };
 
-TPaintedCells CellsOf(const TBoard& board, const TSearchShading* shading)
-{
-    return {board.RowCount, board.ColCount,
-        [&board, shading](int row, int column) { return ShownColor(board.CellRef(row, column), shading); }};
-}
-
 TPictureSize SizeOf(const TBitmap& bitmap)
 {
     return {bitmap.Width(), bitmap.Height()};
@@ -161,10 +155,16 @@ TPictureSize SizeOf(const TBitmap& bitmap)
 
 } // namespace
 
+TPaintedCells PaintedCells(const TBoard& board, const TSearchShading* shading)
+{
+    return {board.RowCount, board.ColCount,
+        [&board, shading](int row, int column) { return ShownColor(board.CellRef(row, column), shading); }};
+}
+
 void PaintBoard(const TBoard& board, const TBitmap& boardBitmap, TCanvas& canvas, const TSearchShading* shading)
 {
     TBitmap& target = canvas.Bitmap();
-    TBoardPainter(CellsOf(board, shading), SizeOf(boardBitmap), target, TBoard::CellPitch, SizeOf(target)).Paint();
+    TBoardPainter(PaintedCells(board, shading), SizeOf(boardBitmap), target, TBoard::CellPitch, SizeOf(target)).Paint();
     // Leave pen and brush as drawing the background and each cell would.
     canvas.Pen.Color = clGreen;
     canvas.Brush.Color = clGreen;
@@ -196,7 +196,7 @@ void FillRect(TBitmap& bitmap, const TRect& rect, TColor color)
 
 void PaintBoardAtPitch(const TBoard& board, TBitmap& bitmap, int pitch)
 {
-    TBoardPainter(CellsOf(board, nullptr), SizeOf(bitmap), bitmap, pitch, SizeOf(bitmap)).Paint();
+    TBoardPainter(PaintedCells(board), SizeOf(bitmap), bitmap, pitch, SizeOf(bitmap)).Paint();
 }
 
 TBoardStrips::TBoardStrips(TPaintedCells cells, int pitch)
@@ -206,11 +206,6 @@ TBoardStrips::TBoardStrips(TPaintedCells cells, int pitch)
     // A cell row's outline and inside rows, and in the last row its outline
     // below.
     , band_(size_.Width, pitch + 2)
-{
-}
-
-TBoardStrips::TBoardStrips(const TBoard& board, int pitch)
-    : TBoardStrips(CellsOf(board, nullptr), pitch)
 {
 }
 

@@ -51,6 +51,10 @@ struct TPaintedCells {
     std::function<TColor(int row, int column)> ColorAt;
 };
 
+// The board's cells as the picture shows them: their own colours, or with
+// the search's. The board must outlive the colours' use.
+TPaintedCells PaintedCells(const TBoard& board, const TSearchShading* shading = nullptr);
+
 struct TPictureSize {
     int Width = 0;
     int Height = 0;
@@ -68,8 +72,6 @@ struct TRowBand {
 class TBoardStrips : public TPixelRows {
 public:
     TBoardStrips(TPaintedCells cells, int pitch);
-    // The board's cells in their own colours; the board must outlive this.
-    TBoardStrips(const TBoard& board, int pitch);
 
     int Width() const override { return size_.Width; }
     int Height() const override { return size_.Height; }
