@@ -19,6 +19,7 @@
 #include "PngWriter.h"
 #include "ProgramVersion.h"
 #include "TerminalProgress.h"
+#include "TextOutput.h"
 
 #include <cerrno>
 #include <chrono>
@@ -177,15 +178,39 @@ int Report(const TCliOptions& options, const TOutputFormat& format, const TOutpu
     return PrintOutput(out, err, output);
 }
 
+// The text's trace comes before all else: unless a PNG may hold the text
+// back, its lines go out as the search makes them, and a long trace is
+// never kept. Gives the stream, or none.
+TTraceStream TraceStream(
+    const TCliOptions& options, TTerminalProgress& progress, std::FILE* out, int& writeError)
+{
+    if (options.Trace == TTraceKind::None || options.Json || options.PngPath)
+        return nullptr;
+    const bool onTerminal = isatty(fileno(out)) == 1;
+    return [&progress, out, onTerminal, &writeError](const TExpansion& expansion, const std::string* openList) {
+        if (onTerminal)
+            progress.Erase();
+        const std::string lines = TraceLines(expansion, openList);
+        if (std::fwrite(lines.data(), 1, lines.size(), out) == lines.size())
+            return true;
+        writeError = errno;
+        return false;
+    };
+}
+
 int SearchAndReport(const TCliOptions& options, TCliSearch& search, const TOutputFormat& format, TBoard& board,
     std::FILE* out, std::FILE* err)
 {
     TOutputRecord record;
     AddBoardHead(record, board);
+    int writeError = 0;
     {
         TTerminalProgress progress(err, ProgressDelay);
+        record.TraceStream = TraceStream(options, progress, out, writeError);
         search.SearchBoard(board, progress, record);
     }
+    if (writeError != 0)
+        return OutputFailed(err, writeError);
     return Report(options, format, record, PaintedCells(board), out, err);
 }
 

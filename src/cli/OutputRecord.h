@@ -48,6 +48,11 @@ struct TSearchTrace {
     std::vector<std::string> OpenLists;
 };
 
+// Takes each expansion as the search makes it, with the open list after it
+// (as in TSearchTrace) under --trace=open. False stops the search: the
+// output failed.
+using TTraceStream = std::function<bool(const TExpansion& expansion, const std::string* openList)>;
+
 // Everything the tool prints for one board or one scenario, in the order
 // both formats print it.
 struct TOutputRecord {
@@ -58,6 +63,8 @@ struct TOutputRecord {
     // Text shows the path as a line "path=ROW,COLUMN ..." after the members.
     bool PathLine = false;
     TSearchTrace Trace;
+    // When set, the trace goes here as the search runs instead of into Trace.
+    TTraceStream TraceStream;
 };
 
 // The members every single-board record begins with (JSON only): rows,

@@ -31,7 +31,7 @@ TOwnCliSearch::TOwnCliSearch(TTraceKind trace)
 
 void TOwnCliSearch::SearchBoard(TBoard& board, TTerminalProgress& progress, TOutputRecord& record)
 {
-    AddOutcome(record, RunSearch(board, trace_, &progress));
+    AddOutcome(record, RunSearch(board, trace_, &progress, record.TraceStream));
 }
 
 void TOwnCliSearch::SearchGridBoard(TGridBoard&, TOutputRecord&)
