@@ -5,6 +5,8 @@
 #include "BoardText.h"
 #include "BoardPainting.h"
 #include "FuzzCheck.h"
+#include "GridBoard.h"
+#include "GridSearch.h"
 #include "GridSearchChecks.h"
 #include "MovingAiMap.h"
 #include "PathSearch.h"
@@ -200,6 +202,44 @@ void CheckPicture(const TBoard& board)
             std::string("the background column is wrong at y ") + std::to_string(y));
 }
 
+// The picture painted in bands is the whole one's, row for row.
+void CheckStrips(const TPaintedCells& cells, const TBitmap& whole, int pitch, const char* what)
+{
+    TBoardStrips strips(cells, pitch);
+    Require(strips.Width() == whole.Width() && strips.Height() == whole.Height(), std::string(what) + ": strips of another size");
+    for (int y = 0; y < whole.Height(); ++y)
+        Require(std::equal(whole.Data() + static_cast<std::ptrdiff_t>(y) * whole.Width(),
+                    whole.Data() + static_cast<std::ptrdiff_t>(y + 1) * whole.Width(), strips.Row(y)),
+            std::string(what) + ": a strip differs from the picture at row " + std::to_string(y));
+}
+
+// At a pitch the board's size picks.
+void CheckStripsOfBoard(const TBoard& board)
+{
+    const int pitch = 2 + (board.RowCount + board.ColCount) % (TBoard::CellPitch - 1);
+    TBitmap whole(BitmapWidthFor(board.ColCount, pitch), BitmapHeightFor(board.RowCount, pitch));
+    PaintBoardAtPitch(board, whole, pitch);
+    CheckStrips(PaintedCells(board), whole, pitch, "board");
+}
+
+// A* on the map's grid without a board shows the text and colours of the
+// board it would have searched, its path lime.
+void CheckGridBoard(const TMovingAiMap& map, TBoard& board)
+{
+    const TCellPlace start{board.StartCell->ReihPosY(), board.StartCell->SpaltPosX()};
+    const TCellPlace goal{board.GoalCell->ReihPosY(), board.GoalCell->SpaltPosX()};
+    TGridBoard gridBoard(GridOfMap(map), start, goal);
+    const TGridResult result = TGridSearch(gridBoard.Grid()).Run(TGridAlgorithm::AStar, TMoveRule::Demo, start, goal);
+    gridBoard.MarkPath(result.Path);
+    for (std::size_t i = 1; i + 1 < result.Path.size(); ++i)
+        board.CellRef(result.Path[i].Row, result.Path[i].Column).SetFillColor(clLime);
+    Require(WriteBoard(gridBoard) == WriteBoard(board), "map: the grid board's text differs from the board's");
+    for (int r = 0; r < board.RowCount; ++r)
+        for (int c = 0; c < board.ColCount; ++c)
+            Require(gridBoard.FillColor(r, c) == board.CellRef(r, c).FillColor(),
+                "map: the grid board's colour differs at " + PlaceText(r, c));
+}
+
 // Where a reader may place a fault: at most one line past the text's last
 // (a map or scenario that ends too early) and one column past its longest.
 void CheckFaultPlace(std::string_view text, const TBoardTextError& error, const char* reader)
@@ -262,6 +302,11 @@ void RunMap(std::string_view text)
     fresh.MoveStart(PickedCell(fresh, text.size() * 5 + 1));
     fresh.MoveGoal(PickedCell(fresh, text.size() * 3 + 2));
     Require(SearchOutcome(reused) == SearchOutcome(fresh), "map: a search on a reused board differs from a fresh one");
+    TBoard shown;
+    MakeMapBoard(map, shown);
+    shown.MoveStart(PickedCell(shown, text.size() * 5 + 1));
+    shown.MoveGoal(PickedCell(shown, text.size() * 3 + 2));
+    CheckGridBoard(map, shown);
 }
 
 void RunScenarios(std::string_view text)
@@ -315,6 +360,7 @@ int RunBoardInput(const std::uint8_t* data, std::size_t size)
     CheckWrittenPath(board, written);
     CheckRepeatable(board, search);
     CheckPicture(board);
+    CheckStripsOfBoard(board);
     CheckGridSearches(TGrid::FromBoard(board), {board.StartCell->ReihPosY(), board.StartCell->SpaltPosX()},
         {board.GoalCell->ReihPosY(), board.GoalCell->SpaltPosX()});
     return 0;

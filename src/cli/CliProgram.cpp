@@ -1,6 +1,5 @@
 #include "CliProgram.h"
 
-#include "Bitmap.h"
 #include "Board.h"
 #include "BoardInput.h"
 #include "BoardPainting.h"
@@ -13,12 +12,14 @@
 #include "CliUsage.h"
 #include "ExitStatus.h"
 #include "FileWriter.h"
+#include "GridBoard.h"
 #include "MovingAiMap.h"
 #include "OutputFormat.h"
 #include "OutputRecord.h"
 #include "PngWriter.h"
 #include "ProgramVersion.h"
 #include "TerminalProgress.h"
+#include "TextOutput.h"
 
 #include <cerrno>
 #include <chrono>
@@ -26,6 +27,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include <unistd.h>
 
@@ -39,57 +41,65 @@ constexpr long long MaxPicturePixels = 32'000'000;
 // A search shorter than this shows no progress.
 constexpr auto ProgressDelay = std::chrono::seconds(1);
 
-// Gives the diagnostic on error.
-std::optional<std::string> ReadMapBoard(const TCliOptions& options, const std::string& name, const std::string& text,
-    TBoard& board)
+// Reads the map a single search runs on. Gives the diagnostic on error.
+std::optional<std::string> ReadMap(
+    const TCliOptions& options, const std::string& name, const std::string& text, TMovingAiMap& map)
 {
-    TMovingAiMap map;
     if (const auto error = ReadMovingAiMap(text, map))
         return Diagnostic(name, *error);
     if (!options.Start || !options.Goal)
         return Diagnostic(name, "a Moving AI map has no start and goal: give --start ROW,COLUMN and --goal ROW,COLUMN");
-    MakeMapBoard(map, board);
     return std::nullopt;
 }
 
 // Gives the diagnostic on error.
-std::optional<std::string> LoadBoard(const TCliOptions& options, TBoard& board)
+std::optional<std::string> LoadBoard(
+    const TCliOptions& options, const std::string& name, const std::string& text, TBoard& board)
 {
     if (options.UseDefaultBoard) {
         board.MakeDefault();
         return std::nullopt;
     }
-    const std::string name = BoardDisplayName(options.BoardName);
-    std::string text;
-    if (const auto error = ReadInput(options.BoardName, BoardInputLimit(), text))
-        return Diagnostic(name, *error);
-    if (IsMovingAiMap(text))
-        return ReadMapBoard(options, name, text, board);
+    if (IsMovingAiMap(text)) {
+        TMovingAiMap map;
+        auto error = ReadMap(options, name, text, map);
+        if (!error)
+            MakeMapBoard(map, board);
+        return error;
+    }
     if (const auto error = ReadBoard(text, board))
         return Diagnostic(name, *error);
     return std::nullopt;
 }
 
-std::optional<std::string> CheckOnBoard(const TBoard& board, const char* option, const TPlaceOption& place)
+std::optional<std::string> CheckOnBoard(int rows, int columns, const char* option, const TPlaceOption& place)
 {
-    if (board.Contains(place.Row, place.Column))
+    if (place.Row >= 0 && place.Row < rows && place.Column >= 0 && place.Column < columns)
         return std::nullopt;
-    return Diagnostic(std::string(option) + " " + place.Text + " is off the board (" + std::to_string(board.RowCount)
-        + " rows, " + std::to_string(board.ColCount) + " columns)");
+    return Diagnostic(std::string(option) + " " + place.Text + " is off the board (" + std::to_string(rows)
+        + " rows, " + std::to_string(columns) + " columns)");
+}
+
+// Gives the diagnostic of the first endpoint given off the board.
+std::optional<std::string> CheckEndpoints(const TCliOptions& options, int rows, int columns)
+{
+    if (options.Start) {
+        if (auto error = CheckOnBoard(rows, columns, "--start", *options.Start))
+            return error;
+    }
+    if (options.Goal) {
+        if (auto error = CheckOnBoard(rows, columns, "--goal", *options.Goal))
+            return error;
+    }
+    return std::nullopt;
 }
 
 // Moves the start, then the goal, as releases of the left and right
 // buttons over them would. Gives the diagnostic on error.
 std::optional<std::string> PlaceEndpoints(const TCliOptions& options, TBoard& board)
 {
-    if (options.Start) {
-        if (auto error = CheckOnBoard(board, "--start", *options.Start))
-            return error;
-    }
-    if (options.Goal) {
-        if (auto error = CheckOnBoard(board, "--goal", *options.Goal))
-            return error;
-    }
+    if (auto error = CheckEndpoints(options, board.RowCount, board.ColCount))
+        return error;
     if (options.Start)
         board.MoveStart(board.CellRef(options.Start->Row, options.Start->Column));
     if (options.Goal)
@@ -97,27 +107,26 @@ std::optional<std::string> PlaceEndpoints(const TCliOptions& options, TBoard& bo
     return std::nullopt;
 }
 
-long long PicturePixels(const TBoard& board, int pitch)
+long long PicturePixels(int rows, int columns, int pitch)
 {
-    return static_cast<long long>(BitmapWidthFor(board.ColCount, pitch))
-        * static_cast<long long>(BitmapHeightFor(board.RowCount, pitch));
+    return static_cast<long long>(BitmapWidthFor(columns, pitch)) * static_cast<long long>(BitmapHeightFor(rows, pitch));
 }
 
 // Refuses a picture too large to draw before any time goes into the search.
-std::optional<std::string> CheckPictureSize(const TCliOptions& options, const TBoard& board)
+std::optional<std::string> CheckPictureSize(const TCliOptions& options, int rows, int columns)
 {
-    if (!options.PngPath || PicturePixels(board, options.CellPitch) <= MaxPicturePixels)
+    if (!options.PngPath || PicturePixels(rows, columns, options.CellPitch) <= MaxPicturePixels)
         return std::nullopt;
     int fitting = options.CellPitch;
-    while (fitting > SmallestCellPitch && PicturePixels(board, fitting) > MaxPicturePixels)
+    while (fitting > SmallestCellPitch && PicturePixels(rows, columns, fitting) > MaxPicturePixels)
         --fitting;
     char megapixels[32];
     std::snprintf(megapixels, sizeof megapixels, "%.1f",
-        static_cast<double>(PicturePixels(board, options.CellPitch)) / 1e6);
-    return Diagnostic("--png", "the picture of " + std::to_string(board.RowCount) + " x " + std::to_string(board.ColCount) + " cells at " + std::to_string(options.CellPitch) + " pixels a cell would have " + megapixels + " million pixels, more than " + std::to_string(MaxPicturePixels / 1'000'000) + " million; --cell " + std::to_string(fitting) + " or less draws it smaller");
+        static_cast<double>(PicturePixels(rows, columns, options.CellPitch)) / 1e6);
+    return Diagnostic("--png", "the picture of " + std::to_string(rows) + " x " + std::to_string(columns) + " cells at " + std::to_string(options.CellPitch) + " pixels a cell would have " + megapixels + " million pixels, more than " + std::to_string(MaxPicturePixels / 1'000'000) + " million; --cell " + std::to_string(fitting) + " or less draws it smaller");
 }
 
-int WriteBoardPngFile(const TBitmap& picture, const std::string& path, std::FILE* err)
+int WriteBoardPngFile(TPixelRows& picture, const std::string& path, std::FILE* err)
 {
     const auto error = WriteFileSafely(path, [&picture](const TByteSink& sink) { return WritePng(picture, sink); });
     if (!error)
@@ -126,7 +135,7 @@ int WriteBoardPngFile(const TBitmap& picture, const std::string& path, std::FILE
     return ExitOutputFailed;
 }
 
-int WriteBoardPngOutput(const TBitmap& picture, std::FILE* out, std::FILE* err)
+int WriteBoardPngOutput(TPixelRows& picture, std::FILE* out, std::FILE* err)
 {
     int writeError = 0;
     const auto error = WritePng(picture, [out, &writeError](std::string_view bytes) {
@@ -147,27 +156,21 @@ int WriteBoardPngOutput(const TBitmap& picture, std::FILE* out, std::FILE* err)
 
 // The picture the program shows after the search's repaint, at the pitch
 // asked for, to the file or to standard output.
-int WritePicture(const TCliOptions& options, const TBoard& board, std::FILE* out, std::FILE* err)
+int WritePicture(const TCliOptions& options, const TPaintedCells& cells, std::FILE* out, std::FILE* err)
 {
-    TBitmap picture(BitmapWidthFor(board.ColCount, options.CellPitch), BitmapHeightFor(board.RowCount, options.CellPitch));
-    PaintBoardAtPitch(board, picture, options.CellPitch);
+    TBoardStrips picture(cells, options.CellPitch);
     if (options.PngToStandardOutput())
         return WriteBoardPngOutput(picture, out, err);
     return WriteBoardPngFile(picture, *options.PngPath, err);
 }
 
-int SearchAndReport(const TCliOptions& options, TCliSearch& search, const TOutputFormat& format, TBoard& board,
-    std::FILE* out, std::FILE* err)
+// The record in the format and, when asked for, the picture of the cells.
+int Report(const TCliOptions& options, const TOutputFormat& format, const TOutputRecord& record,
+    const TPaintedCells& cells, std::FILE* out, std::FILE* err)
 {
-    TOutputRecord record;
-    AddBoardHead(record, board);
-    {
-        TTerminalProgress progress(err, ProgressDelay);
-        search.SearchBoard(board, progress, record);
-    }
     const std::string output = format.Write(record);
     if (options.PngPath) {
-        const int status = WritePicture(options, board, out, err);
+        const int status = WritePicture(options, cells, out, err);
         // The PNG alone: any text would spoil it for whatever reads it.
         if (status != ExitSuccess || options.PngToStandardOutput())
             return status;
@@ -175,17 +178,95 @@ int SearchAndReport(const TCliOptions& options, TCliSearch& search, const TOutpu
     return PrintOutput(out, err, output);
 }
 
-int RunOneBoard(const TCliOptions& options, TCliSearch& search, const TOutputFormat& format, std::FILE* out, std::FILE* err)
+// The text's trace comes before all else: unless a PNG may hold the text
+// back, its lines go out as the search makes them, and a long trace is
+// never kept. Gives the stream, or none.
+TTraceStream TraceStream(
+    const TCliOptions& options, TTerminalProgress& progress, std::FILE* out, int& writeError)
+{
+    if (options.Trace == TTraceKind::None || options.Json || options.PngPath)
+        return nullptr;
+    const bool onTerminal = isatty(fileno(out)) == 1;
+    return [&progress, out, onTerminal, &writeError](const TExpansion& expansion, const std::string* openList) {
+        if (onTerminal)
+            progress.Erase();
+        const std::string lines = TraceLines(expansion, openList);
+        if (std::fwrite(lines.data(), 1, lines.size(), out) == lines.size())
+            return true;
+        writeError = errno;
+        return false;
+    };
+}
+
+int SearchAndReport(const TCliOptions& options, TCliSearch& search, const TOutputFormat& format, TBoard& board,
+    std::FILE* out, std::FILE* err)
+{
+    TOutputRecord record;
+    AddBoardHead(record, board);
+    int writeError = 0;
+    {
+        TTerminalProgress progress(err, ProgressDelay);
+        record.TraceStream = TraceStream(options, progress, out, writeError);
+        search.SearchBoard(board, progress, record);
+    }
+    if (writeError != 0)
+        return OutputFailed(err, writeError);
+    return Report(options, format, record, PaintedCells(board), out, err);
+}
+
+int RunOneBoard(const TCliOptions& options, TCliSearch& search, const TOutputFormat& format, const std::string& name,
+    const std::string& text, std::FILE* out, std::FILE* err)
 {
     TBoard board;
-    auto error = LoadBoard(options, board);
+    auto error = LoadBoard(options, name, text, board);
     error = error ? error : PlaceEndpoints(options, board);
-    error = error ? error : CheckPictureSize(options, board);
+    error = error ? error : CheckPictureSize(options, board.RowCount, board.ColCount);
     if (error) {
         Print(err, *error);
         return ExitBadInput;
     }
     return SearchAndReport(options, search, format, board, out, err);
+}
+
+// A search that reads only walls on a map: no board, only the map's walls
+// as the search's grid.
+int RunOneMap(const TCliOptions& options, TCliSearch& search, const TOutputFormat& format, const std::string& name,
+    std::string text, std::FILE* out, std::FILE* err)
+{
+    TMovingAiMap map;
+    auto error = ReadMap(options, name, text, map);
+    text = {};
+    error = error ? error : CheckEndpoints(options, map.Rows, map.Columns);
+    error = error ? error : CheckPictureSize(options, map.Rows, map.Columns);
+    if (error) {
+        Print(err, *error);
+        return ExitBadInput;
+    }
+    const TCellPlace start{options.Start->Row, options.Start->Column};
+    const TCellPlace goal{options.Goal->Row, options.Goal->Column};
+    TGridBoard board(GridOfMap(map), start, goal);
+    map = {};
+    TOutputRecord record;
+    AddBoardHead(record, board);
+    search.SearchGridBoard(board, record);
+    const TPaintedCells cells{
+        board.Rows(), board.Columns(), [&board](int row, int column) { return board.FillColor(row, column); }};
+    return Report(options, format, record, cells, out, err);
+}
+
+int RunOneInput(const TCliOptions& options, TCliSearch& search, const TOutputFormat& format, std::FILE* out, std::FILE* err)
+{
+    const std::string name = BoardDisplayName(options.BoardName);
+    std::string text;
+    if (!options.UseDefaultBoard) {
+        if (const auto error = ReadInput(options.BoardName, BoardInputLimit(), text)) {
+            Print(err, Diagnostic(name, *error));
+            return ExitBadInput;
+        }
+    }
+    if (!options.UseDefaultBoard && IsMovingAiMap(text) && search.ReadsWallsOnly())
+        return RunOneMap(options, search, format, name, std::move(text), out, err);
+    return RunOneBoard(options, search, format, name, text, out, err);
 }
 
 } // namespace
@@ -209,7 +290,7 @@ int RunCli(std::span<const std::string> args, std::FILE* out, std::FILE* err)
         Print(err, Diagnostic("--png -: the standard output is a terminal; send it to a file or a program"));
         return ExitBadInput;
     }
-    return RunOneBoard(options, *search, *format, out, err);
+    return RunOneInput(options, *search, *format, out, err);
 }
 
 } // namespace vantrel

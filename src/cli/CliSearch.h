@@ -6,6 +6,7 @@
 namespace vantrel {
 
 class TBoard;
+class TGridBoard;
 class TTerminalProgress;
 struct TCliOptions;
 struct TMovingAiMap;
@@ -21,6 +22,12 @@ public:
     // Searches from the board's start to its goal and leaves the path lime
     // on the board, for its text and its picture.
     virtual void SearchBoard(TBoard& board, TTerminalProgress& progress, TOutputRecord& record) = 0;
+    // Whether the search reads nothing of a board but its walls: then a
+    // single map needs no board, and SearchGridBoard stands in for
+    // SearchBoard.
+    virtual bool ReadsWallsOnly() const = 0;
+    // Searches from the board's start to its goal and marks the path on it.
+    virtual void SearchGridBoard(TGridBoard& board, TOutputRecord& record) = 0;
     // Searches from the scenario's start to its goal on its map.
     virtual void SearchScenario(const TMovingAiMap& map, const TScenario& scenario, TOutputRecord& record) = 0;
     // After the last scenario: the exit status, with whatever it has to

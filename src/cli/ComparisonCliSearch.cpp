@@ -1,6 +1,7 @@
 #include "ComparisonCliSearch.h"
 
 #include "ExitStatus.h"
+#include "GridBoard.h"
 #include "LengthCheck.h"
 #include "OutputRecord.h"
 #include "Scenario.h"
@@ -35,6 +36,15 @@ void TComparisonCliSearch::SearchBoard(TBoard& board, TTerminalProgress&, TOutpu
 {
     const TGridRun run = RunGridSearch(board, algorithm_, rule_);
     MarkGridPath(board, run.Result);
+    AddOutcome(record, run);
+    record.PathLine = true;
+}
+
+void TComparisonCliSearch::SearchGridBoard(TGridBoard& board, TOutputRecord& record)
+{
+    const TGridRun run{
+        algorithm_, rule_, TGridSearch(board.Grid()).Run(algorithm_, rule_, board.Start(), board.Goal())};
+    board.MarkPath(run.Result.Path);
     AddOutcome(record, run);
     record.PathLine = true;
 }

@@ -19,6 +19,8 @@ public:
     TComparisonCliSearch(TGridAlgorithm algorithm, TMoveRule rule, std::optional<TScenarioCheck> check);
 
     void SearchBoard(TBoard& board, TTerminalProgress& progress, TOutputRecord& record) override;
+    bool ReadsWallsOnly() const override { return true; }
+    void SearchGridBoard(TGridBoard& board, TOutputRecord& record) override;
     void SearchScenario(const TMovingAiMap& map, const TScenario& scenario, TOutputRecord& record) override;
     int Finish(std::FILE* err) const override;
 

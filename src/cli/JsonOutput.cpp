@@ -34,6 +34,23 @@ TJson PlacesJson(const std::vector<TCellPlace>& places)
     return list;
 }
 
+// The member "expansions" as dump writes a list of places, written
+// directly: a long trace would take many times its size as JSON values.
+std::string ExpansionsMember(const std::vector<TExpansion>& expansions)
+{
+    std::string text = "\"expansions\":[";
+    for (std::size_t i = 0; i < expansions.size(); ++i) {
+        const TCellPlace& place = expansions[i].Place;
+        text += i > 0 ? ",[" : "[";
+        text += std::to_string(place.Row);
+        text += ',';
+        text += std::to_string(place.Column);
+        text += ']';
+    }
+    text += ']';
+    return text;
+}
+
 } // namespace
 
 std::string TJsonOutput::Write(const TOutputRecord& record) const
@@ -42,15 +59,16 @@ std::string TJsonOutput::Write(const TOutputRecord& record) const
     for (const TOutputMember& member : record.Members)
         object[std::string(member.Name)] = std::visit(TValueJson{}, member.Value);
     object["path"] = PlacesJson(record.Path);
-    if (record.Trace.Traced) {
-        std::vector<TCellPlace> expanded;
-        expanded.reserve(record.Trace.Expansions.size());
-        for (const TExpansion& expansion : record.Trace.Expansions)
-            expanded.push_back(expansion.Place);
-        object["expansions"] = PlacesJson(expanded);
-    }
     // A map's name is bytes from a file: invalid UTF-8 is replaced, not fatal.
-    return object.dump(-1, ' ', false, TJson::error_handler_t::replace) + "\n";
+    std::string text = object.dump(-1, ' ', false, TJson::error_handler_t::replace);
+    if (record.Trace.Traced) {
+        text.pop_back(); // the object's closing brace
+        text += ',';
+        text += ExpansionsMember(record.Trace.Expansions);
+        text += '}';
+    }
+    text += '\n';
+    return text;
 }
 
 } // namespace vantrel

@@ -1,17 +1,35 @@
 #include "OutputRecord.h"
 
 #include "Board.h"
+#include "BoardText.h"
+#include "GridBoard.h"
 #include "Scenario.h"
 
 namespace vantrel {
 
+namespace {
+
+void AddHead(TOutputRecord& record, int rows, int columns, TCellPlace start, TCellPlace goal)
+{
+    record.Members.push_back({"rows", std::int64_t{rows}, true});
+    record.Members.push_back({"columns", std::int64_t{columns}, true});
+    record.Members.push_back({"start", start, true});
+    record.Members.push_back({"goal", goal, true});
+}
+
+} // namespace
+
 void AddBoardHead(TOutputRecord& record, const TBoard& board)
 {
-    record.Board = &board;
-    record.Members.push_back({"rows", std::int64_t{board.RowCount}, true});
-    record.Members.push_back({"columns", std::int64_t{board.ColCount}, true});
-    record.Members.push_back({"start", TCellPlace{board.StartCell->ReihPosY(), board.StartCell->SpaltPosX()}, true});
-    record.Members.push_back({"goal", TCellPlace{board.GoalCell->ReihPosY(), board.GoalCell->SpaltPosX()}, true});
+    record.BoardText = [&board] { return WriteBoard(board); };
+    AddHead(record, board.RowCount, board.ColCount, {board.StartCell->ReihPosY(), board.StartCell->SpaltPosX()},
+        {board.GoalCell->ReihPosY(), board.GoalCell->SpaltPosX()});
+}
+
+void AddBoardHead(TOutputRecord& record, const TGridBoard& board)
+{
+    record.BoardText = [&board] { return WriteBoard(board); };
+    AddHead(record, board.Rows(), board.Columns(), board.Start(), board.Goal());
 }
 
 void AddScenarioHead(TOutputRecord& record, const TScenario& scenario)

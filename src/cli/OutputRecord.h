@@ -3,6 +3,7 @@
 #include "SearchReport.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -11,6 +12,7 @@
 namespace vantrel {
 
 class TBoard;
+class TGridBoard;
 struct TScenario;
 
 // A number kept as written (a scenario's optimal length) or with fixed
@@ -46,21 +48,29 @@ struct TSearchTrace {
     std::vector<std::string> OpenLists;
 };
 
+// Takes each expansion as the search makes it, with the open list after it
+// (as in TSearchTrace) under --trace=open. False stops the search: the
+// output failed.
+using TTraceStream = std::function<bool(const TExpansion& expansion, const std::string* openList)>;
+
 // Everything the tool prints for one board or one scenario, in the order
 // both formats print it.
 struct TOutputRecord {
     // A single board: text shows it, with '*' on the path, before the members.
-    const TBoard* Board = nullptr;
+    std::function<std::string()> BoardText;
     std::vector<TOutputMember> Members;
     std::vector<TCellPlace> Path; // start to goal, both included
     // Text shows the path as a line "path=ROW,COLUMN ..." after the members.
     bool PathLine = false;
     TSearchTrace Trace;
+    // When set, the trace goes here as the search runs instead of into Trace.
+    TTraceStream TraceStream;
 };
 
 // The members every single-board record begins with (JSON only): rows,
 // columns, start and goal.
 void AddBoardHead(TOutputRecord& record, const TBoard& board);
+void AddBoardHead(TOutputRecord& record, const TGridBoard& board);
 
 // The members every scenario record begins with: line, bucket, map, start
 // and goal (line and map in JSON only).

@@ -3,6 +3,7 @@
 #include "ExitStatus.h"
 #include "SearchRun.h"
 
+#include <stdexcept>
 #include <utility>
 
 namespace vantrel {
@@ -30,7 +31,12 @@ TOwnCliSearch::TOwnCliSearch(TTraceKind trace)
 
 void TOwnCliSearch::SearchBoard(TBoard& board, TTerminalProgress& progress, TOutputRecord& record)
 {
-    AddOutcome(record, RunSearch(board, trace_, &progress));
+    AddOutcome(record, RunSearch(board, trace_, &progress, record.TraceStream));
+}
+
+void TOwnCliSearch::SearchGridBoard(TGridBoard&, TOutputRecord&)
+{
+    throw std::logic_error("the program's own search needs the board's cells");
 }
 
 void TOwnCliSearch::SearchScenario(const TMovingAiMap& map, const TScenario& scenario, TOutputRecord& record)

@@ -13,6 +13,9 @@ public:
     explicit TOwnCliSearch(TTraceKind trace);
 
     void SearchBoard(TBoard& board, TTerminalProgress& progress, TOutputRecord& record) override;
+    bool ReadsWallsOnly() const override { return false; }
+    // Never called: the search needs the board's cells.
+    void SearchGridBoard(TGridBoard& board, TOutputRecord& record) override;
     void SearchScenario(const TMovingAiMap& map, const TScenario& scenario, TOutputRecord& record) override;
     int Finish(std::FILE* err) const override;
 

@@ -24,18 +24,28 @@ std::string OpenListText(const TList& list)
     return text;
 }
 
-void Record(const TPathSearch& search, const TCell& expanded, TTraceKind kind, TSearchTrace& trace)
+// Gives false when the stream failed.
+bool Record(
+    const TPathSearch& search, const TCell& expanded, TTraceKind kind, TSearchTrace& trace, const TTraceStream& stream)
 {
     // A closed cell is never scored again: its values are those it had
     // when it was taken from the list.
-    trace.Expansions.push_back({{expanded.ReihPosY(), expanded.SpaltPosX()}, expanded.G, expanded.H, expanded.F});
+    const TExpansion expansion{{expanded.ReihPosY(), expanded.SpaltPosX()}, expanded.G, expanded.H, expanded.F};
+    if (stream && kind == TTraceKind::OpenLists) {
+        const std::string openList = OpenListText(*search.OpenList);
+        return stream(expansion, &openList);
+    }
+    if (stream)
+        return stream(expansion, nullptr);
+    trace.Expansions.push_back(expansion);
     if (kind == TTraceKind::OpenLists)
         trace.OpenLists.push_back(OpenListText(*search.OpenList));
+    return true;
 }
 
 } // namespace
 
-TSearchRun RunSearch(TBoard& board, TTraceKind trace, TTerminalProgress* progress)
+TSearchRun RunSearch(TBoard& board, TTraceKind trace, TTerminalProgress* progress, const TTraceStream& stream)
 {
     TSearchRun run;
     run.Trace.Traced = trace != TTraceKind::None;
@@ -43,8 +53,8 @@ TSearchRun RunSearch(TBoard& board, TTraceKind trace, TTerminalProgress* progres
     search.BeginSearch();
     for (int expanded = 1; !search.Ended(); ++expanded) {
         const TCell& cell = search.Step();
-        if (run.Trace.Traced)
-            Record(search, cell, trace, run.Trace);
+        if (run.Trace.Traced && !Record(search, cell, trace, run.Trace, stream))
+            return run;
         if (progress != nullptr && expanded % ProgressCheckInterval == 0 && progress->Due())
             progress->Show("searching: " + std::to_string(expanded) + " cells expanded, "
                 + std::to_string(search.OpenList->Count()) + " open");

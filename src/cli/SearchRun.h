@@ -21,8 +21,10 @@ struct TSearchRun {
 };
 
 // Searches from the board's start to its goal, recording what the trace
-// asks for and showing progress while it runs long.
-TSearchRun RunSearch(TBoard& board, TTraceKind trace, TTerminalProgress* progress);
+// asks for, or handing it to the stream when one is given, and showing
+// progress while it runs long. A stream that fails ends the search there.
+TSearchRun RunSearch(
+    TBoard& board, TTraceKind trace, TTerminalProgress* progress, const TTraceStream& stream = nullptr);
 
 // What one of the comparison searches gives the tool's output.
 struct TGridRun {

@@ -1,6 +1,5 @@
 #include "TextOutput.h"
 
-#include "BoardText.h"
 #include "OutputRecord.h"
 
 namespace vantrel {
@@ -23,13 +22,8 @@ struct TValueText {
 std::string TraceText(const TSearchTrace& trace)
 {
     std::string text;
-    for (std::size_t i = 0; i < trace.Expansions.size(); ++i) {
-        const TExpansion& e = trace.Expansions[i];
-        text += "expand " + std::to_string(e.Place.Row) + " " + std::to_string(e.Place.Column) + " "
-            + std::to_string(e.G) + " " + std::to_string(e.H) + " " + std::to_string(e.F) + "\n";
-        if (i < trace.OpenLists.size())
-            text += (trace.OpenLists[i].empty() ? "open" : "open " + trace.OpenLists[i]) + "\n";
-    }
+    for (std::size_t i = 0; i < trace.Expansions.size(); ++i)
+        text += TraceLines(trace.Expansions[i], i < trace.OpenLists.size() ? &trace.OpenLists[i] : nullptr);
     return text;
 }
 
@@ -59,9 +53,19 @@ std::string PathLine(const std::vector<TCellPlace>& path)
 
 } // namespace
 
+std::string TraceLines(const TExpansion& expansion, const std::string* openList)
+{
+    const TExpansion& e = expansion;
+    std::string text = "expand " + std::to_string(e.Place.Row) + " " + std::to_string(e.Place.Column) + " "
+        + std::to_string(e.G) + " " + std::to_string(e.H) + " " + std::to_string(e.F) + "\n";
+    if (openList)
+        text += (openList->empty() ? "open" : "open " + *openList) + "\n";
+    return text;
+}
+
 std::string TTextOutput::Write(const TOutputRecord& record) const
 {
-    return TraceText(record.Trace) + (record.Board ? WriteBoard(*record.Board) : "") + MembersLine(record.Members)
+    return TraceText(record.Trace) + (record.BoardText ? record.BoardText() : "") + MembersLine(record.Members)
         + (record.PathLine ? PathLine(record.Path) : "");
 }
 

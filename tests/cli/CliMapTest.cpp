@@ -50,6 +50,38 @@ std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
+// A comparison search reads a map's walls without building a board: its
+// text, JSON and picture are those of the board text with the same walls,
+// endpoints on one cell and on walls included (they free the cell, as
+// moving the start or goal there does).
+TEST_F(CliTool, ComparisonSearchOnAMapShowsWhatTheBoardWouldShow)
+{
+    WriteWorkFile("terrain.map", TerrainMap);
+    struct TEndpoints {
+        const char* Start;
+        const char* Goal;
+        const char* Board;
+    };
+    const TEndpoints cases[] = {
+        {"0,0", "0,5", TerrainBoard},
+        {"1,1", "0,2", "..G...\n.S#.#.\n..#...\n......\n"},
+        {"2,3", "2,3", "..#...\n.##.#.\n..#X..\n......\n"},
+    };
+    const std::vector<std::vector<std::string>> outputs{
+        {"--algorithm", "astar"}, {"--algorithm", "bfs", "--rule", "octile", "--json"},
+        {"--algorithm", "dijkstra", "--png", "-", "--cell", "3"}};
+    for (const TEndpoints& c : cases) {
+        for (const std::vector<std::string>& output : outputs) {
+            std::vector<std::string> onMap{"@terrain.map", "--start", c.Start, "--goal", c.Goal};
+            onMap.insert(onMap.end(), output.begin(), output.end());
+            const TRunResult map = Run(onMap);
+            const TRunResult board = RunWithInput(output, c.Board);
+            EXPECT_EQ(map.ExitCode, 0) << map.Err;
+            EXPECT_TRUE(map.Out == board.Out) << c.Start << " to " << c.Goal << ", " << output.back();
+        }
+    }
+}
+
 TEST_F(CliTool, MapIsSearchedLikeTheBoardTextWithTheSameWalls)
 {
     WriteWorkFile("terrain.map", TerrainMap);

@@ -110,5 +110,16 @@ TEST_F(CliTool, OpenTraceOfASearchThatRunsDryEndsWithAnEmptyList)
         "expand 0 0 0 0 0\nopen\nS#\n#G\nfound=0 cost=14 expanded=1 open=0 marked=0\n");
 }
 
+// The trace goes out as the search runs: a full output stops the search
+// with the one message and status 3, as a failed write at the end would.
+TEST_F(CliTool, TraceThatCannotBeWrittenEndsTheRun)
+{
+    for (const char* trace : {"--trace", "--trace=open"}) {
+        const TRunResult result = Run({"--default", trace}, "/dev/null", "/dev/full");
+        EXPECT_EQ(result.ExitCode, 3) << trace;
+        EXPECT_EQ(result.Err, "vantrel-cli: cannot write the standard output: No space left on device\n") << trace;
+    }
+}
+
 } // namespace
 } // namespace vantrel

@@ -26,14 +26,9 @@ std::string SystemError(const std::string& what, int error = errno)
     return what + ": " + std::strerror(error);
 }
 
-// Gives the content whole, or the content writer's message.
-std::optional<std::string> MakeContent(const TContentWriter& writeContent, std::string& content)
-{
-    return writeContent([&content](std::string_view bytes) {
-        content.append(bytes);
-        return true;
-    });
-}
+// Bytes written to a file at a time: a content writer's many small pieces
+// are gathered, a whole file is copied in pieces this large.
+constexpr std::size_t WriteChunkBytes = 64 * 1024;
 
 bool WriteAll(int fd, std::string_view bytes)
 {
@@ -48,21 +43,102 @@ bool WriteAll(int fd, std::string_view bytes)
     return true;
 }
 
-std::optional<std::string> WriteInPlace(const std::string& path, int extraFlags, const std::string& content)
+// Copies the whole file `from` (read from its start, whatever its offset)
+// to the end of `to`. Gives false with errno set.
+bool CopyAll(int from, int to)
 {
+    std::string chunk(WriteChunkBytes, '\0');
+    for (off_t offset = 0;;) {
+        const ssize_t count = pread(from, chunk.data(), chunk.size(), offset);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return count == 0;
+        if (!WriteAll(to, std::string_view(chunk.data(), static_cast<std::size_t>(count))))
+            return false;
+        offset += count;
+    }
+}
+
+// The content, made once by the content writer: streamed into the
+// temporary file where the file is replaced, or made whole in memory first
+// where it is written in place. Either way a content writer that fails
+// has changed no file.
+class TContent {
+public:
+    explicit TContent(const TContentWriter& writeContent)
+        : writeContent_(writeContent)
+    {
+    }
+
+    // Gives the content writer's message, or the file's when writing failed.
+    std::optional<std::string> StreamInto(int fd, const std::string& fileError)
+    {
+        std::string pending;
+        int writeError = 0;
+        const auto written = [fd, &pending, &writeError] {
+            if (WriteAll(fd, pending)) {
+                pending.clear();
+                return true;
+            }
+            writeError = errno;
+            return false;
+        };
+        auto error = writeContent_([&pending, &written](std::string_view bytes) {
+            pending.append(bytes);
+            return pending.size() < WriteChunkBytes || written();
+        });
+        if (!error && writeError == 0)
+            written();
+        if (writeError != 0)
+            return SystemError(fileError, writeError);
+        return error;
+    }
+
+    // Makes the content whole in memory, once. Gives the content writer's
+    // message on error.
+    std::optional<std::string> MakeWhole()
+    {
+        if (made_)
+            return std::nullopt;
+        made_ = true;
+        return writeContent_([this](std::string_view bytes) {
+            whole_.append(bytes);
+            return true;
+        });
+    }
+    const std::string& Whole() const { return whole_; }
+
+private:
+    const TContentWriter& writeContent_;
+    bool made_ = false;
+    std::string whole_;
+};
+
+std::optional<std::string> WriteInPlace(const std::string& path, int extraFlags, TContent& content)
+{
+    if (auto error = content.MakeWhole())
+        return error;
     TFileDescriptor file(open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | extraFlags));
     if (!file.IsOpen())
         return SystemError("cannot open");
-    if (!WriteAll(file.Get(), content) || !file.Close())
+    if (!WriteAll(file.Get(), content.Whole()) || !file.Close())
         return SystemError("cannot write");
     return std::nullopt;
 }
 
 // The careful editor's way when the file cannot be replaced: it keeps its
-// inode, and with it everything that decides who may use it.
-std::optional<std::string> WriteOver(TFileDescriptor file, const std::string& content)
+// inode, and with it everything that decides who may use it. The content
+// comes whole from the temporary file that could not take the name
+// (`whole`), or, without one, from memory.
+std::optional<std::string> WriteOver(TFileDescriptor file, TContent& content, int whole)
 {
-    if (ftruncate(file.Get(), 0) != 0 || !WriteAll(file.Get(), content) || fsync(file.Get()) != 0 || !file.Close())
+    if (whole < 0) {
+        if (auto error = content.MakeWhole())
+            return error;
+    }
+    const auto writeAll = [&] { return whole >= 0 ? CopyAll(whole, file.Get()) : WriteAll(file.Get(), content.Whole()); };
+    if (ftruncate(file.Get(), 0) != 0 || !writeAll() || fsync(file.Get()) != 0 || !file.Close())
         return SystemError("cannot write");
     return std::nullopt;
 }
@@ -152,12 +228,6 @@ std::optional<std::string> OpenOldFile(const std::string& path, const struct sta
     return std::nullopt;
 }
 
-// How replacing through a temporary file went.
-struct TReplacement {
-    std::optional<std::string> Error;
-    bool InPlace = false; // to be written in place instead
-};
-
 // A folder that refuses a new name, or the move over a file of another
 // owner (a sticky folder), may still leave the file itself writable.
 bool FolderRefuses(int error)
@@ -165,32 +235,44 @@ bool FolderRefuses(int error)
     return error == EACCES || error == EPERM;
 }
 
-TReplacement Replace(const TPlace& place, const TOldFile* old, const std::string& content)
+// Replaces the file through a temporary file beside it, or, where that
+// cannot keep who may use the old one, writes the old one in place.
+std::optional<std::string> Replace(const TPlace& place, TOldFile* old, TContent& content)
 {
     const TFileDescriptor folder(open(place.Folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (!folder.IsOpen())
-        return {SystemError("cannot create")};
+        return SystemError("cannot create");
     const std::string inFolder = " in " + (place.Folder == "." ? std::string("the current folder") : place.Folder);
     TTemporaryFile temporary(folder.Get(), place.Name);
     TFileDescriptor file(temporary.Create(old ? 0600 : 0666));
-    if (!file.IsOpen())
-        return {SystemError("cannot create a temporary file" + inFolder), old && FolderRefuses(errno)};
-    if (!WriteAll(file.Get(), content))
-        return {SystemError("cannot write the temporary file" + inFolder)};
+    if (!file.IsOpen()) {
+        if (old && FolderRefuses(errno))
+            return WriteOver(std::move(old->File), content, -1);
+        return SystemError("cannot create a temporary file" + inFolder);
+    }
+    if (auto error = content.StreamInto(file.Get(), "cannot write the temporary file" + inFolder))
+        return error;
+    // Read back should the temporary file not take the name after all.
+    const TFileDescriptor whole(old ? fcntl(file.Get(), F_DUPFD_CLOEXEC, 0) : -1);
+    if (old && !whole.IsOpen())
+        return SystemError("cannot write the temporary file" + inFolder);
     if (old && !TakeAttributes(old->File.Get(), old->Status, file.Get()))
-        return {std::nullopt, true};
+        return WriteOver(std::move(old->File), content, whole.Get());
     if (!old && !temporary.Unnamed() && fchmod(file.Get(), NewFileMode()) != 0)
-        return {SystemError("cannot set the permissions of the temporary file" + inFolder)};
+        return SystemError("cannot set the permissions of the temporary file" + inFolder);
     if (fsync(file.Get()) != 0 || !file.Close())
-        return {SystemError("cannot write the temporary file" + inFolder)};
-    if (!temporary.MoveIntoPlace())
-        return {SystemError("cannot move the temporary file" + inFolder + " into place"), old && FolderRefuses(errno)};
+        return SystemError("cannot write the temporary file" + inFolder);
+    if (!temporary.MoveIntoPlace()) {
+        if (old && FolderRefuses(errno))
+            return WriteOver(std::move(old->File), content, whole.Get());
+        return SystemError("cannot move the temporary file" + inFolder + " into place");
+    }
     SyncFolder(place.Folder);
-    return {};
+    return std::nullopt;
 }
 
 // seen: the regular file at the path as stat saw it, or none.
-std::optional<std::string> ReplaceFile(const std::string& path, const struct stat* seen, const std::string& content)
+std::optional<std::string> ReplaceFile(const std::string& path, const struct stat* seen, TContent& content)
 {
     const TPlace place = PlaceOf(path);
     if (place.Name.empty() || place.Name == "." || place.Name == "..")
@@ -200,13 +282,10 @@ std::optional<std::string> ReplaceFile(const std::string& path, const struct sta
         if (auto error = OpenOldFile(path, *seen, old))
             return error;
     }
-    TReplacement replacement = Replace(place, seen ? &old : nullptr, content);
-    if (replacement.InPlace)
-        return WriteOver(std::move(old.File), content);
-    return replacement.Error;
+    return Replace(place, seen ? &old : nullptr, content);
 }
 
-std::optional<std::string> WriteContent(const std::string& path, const std::string& content, TSpecialFiles special)
+std::optional<std::string> WriteContent(const std::string& path, TContent& content, TSpecialFiles special)
 {
     struct stat target;
     const bool exists = stat(path.c_str(), &target) == 0;
@@ -233,9 +312,7 @@ std::optional<std::string> WriteContent(const std::string& path, const std::stri
 std::optional<std::string> WriteFileSafely(
     const std::string& path, const TContentWriter& writeContent, TSpecialFiles special)
 {
-    std::string content;
-    if (auto error = MakeContent(writeContent, content))
-        return error;
+    TContent content(writeContent);
     return WriteContent(path, content, special);
 }
 

@@ -13,8 +13,10 @@ namespace vantrel {
 using TContentWriter = std::function<std::optional<std::string>(const TByteSink& sink)>;
 
 // Writes a file and changes nothing but the file meant. The content is made
-// whole first; a content writer that fails leaves every file as it was.
-// Then, by what stands at the path:
+// whole before any file is changed, streamed into the temporary file where
+// the file is replaced and in memory where it is written in place: a
+// content writer that fails leaves every file as it was. By what stands at
+// the path:
 // - nothing: the content goes to a temporary file beside it (see
 //   TTemporaryFile), flushed to the disk and moved to the name; it gets
 //   0666 less the umask, as a plain open would give it.

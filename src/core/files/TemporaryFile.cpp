@@ -136,7 +136,7 @@ int TTemporaryFile::Create(mode_t mode)
 
 int TTemporaryFile::CreateUnnamed(mode_t mode)
 {
-    const int fd = openat(folder_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    const int fd = openat(folder_, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
     if (fd < 0)
         return -1;
     unnamedFile_.Reset(fcntl(fd, F_DUPFD_CLOEXEC, 0));
@@ -177,7 +177,7 @@ int TTemporaryFile::CreateHidden()
     const TSignalsHeld held;
     int fd = -1;
     TakeHiddenName([this, &fd](const char* name) {
-        fd = openat(folder_, name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        fd = openat(folder_, name, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         return fd >= 0;
     });
     return fd;

@@ -45,8 +45,9 @@ public:
 
     // Creates the file. An unnamed one gets the mode as a new file would
     // (less the umask, or as the folder's default access control list
-    // says); a hidden one gets 0600. Gives a descriptor open for writing,
-    // which the caller closes before MoveIntoPlace, or -1 with errno set.
+    // says); a hidden one gets 0600. Gives a descriptor open for reading
+    // and writing, which the caller closes before MoveIntoPlace, or -1 with
+    // errno set.
     int Create(mode_t mode);
     // Whether the file has had no name, so that its mode is already the
     // one asked for.

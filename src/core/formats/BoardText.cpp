@@ -1,6 +1,7 @@
 #include "BoardText.h"
 
 #include "Board.h"
+#include "GridBoard.h"
 #include "TextLines.h"
 
 #include <algorithm>
@@ -126,11 +127,8 @@ void SetCell(TBoard& board, TCell& cell, char c)
         board.GoalCell = &cell;
 }
 
-char CellCharacter(const TBoard& board, const TCell& cell, TPathMarks pathMarks)
+char CellCharacter(bool isStart, bool isGoal, bool isWall, bool onPath)
 {
-    const bool isStart = &cell == board.StartCell;
-    const bool isGoal = &cell == board.GoalCell;
-    const bool isWall = cell.State() == StateWall;
     if (isStart && isGoal)
         return 'X';
     if (isStart)
@@ -139,7 +137,26 @@ char CellCharacter(const TBoard& board, const TCell& cell, TPathMarks pathMarks)
         return isWall ? 'g' : 'G';
     if (isWall)
         return '#';
-    return pathMarks == TPathMarks::Written && cell.FillColor() == clLime ? '*' : '.';
+    return onPath ? '*' : '.';
+}
+
+char CellCharacter(const TBoard& board, const TCell& cell, TPathMarks pathMarks)
+{
+    return CellCharacter(&cell == board.StartCell, &cell == board.GoalCell, cell.State() == StateWall,
+        pathMarks == TPathMarks::Written && cell.FillColor() == clLime);
+}
+
+template <typename TCharacterAt>
+std::string WriteRows(int rows, int columns, const TCharacterAt& characterAt)
+{
+    std::string text;
+    text.reserve(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns + 1));
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c)
+            text += characterAt(r, c);
+        text += '\n';
+    }
+    return text;
 }
 
 } // namespace
@@ -162,14 +179,16 @@ std::optional<TBoardTextError> ReadBoard(std::string_view text, TBoard& board)
 
 std::string WriteBoard(const TBoard& board, TPathMarks pathMarks)
 {
-    std::string text;
-    text.reserve(static_cast<std::size_t>(board.RowCount) * static_cast<std::size_t>(board.ColCount + 1));
-    for (int r = 0; r < board.RowCount; ++r) {
-        for (int c = 0; c < board.ColCount; ++c)
-            text += CellCharacter(board, board.CellRef(r, c), pathMarks);
-        text += '\n';
-    }
-    return text;
+    return WriteRows(board.RowCount, board.ColCount,
+        [&](int row, int column) { return CellCharacter(board, board.CellRef(row, column), pathMarks); });
+}
+
+std::string WriteBoard(const TGridBoard& board)
+{
+    return WriteRows(board.Rows(), board.Columns(), [&board](int row, int column) {
+        return CellCharacter(board.IsStart(row, column), board.IsGoal(row, column), board.WallAt(row, column),
+            board.OnPath(row, column));
+    });
 }
 
 } // namespace vantrel

@@ -8,6 +8,7 @@
 namespace vantrel {
 
 class TBoard;
+class TGridBoard;
 
 // Board text: one line per row, one character per column. '.' free, '#'
 // wall, 'S' start, 'G' goal, 'X' start and goal on one cell, 's' and 'g' a
@@ -36,5 +37,7 @@ enum class TPathMarks {
 
 // The board in the same characters.
 std::string WriteBoard(const TBoard& board, TPathMarks pathMarks = TPathMarks::Written);
+// The same of a board searched without its cells, path marks written.
+std::string WriteBoard(const TGridBoard& board);
 
 } // namespace vantrel

@@ -1,6 +1,7 @@
 #include "PngWriter.h"
 
 #include "Bitmap.h"
+#include "PixelRows.h"
 
 #include <png.h>
 #include <zlib.h>
@@ -61,19 +62,35 @@ private:
     png_infop info_;
 };
 
-void FillRgbRow(const TBitmap& bitmap, int y, png_bytep row)
+// The rows of a bitmap that lies whole in memory.
+class TBitmapRows : public TPixelRows {
+public:
+    explicit TBitmapRows(const TBitmap& bitmap)
+        : bitmap_(bitmap)
+    {
+    }
+
+    int Width() const override { return bitmap_.Width(); }
+    int Height() const override { return bitmap_.Height(); }
+    const TPixel* Row(int y) override { return bitmap_.Data() + static_cast<std::ptrdiff_t>(y) * bitmap_.Width(); }
+
+private:
+    const TBitmap& bitmap_;
+};
+
+void FillRgbRow(const TPixel* pixels, int width, png_bytep row)
 {
-    for (int x = 0; x < bitmap.Width(); ++x) {
-        const TPixel pixel = bitmap.Pixel(x, y);
+    for (int x = 0; x < width; ++x) {
+        const TPixel pixel = pixels[x];
         *row++ = static_cast<png_byte>(pixel >> 16);
         *row++ = static_cast<png_byte>(pixel >> 8);
         *row++ = static_cast<png_byte>(pixel);
     }
 }
 
-void WriteHeader(png_structp png, png_infop info, const TBitmap& bitmap)
+void WriteHeader(png_structp png, png_infop info, const TPixelRows& picture)
 {
-    png_set_IHDR(png, info, static_cast<png_uint_32>(bitmap.Width()), static_cast<png_uint_32>(bitmap.Height()), 8,
+    png_set_IHDR(png, info, static_cast<png_uint_32>(picture.Width()), static_cast<png_uint_32>(picture.Height()), 8,
         PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     // Rows of a board picture mostly repeat the row above and hold long runs
     // of one colour: this pair packs them smaller and faster than the
@@ -85,14 +102,14 @@ void WriteHeader(png_structp png, png_infop info, const TBitmap& bitmap)
 
 // libpng reports errors by a long jump back into this frame, so nothing
 // here may need a destructor.
-bool EncodeRows(png_structp png, png_infop info, const TBitmap& bitmap, const TByteSink& sink, png_bytep row)
+bool EncodeRows(png_structp png, png_infop info, TPixelRows& picture, const TByteSink& sink, png_bytep row)
 {
     if (setjmp(png_jmpbuf(png)))
         return false;
     png_set_write_fn(png, const_cast<TByteSink*>(&sink), WriteToSink, FlushNothing);
-    WriteHeader(png, info, bitmap);
-    for (int y = 0; y < bitmap.Height(); ++y) {
-        FillRgbRow(bitmap, y, row);
+    WriteHeader(png, info, picture);
+    for (int y = 0; y < picture.Height(); ++y) {
+        FillRgbRow(picture.Row(y), picture.Width(), row);
         png_write_row(png, row);
     }
     png_write_end(png, nullptr);
@@ -101,16 +118,22 @@ bool EncodeRows(png_structp png, png_infop info, const TBitmap& bitmap, const TB
 
 } // namespace
 
-std::optional<std::string> WritePng(const TBitmap& bitmap, const TByteSink& sink)
+std::optional<std::string> WritePng(TPixelRows& picture, const TByteSink& sink)
 {
     TPngFailure failure;
     const TPngWriteStruct write(failure);
     if (write.Info() == nullptr)
         return "cannot start libpng";
-    std::vector<png_byte> row(static_cast<std::size_t>(bitmap.Width()) * 3);
-    if (!EncodeRows(write.Png(), write.Info(), bitmap, sink, row.data()))
+    std::vector<png_byte> row(static_cast<std::size_t>(picture.Width()) * 3);
+    if (!EncodeRows(write.Png(), write.Info(), picture, sink, row.data()))
         return std::string("cannot write PNG: ") + failure.Message;
     return std::nullopt;
+}
+
+std::optional<std::string> WritePng(const TBitmap& bitmap, const TByteSink& sink)
+{
+    TBitmapRows rows(bitmap);
+    return WritePng(rows, sink);
 }
 
 } // namespace vantrel

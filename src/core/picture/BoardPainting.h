@@ -1,11 +1,14 @@
 #pragma once
 
+#include "Bitmap.h"
 #include "Board.h"
 #include "Colors.h"
+#include "PixelRows.h"
+
+#include <functional>
 
 namespace vantrel {
 
-class TBitmap;
 class TCanvas;
 struct TSearchShading;
 
@@ -39,6 +42,48 @@ void FillRect(TBitmap& bitmap, const TRect& rect, TColor color);
 // with the pitch, rounded to whole pixels; the outline stays one pixel
 // wide. At 14 it is PaintBoard's picture.
 void PaintBoardAtPitch(const TBoard& board, TBitmap& bitmap, int pitch);
+
+// What a picture shows of each cell: its fill colour, for rows and columns
+// counted from 0 at the top left.
+struct TPaintedCells {
+    int Rows = 0;
+    int Columns = 0;
+    std::function<TColor(int row, int column)> ColorAt;
+};
+
+// The board's cells as the picture shows them: their own colours, or with
+// the search's. The board must outlive the colours' use.
+TPaintedCells PaintedCells(const TBoard& board, const TSearchShading* shading = nullptr);
+
+struct TPictureSize {
+    int Width = 0;
+    int Height = 0;
+};
+
+// Rows First..End-1 of a picture.
+struct TRowBand {
+    int First = 0;
+    int End = 0;
+};
+
+// The picture of PaintBoardAtPitch, painted a band of rows at a time as
+// its rows are asked for, so that a large board's picture never lies whole
+// in memory: one cell row's pixel rows at a time.
+class TBoardStrips : public TPixelRows {
+public:
+    TBoardStrips(TPaintedCells cells, int pitch);
+
+    int Width() const override { return size_.Width; }
+    int Height() const override { return size_.Height; }
+    const TPixel* Row(int y) override;
+
+private:
+    TPaintedCells cells_;
+    int pitch_;
+    TPictureSize size_;
+    TBitmap band_;
+    TRowBand bandRows_;
+};
 
 // Width and height of the bitmap that shows a board of this many cells.
 int BitmapWidthFor(int columns, int pitch = TBoard::CellPitch);

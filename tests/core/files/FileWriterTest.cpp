@@ -11,8 +11,10 @@
 #include <fstream>
 #include <functional>
 #include <iomanip>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fcntl.h>
@@ -309,6 +311,69 @@ TEST_F(FileWriterTest, FailingContentLeavesTheOldFileWhole)
     };
     for (const char* name : {"old.png", "new.png"})
         EXPECT_EQ(WriteFileSafely(InFolder(name), failHalfway).value_or(""), "the picture could not be made");
+    EXPECT_EQ(Entries(), (TEntries{{"old.png", "file 0644 old"}}));
+}
+
+// Many times the writer's chunk, in pieces of an odd size.
+std::string LargeContent()
+{
+    std::string text;
+    for (int i = 0; text.size() < 300'000; ++i)
+        text += std::to_string(i) + (i % 7 == 0 ? "\n" : " ");
+    return text;
+}
+
+std::string FileBytes(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The content streams into the temporary file; where the old file must be
+// written in place, it comes whole from the temporary file (a file of
+// another owner, a sticky folder) or from memory (a read-only folder).
+TEST_F(FileWriterTest, LargeContentArrivesWholeByEveryWay)
+{
+    const std::string content = LargeContent();
+    const auto writeLarge = [&content](const TByteSink& sink) -> std::optional<std::string> {
+        for (std::size_t at = 0; at < content.size(); at += 4099)
+            if (!sink(std::string_view(content).substr(at, 4099)))
+                return "the sink refused";
+        return std::nullopt;
+    };
+    struct TWay {
+        TEntries Before;
+        std::string Path;
+        TWriter Writer;
+    };
+    const TWay ways[] = {
+        {{}, "new.png", TWriter::Test},
+        {{{"old.png", "file 0644 old"}}, "old.png", TWriter::Test},
+        {{{"open", "folder 0777"}, {"open/out.png", "file 0666 old"}}, "open/out.png", TWriter::Nobody},
+        {{{"locked", "folder 0555"}, {"locked/out.png", "file 0666 old"}}, "locked/out.png", TWriter::Nobody},
+        {{{"sticky", "folder 1777"}, {"sticky/out.png", "file 0666 old"}}, "sticky/out.png", TWriter::Nobody},
+    };
+    for (const TWay& way : ways) {
+        if (way.Writer == TWriter::Nobody && !IsRoot())
+            continue;
+        ASSERT_TRUE(Lay(way.Before));
+        const std::string path = InFolder(way.Path);
+        EXPECT_EQ(WriteAs(way.Writer, [&] { return WriteFileSafely(path, writeLarge); }), std::nullopt) << way.Path;
+        EXPECT_TRUE(FileBytes(path) == content) << way.Path;
+    }
+}
+
+TEST_F(FileWriterTest, ContentFailingAfterManyChunksLeavesNoTrace)
+{
+    ASSERT_TRUE(Lay({{"old.png", "file 0644 old"}}));
+    const std::string content = LargeContent();
+    const auto failLate = [&content](const TByteSink& sink) -> std::optional<std::string> {
+        sink(content);
+        sink(content);
+        return "the picture could not be made";
+    };
+    for (const char* name : {"old.png", "new.png"})
+        EXPECT_EQ(WriteFileSafely(InFolder(name), failLate).value_or(""), "the picture could not be made");
     EXPECT_EQ(Entries(), (TEntries{{"old.png", "file 0644 old"}}));
 }
 

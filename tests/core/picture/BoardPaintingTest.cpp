@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 #include <random>
+#include <utility>
 
 namespace vantrel {
 namespace {
@@ -226,6 +227,35 @@ TEST(SmallerPitch, TwoPixelsIsOnePixelOfColourAndOneOfLine)
     const std::vector<TPixel> expected{PixelFromColor(clGreen), black, PixelFromColor(clBlue), PixelFromColor(clBlue),
         black, black, black, black, PixelFromColor(clBlack), black, PixelFromColor(clRed), PixelFromColor(clRed)};
     EXPECT_EQ(std::vector<TPixel>(bitmap.Data(), bitmap.Data() + 12), expected);
+}
+
+// The picture in bands, row by row, is the whole bitmap's pixel for pixel:
+// on boards of one cell, of one row or column, and larger ones, at every
+// pitch.
+TEST(BoardStrips, AreTheWholePicturesRows)
+{
+    std::mt19937 random(20261215);
+    const TColor palette[] = {clBlack, clGreen, clRed, clBlue, clLime};
+    const std::pair<int, int> sizes[] = {{1, 1}, {1, 7}, {6, 1}, {2, 2}, {9, 13}};
+    for (const auto& [rows, columns] : sizes) {
+        TBoard board;
+        board.SetSize(rows, columns);
+        board.MakeCells();
+        for (const auto& row : board.Cells)
+            for (const auto& cell : row)
+                cell->SetFillColor(palette[random() % 5]);
+        // From the tool's smallest pitch to the window's.
+        for (int pitch = 2; pitch <= TBoard::CellPitch; ++pitch) {
+            TBitmap whole(BitmapWidthFor(columns, pitch), BitmapHeightFor(rows, pitch));
+            PaintBoardAtPitch(board, whole, pitch);
+            TBoardStrips strips(PaintedCells(board), pitch);
+            ASSERT_EQ(strips.Width(), whole.Width());
+            ASSERT_EQ(strips.Height(), whole.Height());
+            for (int y = 0; y < whole.Height(); ++y)
+                ASSERT_EQ(std::memcmp(strips.Row(y), whole.Row(y), static_cast<std::size_t>(whole.BytesPerLine())), 0)
+                    << rows << " x " << columns << " at pitch " << pitch << ", row " << y;
+        }
+    }
 }
 
 } // namespace
