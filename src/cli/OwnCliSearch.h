@@ -15,6 +15,7 @@ public:
     void SearchBoard(TBoard& board, TTerminalProgress& progress, TOutputRecord& record) override;
     void SearchScenario(const TMovingAiMap& map, const TScenario& scenario, TOutputRecord& record) override;
     int Finish(std::FILE* err) const override;
+    std::unique_ptr<TCliSearch> Twin() const override;
 
 private:
     TTraceKind trace_;
