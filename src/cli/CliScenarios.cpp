@@ -151,10 +151,9 @@ void SearchAtOnce(const std::string& text, std::size_t threads, const TCliSearch
         printOldest();
     if (printer.Failed()) {
         // The other threads may be deep in a long search: ending the process
-        // ends them at once, with nothing left to write or remove.
-        const int status = printer.Finish(search);
-        std::fflush(nullptr);
-        std::_Exit(status);
+        // ends them at once, with nothing left to write or remove (the
+        // message is out: Finish flushes it).
+        std::_Exit(printer.Finish(search));
     }
 }
 
