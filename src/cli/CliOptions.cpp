@@ -115,6 +115,8 @@ private:
             return TakeRule();
         if (arg == "--check")
             return TakeFlag(arg, options_.Check);
+        if (arg == "--jobs")
+            return TakeJobs();
         return "unknown option '" + option_ + "'";
     }
 
@@ -228,6 +230,20 @@ private:
         return std::nullopt;
     }
 
+    std::optional<std::string> TakeJobs()
+    {
+        if (options_.Jobs)
+            return "--jobs given twice";
+        std::string value;
+        if (auto error = TakeValue("--jobs", "N", value))
+            return error;
+        const int jobs = ParseWholeNumber(value).value_or(0);
+        if (jobs < 1 || jobs > MostJobs)
+            return "--jobs takes N from 1 to " + std::to_string(MostJobs) + " (not '" + value + "')";
+        options_.Jobs = jobs;
+        return std::nullopt;
+    }
+
     std::optional<std::string> TakeBoard(const std::string& arg)
     {
         if (boardGiven_)
@@ -248,8 +264,12 @@ private:
             return "--trace=open writes text; it does not go with --json";
         if (auto error = CheckComparisonCombinations())
             return error;
+        if (!options_.ScenarioName && options_.MapName)
+            return "--map goes with --scen";
+        if (!options_.ScenarioName && options_.Jobs)
+            return "--jobs goes with --scen";
         if (!options_.ScenarioName)
-            return options_.MapName ? std::optional<std::string>("--map goes with --scen") : std::nullopt;
+            return std::nullopt;
         return CheckScenarioCombinations();
     }
 

@@ -17,6 +17,9 @@ inline constexpr const char* StandardOutputName = "-";
 inline constexpr int SmallestCellPitch = 2;
 inline constexpr int LargestCellPitch = 14;
 
+// The most searches --jobs runs at once.
+inline constexpr int MostJobs = 256;
+
 enum class TTraceKind {
     None,
     Expansions, // --trace
@@ -47,6 +50,8 @@ struct TCliOptions {
     std::optional<TGridAlgorithm> Algorithm;
     std::optional<TMoveRule> Rule;
     bool Check = false;
+    // --jobs: scenarios searched at once; none for one per core.
+    std::optional<int> Jobs;
 
     TMoveRule RuleOrDefault() const { return Rule.value_or(TMoveRule::Demo); }
     bool PngToStandardOutput() const { return PngPath == StandardOutputName; }

@@ -11,11 +11,15 @@
 #include "OutputRecord.h"
 #include "Scenario.h"
 #include "ScenarioMaps.h"
+#include "ScenarioWorkers.h"
+#include "SignalHold.h"
 #include "TerminalProgress.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <optional>
-#include <vector>
+#include <thread>
 
 namespace vantrel {
 
@@ -29,20 +33,27 @@ TInputLimit ScenarioInputLimit()
     return {MaxScenarioTextBytes, "more than a scenario file may hold"};
 }
 
-// Reads the file and every map it names. Gives the diagnostic on error.
+// Reads the file, checks every line, then reads every map the lines name.
+// The lines stay in the text, read again as they are searched. Gives the
+// diagnostic on error.
 std::optional<std::string> LoadScenarios(
-    const TCliOptions& options, std::vector<TScenario>& scenarios, TScenarioMaps& maps)
+    const TCliOptions& options, std::string& text, std::size_t& count, TScenarioMaps& maps)
 {
     const std::string& name = *options.ScenarioName;
-    std::string text;
     if (const auto error = ReadInput(name, ScenarioInputLimit(), text))
         return Diagnostic(BoardDisplayName(name), *error);
-    if (const auto error = ReadScenarios(text, scenarios))
+    const auto counted = [&count](const TScenario&) {
+        ++count;
+        return true;
+    };
+    if (const auto error = ForEachScenario(text, counted))
         return Diagnostic(BoardDisplayName(name), *error);
-    for (const TScenario& scenario : scenarios)
-        if (auto error = maps.Load(scenario))
-            return error;
-    return std::nullopt;
+    std::optional<std::string> mapError;
+    ForEachScenario(text, [&maps, &mapError](const TScenario& scenario) {
+        mapError = maps.Load(scenario);
+        return !mapError;
+    });
+    return mapError;
 }
 
 // The line of one scenario.
@@ -55,29 +66,118 @@ std::string ScenarioOutput(const TMovingAiMap& map, const TScenario& scenario, T
     return format.Write(record);
 }
 
+std::size_t JobsFor(const TCliOptions& options)
+{
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    return static_cast<std::size_t>(options.Jobs.value_or(std::min(cores, MostJobs)));
+}
+
+// Prints the scenarios' outputs in file order, each whole, and the progress
+// line before each.
+class TScenarioPrinter {
+public:
+    TScenarioPrinter(std::FILE* out, std::FILE* err, std::size_t count)
+        : out_(out)
+        , err_(err)
+        , count_(count)
+        , progress_(err, TTerminalProgress::TClock::duration::zero())
+    {
+    }
+
+    void ShowProgress()
+    {
+        if (progress_.Due())
+            progress_.Show("scenario " + std::to_string(printed_ + 1) + " of " + std::to_string(count_));
+    }
+
+    // False when the output cannot be written.
+    bool Print(const std::string& output)
+    {
+        // A signal that ends the process waits until the output is out, so
+        // that the output ends with a whole line.
+        const TSignalHold whole;
+        if (!vantrel::Print(out_, output)) {
+            error_ = errno;
+            return false;
+        }
+        ++printed_;
+        return true;
+    }
+
+    bool Failed() const { return error_ != 0; }
+
+    // After the last output, or when it failed: the exit status, saying why
+    // it failed.
+    int Finish(const TCliSearch& search)
+    {
+        progress_.Erase();
+        return Failed() ? OutputFailed(err_, error_) : search.Finish(err_);
+    }
+
+private:
+    std::FILE* out_;
+    std::FILE* err_;
+    std::size_t count_;
+    TTerminalProgress progress_;
+    std::size_t printed_ = 0;
+    int error_ = 0;
+};
+
+using TSearchLine = TScenarioWorkers::TSearchLine;
+
+void SearchInTurn(const std::string& text, TCliSearch& search, const TSearchLine& searchLine, TScenarioPrinter& printer)
+{
+    ForEachScenario(text, [&](const TScenario& scenario) {
+        printer.ShowProgress();
+        return printer.Print(searchLine(scenario, search));
+    });
+}
+
+void SearchAtOnce(const std::string& text, std::size_t threads, const TCliSearch& search, const TSearchLine& searchLine,
+    TScenarioPrinter& printer)
+{
+    TScenarioWorkers workers(threads, search, searchLine);
+    const auto printOldest = [&workers, &printer] {
+        printer.ShowProgress();
+        return printer.Print(workers.TakeOldest());
+    };
+    ForEachScenario(text, [&](const TScenario& scenario) {
+        if (workers.Full() && !printOldest())
+            return false;
+        workers.Add(scenario);
+        return true;
+    });
+    while (!printer.Failed() && !workers.Idle())
+        printOldest();
+    if (printer.Failed()) {
+        // The other threads may be deep in a long search: ending the process
+        // ends them at once, with nothing left to write or remove (the
+        // message is out: Finish flushes it).
+        std::_Exit(printer.Finish(search));
+    }
+}
+
 } // namespace
 
 int RunScenarios(const TCliOptions& options, TCliSearch& search, const TOutputFormat& format, std::FILE* out, std::FILE* err)
 {
-    std::vector<TScenario> scenarios;
+    std::string text;
+    std::size_t count = 0;
     TScenarioMaps maps(*options.ScenarioName, options.MapName);
-    if (const auto error = LoadScenarios(options, scenarios, maps)) {
+    if (const auto error = LoadScenarios(options, text, count, maps)) {
         Print(err, *error);
         return ExitBadInput;
     }
-    TTerminalProgress progress(err, TTerminalProgress::TClock::duration::zero());
-    for (std::size_t i = 0; i < scenarios.size(); ++i) {
-        if (progress.Due())
-            progress.Show("scenario " + std::to_string(i + 1) + " of " + std::to_string(scenarios.size()));
-        const TScenario& scenario = scenarios[i];
-        if (!Print(out, ScenarioOutput(maps.MapOf(scenario), scenario, search, format))) {
-            const int error = errno;
-            progress.Erase();
-            return OutputFailed(err, error);
-        }
-    }
-    progress.Erase();
-    return search.Finish(err);
+    const TSearchLine searchLine = [&maps, &format](const TScenario& scenario, TCliSearch& lineSearch) {
+        return ScenarioOutput(maps.MapOf(scenario), scenario, lineSearch, format);
+    };
+    TScenarioPrinter printer(out, err, count);
+    const std::size_t threads = std::min(JobsFor(options), count);
+    if (threads > 1)
+        SearchAtOnce(text, threads, search, searchLine, printer);
+    else
+        SearchInTurn(text, search, searchLine, printer);
+    return printer.Finish(search);
 }
 
 } // namespace vantrel

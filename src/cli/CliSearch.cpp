@@ -5,7 +5,6 @@
 #include "ComparisonCliSearch.h"
 #include "OwnCliSearch.h"
 
-#include <optional>
 #include <utility>
 
 namespace vantrel {
@@ -14,9 +13,9 @@ std::unique_ptr<TCliSearch> CliSearchFor(const TCliOptions& options)
 {
     if (!options.Algorithm)
         return std::make_unique<TOwnCliSearch>(options.Trace);
-    std::optional<TScenarioCheck> check;
+    std::shared_ptr<TScenarioCheck> check;
     if (options.Check)
-        check.emplace(BoardDisplayName(*options.ScenarioName));
+        check = std::make_shared<TScenarioCheck>(BoardDisplayName(*options.ScenarioName));
     return std::make_unique<TComparisonCliSearch>(*options.Algorithm, options.RuleOrDefault(), std::move(check));
 }
 

@@ -33,6 +33,9 @@ public:
     // After the last scenario: the exit status, with whatever it has to
     // say on standard error.
     virtual int Finish(std::FILE* err) const = 0;
+    // The same search with scenario state of its own, for another thread;
+    // what its scenarios give --check reaches this one's Finish.
+    virtual std::unique_ptr<TCliSearch> Twin() const = 0;
 };
 
 std::unique_ptr<TCliSearch> CliSearchFor(const TCliOptions& options);

@@ -64,6 +64,9 @@ constexpr const char* OtherOptions = R"(  --scen FILE  run every scenario of a M
                (equal within 0.001, or within the rounding of a value with
                fewer decimals); list those that differ on standard error
                and end with status 4 if any does
+  --jobs N     with --scen: search N scenarios at once (1 to 256; by
+               default one per core); the lines come out in the file's
+               order, as with one
   -h, --help   show this help
   --version    show the version
   --           take the next argument as BOARD even if it starts with '-'

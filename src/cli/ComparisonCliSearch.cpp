@@ -25,7 +25,7 @@ TOutputValue CostValue(const TGridRun& run)
 
 } // namespace
 
-TComparisonCliSearch::TComparisonCliSearch(TGridAlgorithm algorithm, TMoveRule rule, std::optional<TScenarioCheck> check)
+TComparisonCliSearch::TComparisonCliSearch(TGridAlgorithm algorithm, TMoveRule rule, std::shared_ptr<TScenarioCheck> check)
     : algorithm_(algorithm)
     , rule_(rule)
     , check_(std::move(check))
@@ -64,6 +64,11 @@ void TComparisonCliSearch::SearchScenario(const TMovingAiMap& map, const TScenar
 int TComparisonCliSearch::Finish(std::FILE* err) const
 {
     return check_ ? check_->Finish(err) : ExitSuccess;
+}
+
+std::unique_ptr<TCliSearch> TComparisonCliSearch::Twin() const
+{
+    return std::make_unique<TComparisonCliSearch>(algorithm_, rule_, check_);
 }
 
 void TComparisonCliSearch::AddOutcome(TOutputRecord& record, const TGridRun& run) const

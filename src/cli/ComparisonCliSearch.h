@@ -5,7 +5,7 @@
 #include "ScenarioCheck.h"
 #include "ScenarioGrid.h"
 
-#include <optional>
+#include <memory>
 
 namespace vantrel {
 
@@ -16,20 +16,22 @@ struct TGridRun;
 // against the optimal length under --check.
 class TComparisonCliSearch : public TCliSearch {
 public:
-    TComparisonCliSearch(TGridAlgorithm algorithm, TMoveRule rule, std::optional<TScenarioCheck> check);
+    // check: none without --check; one check for the search and its twins.
+    TComparisonCliSearch(TGridAlgorithm algorithm, TMoveRule rule, std::shared_ptr<TScenarioCheck> check);
 
     void SearchBoard(TBoard& board, TTerminalProgress& progress, TOutputRecord& record) override;
     bool ReadsWallsOnly() const override { return true; }
     void SearchGridBoard(TGridBoard& board, TOutputRecord& record) override;
     void SearchScenario(const TMovingAiMap& map, const TScenario& scenario, TOutputRecord& record) override;
     int Finish(std::FILE* err) const override;
+    std::unique_ptr<TCliSearch> Twin() const override;
 
 private:
     void AddOutcome(TOutputRecord& record, const TGridRun& run) const;
 
     TGridAlgorithm algorithm_;
     TMoveRule rule_;
-    std::optional<TScenarioCheck> check_;
+    std::shared_ptr<TScenarioCheck> check_;
     TScenarioGrid scenarioGrid_;
 };
 

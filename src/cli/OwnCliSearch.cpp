@@ -49,4 +49,9 @@ int TOwnCliSearch::Finish(std::FILE*) const
     return ExitSuccess;
 }
 
+std::unique_ptr<TCliSearch> TOwnCliSearch::Twin() const
+{
+    return std::make_unique<TOwnCliSearch>(trace_);
+}
+
 } // namespace vantrel

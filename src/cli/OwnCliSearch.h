@@ -18,6 +18,7 @@ public:
     void SearchGridBoard(TGridBoard& board, TOutputRecord& record) override;
     void SearchScenario(const TMovingAiMap& map, const TScenario& scenario, TOutputRecord& record) override;
     int Finish(std::FILE* err) const override;
+    std::unique_ptr<TCliSearch> Twin() const override;
 
 private:
     TTraceKind trace_;

@@ -7,15 +7,20 @@ namespace vantrel {
 
 TBoard& TScenarioBoard::Prepare(const TMovingAiMap& map, const TScenario& scenario)
 {
-    if (&map != map_) {
-        MakeMapBoard(map, board_);
-        map_ = &map;
-    } else {
-        ClearMapEndpoints(map, board_);
-    }
-    board_.MoveStart(board_.CellRef(scenario.StartY, scenario.StartX));
-    board_.MoveGoal(board_.CellRef(scenario.GoalY, scenario.GoalX));
-    return board_;
+    bool fresh = false;
+    TBoard& board = boards_.Of(
+        map,
+        [&map] {
+            auto made = std::make_unique<TBoard>();
+            MakeMapBoard(map, *made);
+            return made;
+        },
+        fresh);
+    if (!fresh)
+        ClearMapEndpoints(map, board);
+    board.MoveStart(board.CellRef(scenario.StartY, scenario.StartX));
+    board.MoveGoal(board.CellRef(scenario.GoalY, scenario.GoalX));
+    return board;
 }
 
 } // namespace vantrel

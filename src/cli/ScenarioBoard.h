@@ -1,23 +1,23 @@
 #pragma once
 
 #include "Board.h"
+#include "MapStates.h"
 
 namespace vantrel {
 
 struct TMovingAiMap;
 struct TScenario;
 
-// One board per map for the program's own search, made again only when the
-// map changes: a scenario on the map before finds it as that map made it,
-// with the last endpoints given their terrain back and the search resetting
-// its own marks.
+// A board for each of the maps searched last, for the program's own
+// search: a scenario on a map searched before finds its board as that map
+// made it, with the last endpoints given their terrain back and the search
+// resetting its own marks.
 class TScenarioBoard {
 public:
     TBoard& Prepare(const TMovingAiMap& map, const TScenario& scenario);
 
 private:
-    TBoard board_;
-    const TMovingAiMap* map_ = nullptr;
+    TMapStates<TBoard> boards_;
 };
 
 } // namespace vantrel

@@ -7,6 +7,7 @@
 #include "Scenario.h"
 #include "SearchRun.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace vantrel {
@@ -18,23 +19,30 @@ TScenarioCheck::TScenarioCheck(std::string scenarioDisplayName)
 
 void TScenarioCheck::Add(const TScenario& scenario, const TGridRun& run)
 {
-    ++checked_;
     const TGridResult& result = run.Result;
     // The reader accepts only plain decimals, so the optimal length always reads.
-    if (result.Found && LengthMatchesOptimal(PathCost(run.Rule, result.Steps), scenario.OptimalLength).value_or(false))
+    const bool matches = result.Found
+        && LengthMatchesOptimal(PathCost(run.Rule, result.Steps), scenario.OptimalLength).value_or(false);
+    const std::lock_guard lock(mutex_);
+    ++checked_;
+    if (matches)
         return;
     const std::string found = result.Found ? "length " + FormatPathCost(run.Rule, result.Steps) : "no path found";
-    differences_.push_back(Diagnostic(scenarioDisplayName_,
-        TBoardTextError{scenario.Line, 0, found + ", optimal length " + scenario.OptimalLength}));
+    differences_.emplace_back(scenario.Line,
+        Diagnostic(scenarioDisplayName_,
+            TBoardTextError{scenario.Line, 0, found + ", optimal length " + scenario.OptimalLength}));
 }
 
 int TScenarioCheck::Finish(std::FILE* err) const
 {
+    const std::lock_guard lock(mutex_);
     if (differences_.empty())
         return ExitSuccess;
+    std::vector<std::pair<int, std::string>> inFileOrder = differences_;
+    std::sort(inFileOrder.begin(), inFileOrder.end());
     std::string text;
-    for (const std::string& line : differences_)
-        text += line;
+    for (const auto& [line, difference] : inFileOrder)
+        text += difference;
     text += Diagnostic(std::to_string(differences_.size()) + " of " + std::to_string(checked_)
         + " scenarios differ from their optimal lengths");
     Print(err, text);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdio>
+#include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vantrel {
@@ -11,6 +13,7 @@ struct TScenario;
 
 // --check: compares each scenario's length with the optimal length its line
 // gives and, at the end, lists on standard error the scenarios that differ.
+// Searches on several threads may add to one check, in any order.
 class TScenarioCheck {
 public:
     explicit TScenarioCheck(std::string scenarioDisplayName);
@@ -22,8 +25,9 @@ public:
 
 private:
     std::string scenarioDisplayName_;
+    mutable std::mutex mutex_;
     std::size_t checked_ = 0;
-    std::vector<std::string> differences_;
+    std::vector<std::pair<int, std::string>> differences_; // by line, as they came
 };
 
 } // namespace vantrel

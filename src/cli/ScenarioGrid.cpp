@@ -6,11 +6,9 @@ namespace vantrel {
 
 TGridSearch& TScenarioGrid::Prepare(const TMovingAiMap& map)
 {
-    if (&map != map_) {
-        search_.emplace(GridOfMap(map));
-        map_ = &map;
-    }
-    return *search_;
+    bool made = false;
+    return searches_.Of(
+        map, [&map] { return std::make_unique<TGridSearch>(GridOfMap(map)); }, made);
 }
 
 } // namespace vantrel

@@ -1,22 +1,20 @@
 #pragma once
 
 #include "GridSearch.h"
-
-#include <optional>
+#include "MapStates.h"
 
 namespace vantrel {
 
 struct TMovingAiMap;
 
-// The comparison searches' state for one map, made again only when the map
-// changes: a search resets its own marks.
+// The comparison searches' state for each of the maps searched last: a
+// search resets its own marks.
 class TScenarioGrid {
 public:
     TGridSearch& Prepare(const TMovingAiMap& map);
 
 private:
-    std::optional<TGridSearch> search_;
-    const TMovingAiMap* map_ = nullptr;
+    TMapStates<TGridSearch> searches_;
 };
 
 } // namespace vantrel

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace vantrel {
 
@@ -31,6 +32,11 @@ std::string FileNamed(std::string name)
 std::string PlaceOfName(const std::filesystem::path& path)
 {
     return path.is_relative() ? "in the working directory" : "as named";
+}
+
+bool LooksAt(const std::string& path, struct stat& info)
+{
+    return path == StandardInputName ? fstat(STDIN_FILENO, &info) == 0 : stat(path.c_str(), &info) == 0;
 }
 
 std::string LineDiagnostic(const std::string& scenarioName, const TScenario& scenario, const std::string& message)
@@ -84,25 +90,17 @@ std::string TScenarioMaps::PlacesLookedAt(const std::string& named, const std::s
 
 std::optional<std::string> TScenarioMaps::Load(const TScenario& scenario)
 {
-    auto known = pathOfName_.find(scenario.MapName);
-    if (known == pathOfName_.end()) {
-        std::string path;
-        if (auto error = Resolve(scenario, path))
+    auto known = mapOfName_.find(scenario.MapName);
+    if (known == mapOfName_.end()) {
+        TNamedMap named;
+        auto error = Resolve(scenario, named.Path);
+        error = error ? error : Read(scenario, named.Path, named.Map);
+        if (error)
             return error;
-        known = pathOfName_.emplace(scenario.MapName, path).first;
+        known = mapOfName_.emplace(scenario.MapName, std::move(named)).first;
     }
-    const std::string& path = known->second;
-    auto read = mapAtPath_.find(path);
-    if (read == mapAtPath_.end()) {
-        std::string text;
-        if (const auto error = ReadInput(path, BoardInputLimit(), text))
-            return LineDiagnostic(scenarioDisplayName_, scenario, "map '" + path + "': " + *error);
-        TMovingAiMap map;
-        if (const auto error = ReadMovingAiMap(text, map))
-            return Diagnostic(BoardDisplayName(path), *error);
-        read = mapAtPath_.emplace(path, std::move(map)).first;
-    }
-    const TMovingAiMap& map = read->second;
+    const std::string& path = known->second.Path;
+    const TMovingAiMap& map = *known->second.Map;
     if (map.Columns != scenario.MapWidth || map.Rows != scenario.MapHeight)
         return LineDiagnostic(scenarioDisplayName_, scenario,
             "the map '" + path + "' is " + std::to_string(map.Columns) + " x " + std::to_string(map.Rows)
@@ -111,9 +109,27 @@ std::optional<std::string> TScenarioMaps::Load(const TScenario& scenario)
     return std::nullopt;
 }
 
+std::optional<std::string> TScenarioMaps::Read(const TScenario& scenario, const std::string& path, const TMovingAiMap*& map)
+{
+    struct stat info {};
+    const TFileKey key = LooksAt(path, info) ? TFileKey(std::pair(info.st_dev, info.st_ino)) : TFileKey(path);
+    auto known = mapOfFile_.find(key);
+    if (known == mapOfFile_.end()) {
+        std::string text;
+        if (const auto error = ReadInput(path, BoardInputLimit(), text))
+            return LineDiagnostic(scenarioDisplayName_, scenario, "map '" + path + "': " + *error);
+        TMovingAiMap read;
+        if (const auto error = ReadMovingAiMap(text, read))
+            return Diagnostic(BoardDisplayName(path), *error);
+        known = mapOfFile_.emplace(key, std::move(read)).first;
+    }
+    map = &known->second;
+    return std::nullopt;
+}
+
 const TMovingAiMap& TScenarioMaps::MapOf(const TScenario& scenario) const
 {
-    return mapAtPath_.at(pathOfName_.at(scenario.MapName));
+    return *mapOfName_.at(scenario.MapName).Map;
 }
 
 } // namespace vantrel

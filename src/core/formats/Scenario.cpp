@@ -138,20 +138,31 @@ bool IsBlankLine(std::string_view line)
 std::optional<TBoardTextError> ReadScenarios(std::string_view text, std::vector<TScenario>& scenarios)
 {
     scenarios.clear();
-    const std::vector<std::string_view> lines = SplitLines(text);
-    if (lines.empty())
+    const auto error = ForEachScenario(text, [&scenarios](const TScenario& scenario) {
+        scenarios.push_back(scenario);
+        return true;
+    });
+    if (error)
+        scenarios.clear();
+    return error;
+}
+
+std::optional<TBoardTextError> ForEachScenario(
+    std::string_view text, const std::function<bool(const TScenario&)>& take)
+{
+    if (text.empty())
         return TBoardTextError{0, 0, "empty scenario file"};
-    if (auto error = CheckVersion(lines.front()))
+    if (auto error = CheckVersion(TakeLine(text)))
         return error;
-    for (std::size_t index = 1; index < lines.size(); ++index) {
-        if (IsBlankLine(lines[index]))
+    TScenario scenario;
+    for (int number = 2; !text.empty(); ++number) {
+        const std::string_view line = TakeLine(text);
+        if (IsBlankLine(line))
             continue;
-        TScenario scenario;
-        if (auto error = TLineReader(lines[index], static_cast<int>(index) + 1).Read(scenario)) {
-            scenarios.clear();
+        if (auto error = TLineReader(line, number).Read(scenario))
             return error;
-        }
-        scenarios.push_back(std::move(scenario));
+        if (!take(scenario))
+            break;
     }
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include "BoardText.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,5 +29,12 @@ struct TScenario {
 // map width, map height, start x, start y, goal x, goal y, optimal length.
 // Blank lines are skipped. On error the list is left empty.
 std::optional<TBoardTextError> ReadScenarios(std::string_view text, std::vector<TScenario>& scenarios);
+
+// Reads a scenario file as ReadScenarios does, one line at a time, and
+// hands each scenario to take in file order, holding none of them: take
+// has seen every scenario before the first faulty line, whose error it
+// gives. Stops early, without error, when take gives false.
+std::optional<TBoardTextError> ForEachScenario(
+    std::string_view text, const std::function<bool(const TScenario&)>& take);
 
 } // namespace vantrel

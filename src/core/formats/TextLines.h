@@ -12,6 +12,11 @@ namespace vantrel {
 // carriage return anywhere else stays in its line.
 std::vector<std::string_view> SplitLines(std::string_view text);
 
+// The first line of a non-empty text as SplitLines gives it; the text is
+// left holding what follows its line end. Reads a text line by line
+// without a list of all its lines.
+std::string_view TakeLine(std::string_view& text);
+
 // A space or a tab: what separates the words of a line.
 bool IsBlank(char c);
 

@@ -1,0 +1,99 @@
+#include "ScenarioWorkers.h"
+
+#include "CliSearch.h"
+#include "SignalHold.h"
+
+#include <utility>
+
+namespace vantrel {
+
+namespace {
+
+// Enough that a thread rarely waits for the printing of a slow scenario,
+// few enough that the outputs waiting (a trace can be large) stay few.
+constexpr std::size_t PendingPerThread = 4;
+
+} // namespace
+
+TScenarioWorkers::TScenarioWorkers(std::size_t threads, const TCliSearch& search, TSearchLine searchLine)
+    : searchLine_(std::move(searchLine))
+    , window_(threads * PendingPerThread)
+{
+    const TSignalHold inherited;
+    for (std::size_t i = 0; i < threads; ++i) {
+        TCliSearch& twin = *searches_.emplace_back(search.Twin());
+        threads_.emplace_back([this, &twin] { Work(twin); });
+    }
+}
+
+TScenarioWorkers::~TScenarioWorkers()
+{
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    workAdded_.notify_all();
+    for (std::thread& thread : threads_)
+        thread.join();
+}
+
+bool TScenarioWorkers::Full() const
+{
+    const std::lock_guard lock(mutex_);
+    return jobs_.size() >= window_;
+}
+
+bool TScenarioWorkers::Idle() const
+{
+    const std::lock_guard lock(mutex_);
+    return jobs_.empty();
+}
+
+void TScenarioWorkers::Add(const TScenario& scenario)
+{
+    {
+        const std::lock_guard lock(mutex_);
+        jobs_.emplace_back().Scenario = scenario;
+    }
+    workAdded_.notify_one();
+}
+
+std::string TScenarioWorkers::TakeOldest()
+{
+    std::unique_lock lock(mutex_);
+    workDone_.wait(lock, [this] { return jobs_.front().Done; });
+    TJob oldest = std::move(jobs_.front());
+    jobs_.pop_front();
+    --firstUnstarted_;
+    lock.unlock();
+    if (oldest.Error)
+        std::rethrow_exception(oldest.Error);
+    return std::move(oldest.Output);
+}
+
+void TScenarioWorkers::Work(TCliSearch& search)
+{
+    std::unique_lock lock(mutex_);
+    while (true) {
+        workAdded_.wait(lock, [this] { return stopping_ || firstUnstarted_ < jobs_.size(); });
+        if (stopping_)
+            return;
+        // Stays where it is until taken, which waits for Done.
+        TJob& job = jobs_[firstUnstarted_++];
+        lock.unlock();
+        std::string output;
+        std::exception_ptr error;
+        try {
+            output = searchLine_(job.Scenario, search);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        lock.lock();
+        job.Output = std::move(output);
+        job.Error = error;
+        job.Done = true;
+        workDone_.notify_one();
+    }
+}
+
+} // namespace vantrel
