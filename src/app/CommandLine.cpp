@@ -57,7 +57,7 @@ std::optional<int> ReadZoomOption(const TOwnArguments& own, int& zoom)
         const std::optional<int> factor = ReadZoom(value);
         if (!factor)
             return RefuseUsage(option + " takes a whole number from " + std::to_string(MinZoom) + " to "
-                + std::to_string(MaxZoom) + ", not '" + value + "'");
+                + std::to_string(MaxZoom) + (value.empty() ? std::string() : ", not '" + value + "'"));
         zoom = *factor;
     }
     return std::nullopt;
