@@ -374,6 +374,8 @@ void TMovePlate::ToggleOpenList()
 {
     if (!openList_) {
         openList_ = std::make_unique<TOpenListWindow>(this);
+        if (Zoom() != MinZoom)
+            openList_->SetZoom(Zoom());
         openList_->PlaceBeside(*this);
     }
     openList_->setVisible(!openList_->isVisible());
@@ -562,6 +564,8 @@ void TMovePlate::SetZoom(int zoom)
     ImagePaint.SetZoom(zoom);
     PlaceStatusLines();
     resize(layout_.Zoomed(clientSize_));
+    if (openList_)
+        openList_->SetZoom(zoom);
 }
 
 } // namespace vantrel

@@ -42,7 +42,24 @@ TOpenListWindow::TOpenListWindow(QWidget* mainWindow)
     auto* const layout = new QVBoxLayout(this);
     layout->addWidget(&hint_);
     layout->addWidget(&table_);
-    resize(std::max(WindowSize.width(), WidthForColumns()), WindowSize.height());
+    laidOutFont_ = font();
+    FitSize(1);
+}
+
+void TOpenListWindow::SetZoom(int zoom)
+{
+    QFont zoomed = laidOutFont_;
+    if (laidOutFont_.pixelSize() > 0)
+        zoomed.setPixelSize(laidOutFont_.pixelSize() * zoom);
+    else
+        zoomed.setPointSizeF(laidOutFont_.pointSizeF() * zoom);
+    setFont(zoomed);
+    FitSize(zoom);
+}
+
+void TOpenListWindow::FitSize(int zoom)
+{
+    resize(std::max(WindowSize.width() * zoom, WidthForColumns()), WindowSize.height() * zoom);
 }
 
 // The columns share the width alike, so each gets what the widest needs:

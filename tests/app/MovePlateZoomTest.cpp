@@ -78,6 +78,7 @@ private slots:
     void pointerActsOnTheCellUnderIt_data();
     void pointerActsOnTheCellUnderIt();
     void keysStepTheZoomWithinItsRange();
+    void openListGrowsWithTheWindow();
     void onlyTheHelpTextsShowTheHelpTooltip();
 
 private:
@@ -221,11 +222,35 @@ void TestMovePlateZoom::keysStepTheZoomWithinItsRange()
     }
 }
 
+// Whether it is made before or after the zoom changes.
+void TestMovePlateZoom::openListGrowsWithTheWindow()
+{
+    window_->ToggleOpenList();
+    const TOpenListWindow& openList = *window_->OpenListWindow();
+    const QSize laidOutSize = openList.size();
+    const QFont laidOutFont = openList.font();
+    window_->SetZoom(2);
+    QCOMPARE(openList.height(), laidOutSize.height() * 2);
+    QVERIFY(openList.width() > laidOutSize.width());
+    QCOMPARE(openList.font().pointSizeF(), laidOutFont.pointSizeF() * 2);
+    window_->SetZoom(1);
+    QCOMPARE(openList.size(), laidOutSize);
+    QCOMPARE(openList.font(), laidOutFont);
+
+    TMovePlate zoomedFirst;
+    zoomedFirst.SetZoom(3);
+    zoomedFirst.ToggleOpenList();
+    QCOMPARE(zoomedFirst.OpenListWindow()->height(), laidOutSize.height() * 3);
+}
+
 // The board has none, so that nothing covers its cells or the cell line.
+// The help names the zoom's keys and option.
 void TestMovePlateZoom::onlyTheHelpTextsShowTheHelpTooltip()
 {
     QVERIFY(window_->ImagePaint.toolTip().isEmpty());
     QCOMPARE(window_->GroupBox1.toolTip(), HelpText());
+    for (const char* named : {"Strg++ / Strg+=:", "Strg+-:", "Strg+0:", "vantrel --zoom N"})
+        QVERIFY2(HelpText().contains(QLatin1String(named)), named);
 
     const QPoint onBoard = CellCentre(10, 10);
     QHelpEvent overBoard(QEvent::ToolTip, onBoard, window_->ImagePaint.mapToGlobal(onBoard));
