@@ -21,6 +21,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QShortcut>
+#include <QToolTip>
 
 #include <algorithm>
 #include <chrono>
@@ -68,6 +69,14 @@ std::string ComparisonKeysTip()
     const TWindowKey& cells = WindowKey(TWindowAction::ComparisonCells);
     return KeyName(next.Key, TKeySpelling::Help) + ": " + std::string(next.Does) + " (" + choices + "); "
         + KeyName(cells.Key, TKeySpelling::Tip) + ": " + std::string(cells.Does);
+}
+
+// The tooltips' font as the program had it before any zoom: one for all
+// of the program's tooltips.
+const QFont& LaidOutTipFont()
+{
+    static const QFont font = QToolTip::font();
+    return font;
 }
 
 } // namespace
@@ -566,6 +575,7 @@ void TMovePlate::SetZoom(int zoom)
     resize(layout_.Zoomed(clientSize_));
     if (openList_)
         openList_->SetZoom(zoom);
+    QToolTip::setFont(ZoomedFont(LaidOutTipFont(), zoom));
 }
 
 } // namespace vantrel

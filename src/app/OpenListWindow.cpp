@@ -2,6 +2,7 @@
 
 #include "ToolWindowPlace.h"
 #include "WindowTexts.h"
+#include "ZoomLayout.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -48,12 +49,7 @@ TOpenListWindow::TOpenListWindow(QWidget* mainWindow)
 
 void TOpenListWindow::SetZoom(int zoom)
 {
-    QFont zoomed = laidOutFont_;
-    if (laidOutFont_.pixelSize() > 0)
-        zoomed.setPixelSize(laidOutFont_.pixelSize() * zoom);
-    else
-        zoomed.setPointSizeF(laidOutFont_.pointSizeF() * zoom);
-    setFont(zoomed);
+    setFont(ZoomedFont(laidOutFont_, zoom));
     FitSize(zoom);
 }
 

@@ -4,6 +4,16 @@
 
 namespace vantrel {
 
+QFont ZoomedFont(const QFont& laidOut, int zoom)
+{
+    QFont zoomed = laidOut;
+    if (laidOut.pixelSize() > 0)
+        zoomed.setPixelSize(laidOut.pixelSize() * zoom);
+    else
+        zoomed.setPointSizeF(laidOut.pointSizeF() * zoom);
+    return zoomed;
+}
+
 QRect TZoomLayout::Zoomed(const QRect& laidOut) const
 {
     return {laidOut.topLeft() * zoom_, laidOut.size() * zoom_};
@@ -22,11 +32,7 @@ void TZoomLayout::Place(QWidget& control, const QRect& laidOut)
 
 void TZoomLayout::SetFont(QWidget& control, const QFont& laidOut)
 {
-    Follow([this, &control, laidOut] {
-        QFont zoomed = laidOut;
-        zoomed.setPixelSize(Zoomed(laidOut.pixelSize()));
-        control.setFont(zoomed);
-    });
+    Follow([this, &control, laidOut] { control.setFont(ZoomedFont(laidOut, zoom_)); });
 }
 
 void TZoomLayout::SetZoom(int zoom)

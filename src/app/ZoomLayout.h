@@ -11,6 +11,9 @@
 
 namespace vantrel {
 
+// The font zoom times as large, in pixels or points as it is given.
+QFont ZoomedFont(const QFont& laidOut, int zoom);
+
 // The window's fixed layout at a whole zoom: every place, size and font
 // pixel size is the laid-out one times the zoom. The rules that place
 // controls are kept and run again whenever the zoom changes.
@@ -27,7 +30,7 @@ public:
     void Follow(std::function<void()> rule);
     // The control at its laid-out place, zoomed.
     void Place(QWidget& control, const QRect& laidOut);
-    // The font, whose pixel size is the laid-out one, zoomed.
+    // The control's font, zoomed.
     void SetFont(QWidget& control, const QFont& laidOut);
 
     void SetZoom(int zoom);

@@ -114,8 +114,10 @@ void TestMovePlateZoom::everyPlaceAndFontGrowsByTheZoom()
 {
     QFETCH(int, zoom);
     const TLook laidOut = LookOf(*window_);
+    const QFont laidOutTip = QToolTip::font();
     window_->SetZoom(zoom);
     const TLook zoomed = LookOf(*window_);
+    QCOMPARE(QToolTip::font().pointSizeF(), laidOutTip.pointSizeF() * zoom);
 
     QCOMPARE(zoomed.Size, laidOut.Size * zoom);
     for (const auto& [name, place] : laidOut.Places) {
@@ -138,6 +140,7 @@ void TestMovePlateZoom::everyPlaceAndFontGrowsByTheZoom()
     QCOMPARE(back.Places, laidOut.Places);
     QCOMPARE(back.FontPixels, laidOut.FontPixels);
     QCOMPARE(back.Size, laidOut.Size);
+    QCOMPARE(QToolTip::font(), laidOutTip);
 }
 
 void TestMovePlateZoom::boardShowsEachPixelAsASquare_data()
