@@ -3,6 +3,7 @@
 #include "DisplayCheck.h"
 #include "ProgramVersion.h"
 #include "QtOptions.h"
+#include "WindowZoom.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -28,16 +29,39 @@ press erases them. Every release, and every click of the button
 
   BOARD        a board text file of 33 x 54 cells to start with, in the
                format of vantrel-cli
+  --zoom N     show the whole window N times larger (1 to 4; default 1),
+               for projectors; Ctrl++, Ctrl+- and Ctrl+0 change it later
   -h, --help   show this help
   --version    show the version
 
 Exit status: 0 when the window was closed (or after --help and --version),
 1 when there is no display or the answer could not be written, 2 when an
-option is unknown or the BOARD cannot be read or has another size.
+option is unknown or has a bad value, or the BOARD cannot be read or has
+another size.
 )";
 
 // Bad usage ends here, as it does for vantrel-cli.
 constexpr int ExitBadUsage = 2;
+
+int RefuseUsage(const std::string& message)
+{
+    std::cerr << "vantrel: " << message << '\n'
+              << UsageText;
+    return ExitBadUsage;
+}
+
+// The last --zoom counts.
+std::optional<int> ReadZoomOption(const TOwnArguments& own, int& zoom)
+{
+    for (const auto& [option, value] : own.Values) {
+        const std::optional<int> factor = ReadZoom(value);
+        if (!factor)
+            return RefuseUsage(option + " takes a whole number from " + std::to_string(MinZoom) + " to "
+                + std::to_string(MaxZoom) + (value.empty() ? std::string() : ", not '" + value + "'"));
+        zoom = *factor;
+    }
+    return std::nullopt;
+}
 
 int Answer(const std::string& text)
 {
@@ -49,7 +73,7 @@ int Answer(const std::string& text)
 
 } // namespace
 
-std::optional<int> AnswerBeforeWindow(int argc, char* argv[], TStartBoard& start)
+std::optional<int> AnswerBeforeWindow(int argc, char* argv[], TStartBoard& start, int& zoom)
 {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -58,11 +82,11 @@ std::optional<int> AnswerBeforeWindow(int argc, char* argv[], TStartBoard& start
         if (arg == "--version")
             return Answer(VersionLine);
     }
-    if (const std::vector<std::string> unknown = OwnArguments(argc, argv).Options; !unknown.empty()) {
-        std::cerr << "vantrel: unknown option '" << unknown.front() << "'\n"
-                  << UsageText;
-        return ExitBadUsage;
-    }
+    const TOwnArguments own = OwnArguments(argc, argv);
+    if (!own.Options.empty())
+        return RefuseUsage("unknown option '" + own.Options.front() + "'");
+    if (const std::optional<int> status = ReadZoomOption(own, zoom))
+        return status;
     if (const std::optional<int> status = ReadStartBoard(argc, argv, start))
         return status;
     if (!DisplayReachable())

@@ -7,9 +7,9 @@
 namespace vantrel {
 
 // Answers --help and --version, reads the board named on the command line
-// and checks for a display: all of it before a QApplication exists, which
+// and the zoom (MinZoom unless --zoom names one), and checks for a display: all of it before a QApplication exists, which
 // would need a display. Gives the exit status when the program ends here;
 // Qt's own options are left to Qt.
-std::optional<int> AnswerBeforeWindow(int argc, char* argv[], TStartBoard& start);
+std::optional<int> AnswerBeforeWindow(int argc, char* argv[], TStartBoard& start, int& zoom);
 
 } // namespace vantrel

@@ -6,7 +6,7 @@ namespace vantrel {
 
 QString HelpText()
 {
-    return QString::fromStdString(WindowHelpText());
+    return QString::fromStdString(WindowHelpText() + "\n\n" + ZoomOptionHelp);
 }
 
 } // namespace vantrel

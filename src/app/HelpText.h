@@ -4,7 +4,7 @@
 
 namespace vantrel {
 
-// Every mouse rule and key of the window, one a line.
+// Every mouse rule and key of the window, one a line, and its start option.
 QString HelpText();
 
 } // namespace vantrel

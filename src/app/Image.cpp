@@ -1,6 +1,7 @@
 #include "Image.h"
 
 #include "Bitmap.h"
+#include "WindowZoom.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -45,6 +46,27 @@ void TImage::CopyBitmapPart(const TBitmap& bitmap, const QRect& part)
             rowBytes);
 }
 
+void TImage::SetZoom(int zoom)
+{
+    zoom_ = zoom;
+    update();
+}
+
+QRect TImage::OnScreen(const QRect& part) const
+{
+    return {part.topLeft() * zoom_, part.size() * zoom_};
+}
+
+QRect TImage::PartShownIn(const QRect& onScreen) const
+{
+    return {OnPicture(onScreen.topLeft()), OnPicture(onScreen.bottomRight())};
+}
+
+QPoint TImage::OnPicture(QPoint onScreen) const
+{
+    return {BitmapCoordinate(onScreen.x(), zoom_), BitmapCoordinate(onScreen.y(), zoom_)};
+}
+
 bool TImage::event(QEvent* event)
 {
     // A window that loses activation while a button is held will not see
@@ -56,8 +78,10 @@ bool TImage::event(QEvent* event)
 
 void TImage::paintEvent(QPaintEvent* event)
 {
+    // Without smoothing, each pixel becomes a square of one colour.
+    const QRect part = PartShownIn(event->rect());
     QPainter painter(this);
-    painter.drawImage(event->rect(), picture_, event->rect());
+    painter.drawImage(OnScreen(part), picture_, part);
 }
 
 void TImage::mousePressEvent(QMouseEvent* event)
@@ -65,14 +89,14 @@ void TImage::mousePressEvent(QMouseEvent* event)
     CancelButtonsOtherThan(event->buttons());
     held_ |= event->button();
     if (OnMouseDown)
-        OnMouseDown(event->button(), event->modifiers(), event->position().toPoint());
+        OnMouseDown(event->button(), event->modifiers(), OnPicture(event->position().toPoint()));
 }
 
 void TImage::mouseMoveEvent(QMouseEvent* event)
 {
     CancelButtonsOtherThan(event->buttons());
     if (OnMouseMove)
-        OnMouseMove(event->position().toPoint());
+        OnMouseMove(OnPicture(event->position().toPoint()));
 }
 
 void TImage::mouseReleaseEvent(QMouseEvent* event)
@@ -80,7 +104,7 @@ void TImage::mouseReleaseEvent(QMouseEvent* event)
     CancelButtonsOtherThan(event->buttons() | event->button());
     held_ &= ~Qt::MouseButtons(event->button());
     if (OnMouseUp)
-        OnMouseUp(event->button(), event->position().toPoint());
+        OnMouseUp(event->button(), OnPicture(event->position().toPoint()));
 }
 
 // Qt follows the press of a double click with this event; the press alone counts.

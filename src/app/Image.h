@@ -11,8 +11,9 @@ namespace vantrel {
 
 class TBitmap;
 
-// An image control: shows its own picture unscaled at its top-left corner
-// and reports the mouse, positions relative to itself. Qt hands the release
+// An image control: shows its own picture at its top-left corner, each
+// pixel as a square of zoom x zoom screen pixels, and reports the mouse,
+// positions in the picture's pixels relative to its corner. Qt hands the release
 // of a button to the widget that saw its press wherever the pointer is; if
 // a held button is taken away instead, the image reports it as released at
 // (-1, -1).
@@ -32,6 +33,17 @@ public:
     void CopyBitmap(const TBitmap& bitmap);
     // Copies one block of a bitmap of the picture's size.
     void CopyBitmapPart(const TBitmap& bitmap, const QRect& part);
+
+    int Zoom() const { return zoom_; }
+    // Its size is the layout's to set.
+    void SetZoom(int zoom);
+    // Where a part of the picture shows, in the image's own coordinates.
+    QRect OnScreen(const QRect& part) const;
+    // The part of the picture that shows in a rectangle of the image.
+    QRect PartShownIn(const QRect& onScreen) const;
+    // The picture's pixel under a point of the image, outside it for points
+    // left of or above it.
+    QPoint OnPicture(QPoint onScreen) const;
 
     TMouseDownEvent OnMouseDown;
     TMouseMoveEvent OnMouseMove;
@@ -53,6 +65,7 @@ private:
 
     QImage picture_;
     Qt::MouseButtons held_;
+    int zoom_ = 1;
 };
 
 } // namespace vantrel

@@ -10,6 +10,7 @@
 #include "ProgramVersion.h"
 #include "SearchTable.h"
 #include "SearchTexts.h"
+#include "WindowZoom.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -20,6 +21,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QShortcut>
+#include <QToolTip>
 
 #include <algorithm>
 #include <chrono>
@@ -69,6 +71,14 @@ std::string ComparisonKeysTip()
         + KeyName(cells.Key, TKeySpelling::Tip) + ": " + std::string(cells.Does);
 }
 
+// The tooltips' font as the program had it before any zoom: one for all
+// of the program's tooltips.
+const QFont& LaidOutTipFont()
+{
+    static const QFont font = QToolTip::font();
+    return font;
+}
+
 } // namespace
 
 TMovePlate::TMovePlate()
@@ -101,29 +111,29 @@ void TMovePlate::LayOutWindow()
     setWindowIcon(ProgramIcon());
     resize(OuterSize);
     SetPaletteColor(*this, QPalette::Window, Silver);
-    setFont(WindowFont(WindowFontPixels));
+    layout_.SetFont(*this, WindowFont(WindowFontPixels));
 }
 
 void TMovePlate::LayOutBoardPanel()
 {
     Panel1.setObjectName(QStringLiteral("Panel1"));
-    Panel1.setGeometry(6, 6, 763, 463);
+    layout_.Place(Panel1, {6, 6, 763, 463});
     Panel1.SetColor(Silver);
     Panel1.SetCaption(QStringLiteral("Panel1"));
 
     ImagePaint.setObjectName(QStringLiteral("ImagePaint"));
-    ImagePaint.setGeometry(2, 2, 758, 458);
+    layout_.Place(ImagePaint, {2, 2, 758, 458});
 }
 
 void TMovePlate::LayOutControlPanel()
 {
     Panel2.setObjectName(QStringLiteral("Panel2"));
-    Panel2.setGeometry(6, 470, 763, 91);
+    layout_.Place(Panel2, {6, 470, 763, 91});
     Panel2.SetColor(Qt::black);
     Panel2.SetCaption(QStringLiteral("Panel2"));
 
     B_Path.setObjectName(QStringLiteral("B_Path"));
-    B_Path.setGeometry(30, 18, 73, 67);
+    layout_.Place(B_Path, {30, 18, 73, 67});
     B_Path.setText(QString::fromUtf8(FindPathCaption));
     B_Path.setFocusPolicy(Qt::StrongFocus);
     // Return and Enter press the button as Space does.
@@ -138,9 +148,9 @@ void TMovePlate::LayOutControlPanel()
 void TMovePlate::LayOutHelpTexts()
 {
     GroupBox1.setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1.setGeometry(108, 12, 259, 73);
+    layout_.Place(GroupBox1, {108, 12, 259, 73});
     GroupBox1.setTitle(QString::fromUtf8(HelpGroupTitle));
-    GroupBox1.setFont(WindowFont(GroupBoxFontPixels));
+    layout_.SetFont(GroupBox1, WindowFont(GroupBoxFontPixels));
     // The help texts are drawn in the system's window-background colour.
     const QColor textColour = palette().color(QPalette::Base);
     SetPaletteColor(GroupBox1, QPalette::WindowText, textColour);
@@ -156,17 +166,23 @@ void TMovePlate::LayOutHelpTexts()
     PlaceLabel(Label4, QString::fromUtf8(HelpGroupLines[3]), {29, 54});
 }
 
-// A label takes the size of its text and keeps its laid-out place, unless
-// the text would run into the group box's right frame: then it moves left
-// just far enough to show whole.
 void TMovePlate::PlaceLabel(QLabel& label, const QString& caption, QPoint laidOut)
 {
     label.setText(caption);
     label.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    layout_.Follow([this, &label, laidOut] { FitLabel(label, laidOut); });
+}
+
+// A label takes the size of its text and keeps its laid-out place, unless
+// the text would run into the group box's right frame: then it moves left
+// just far enough to show whole.
+void TMovePlate::FitLabel(QLabel& label, QPoint laidOut)
+{
     const QSize text = label.sizeHint();
     const int insideRight = GroupBox1.contentsRect().right() + 1;
-    const int left = std::min(laidOut.x(), insideRight - text.width());
-    label.setGeometry(left, laidOut.y(), text.width(), std::max(LabelHeight, text.height()));
+    const QPoint place = layout_.Zoomed(laidOut);
+    const int left = std::min(place.x(), insideRight - text.width());
+    label.setGeometry(left, place.y(), text.width(), std::max(layout_.Zoomed(LabelHeight), text.height()));
 }
 
 // In the free part of Panel2, right of the help texts. None of these takes
@@ -175,9 +191,10 @@ void TMovePlate::PlaceLabel(QLabel& label, const QString& caption, QPoint laidOu
 void TMovePlate::LayOutSearchControls()
 {
     const QColor textColour = palette().color(QPalette::Base);
-    const auto place = [&textColour](QWidget& control, const char* name, const QRect& geometry, const std::string& tip) {
+    const auto place = [this, &textColour](
+                           QWidget& control, const char* name, const QRect& geometry, const std::string& tip) {
         control.setObjectName(QLatin1String(name));
-        control.setGeometry(geometry);
+        layout_.Place(control, geometry);
         control.setFocusPolicy(Qt::NoFocus);
         control.setToolTip(QString::fromStdString(tip));
         SetPaletteColor(control, QPalette::WindowText, textColour);
@@ -243,12 +260,17 @@ void TMovePlate::ConnectSearchControls()
 void TMovePlate::ConnectKeys()
 {
     for (const TWindowKey& key : WindowKeys) {
-        auto* const shortcut = new QShortcut(KeySequenceOf(key.Key), this);
+        QList<QKeySequence> sequences{KeySequenceOf(key.Key)};
+        if (!key.OtherKey.Name.empty())
+            sequences.append(KeySequenceOf(key.OtherKey));
+        auto* const shortcut = new QShortcut(this);
+        shortcut->setKeys(sequences);
         shortcut->setContext(
             key.Action == TWindowAction::CopyPicture ? Qt::WindowShortcut : Qt::ApplicationShortcut);
         connect(shortcut, &QShortcut::activated, this, KeyAction(key.Action));
     }
-    ImagePaint.setToolTip(HelpText());
+    // Over the help texts, where it hides neither cells nor the cell line.
+    GroupBox1.setToolTip(HelpText());
     setAcceptDrops(true);
 }
 
@@ -280,6 +302,12 @@ std::function<void()> TMovePlate::KeyAction(TWindowAction action)
         return [this] { files_->ExportPicture(); };
     case TWindowAction::CopyPicture:
         return std::bind_front(&TMovePlate::CopyPicture, this);
+    case TWindowAction::ZoomIn:
+        return [this] { SetZoom(ZoomedIn(Zoom())); };
+    case TWindowAction::ZoomOut:
+        return [this] { SetZoom(ZoomedOut(Zoom())); };
+    case TWindowAction::ZoomReset:
+        return [this] { SetZoom(MinZoom); };
     case TWindowAction::Help:
         break;
     }
@@ -355,6 +383,8 @@ void TMovePlate::ToggleOpenList()
 {
     if (!openList_) {
         openList_ = std::make_unique<TOpenListWindow>(this);
+        if (Zoom() != MinZoom)
+            openList_->SetZoom(Zoom());
         openList_->PlaceBeside(*this);
     }
     openList_->setVisible(!openList_->isVisible());
@@ -401,7 +431,7 @@ void TMovePlate::ShowBitmapParts(const TBitmap& bitmap, const std::vector<TRect>
     for (const TRect& part : parts) {
         const QRect rect(part.Left, part.Top, part.Width, part.Height);
         ImagePaint.CopyBitmapPart(bitmap, rect);
-        ImagePaint.update(rect);
+        ImagePaint.update(ImagePaint.OnScreen(rect));
     }
 }
 
@@ -439,15 +469,17 @@ void TMovePlate::SearchChanged()
 // cell line keeps what room is left.
 void TMovePlate::PlaceStatusLines()
 {
-    const int statusHeight = StatusLabel.heightForWidth(StatusPlace.width());
-    if (statusHeight <= StatusPlace.height()) {
-        StatusLabel.setGeometry(StatusPlace);
-        CellLabel.setGeometry(CellPlace);
+    const QRect statusPlace = layout_.Zoomed(StatusPlace);
+    const QRect cellPlace = layout_.Zoomed(CellPlace);
+    const int statusHeight = StatusLabel.heightForWidth(statusPlace.width());
+    if (statusHeight <= statusPlace.height()) {
+        StatusLabel.setGeometry(statusPlace);
+        CellLabel.setGeometry(cellPlace);
         return;
     }
-    StatusLabel.resize(StatusPlace.width(), statusHeight);
-    const int cellTop = StatusPlace.top() + statusHeight + StatusLinesGap;
-    CellLabel.setGeometry(CellPlace.left(), cellTop, CellPlace.width(), std::max(0, Panel2.height() - cellTop));
+    StatusLabel.resize(statusPlace.width(), statusHeight);
+    const int cellTop = statusPlace.top() + statusHeight + layout_.Zoomed(StatusLinesGap);
+    CellLabel.setGeometry(cellPlace.left(), cellTop, cellPlace.width(), std::max(0, Panel2.height() - cellTop));
 }
 
 void TMovePlate::BoardEdited()
@@ -529,7 +561,21 @@ void TMovePlate::FitOuterSize()
     if (frame.isNull())
         return;
     outerSizeFitted_ = true;
-    resize(OuterSize - frame);
+    clientSize_ = OuterSize - frame;
+    resize(layout_.Zoomed(clientSize_));
+}
+
+void TMovePlate::SetZoom(int zoom)
+{
+    if (zoom == layout_.Zoom())
+        return;
+    layout_.SetZoom(zoom);
+    ImagePaint.SetZoom(zoom);
+    PlaceStatusLines();
+    resize(layout_.Zoomed(clientSize_));
+    if (openList_)
+        openList_->SetZoom(zoom);
+    QToolTip::setFont(ZoomedFont(LaidOutTipFont(), zoom));
 }
 
 } // namespace vantrel

@@ -6,6 +6,7 @@
 #include "Panel.h"
 #include "PlateModel.h"
 #include "WindowKeys.h"
+#include "ZoomLayout.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -76,6 +77,10 @@ public:
     void CopyPicture();
     void ShowHelp();
 
+    // The whole window shown zoom times larger, from MinZoom to MaxZoom.
+    int Zoom() const { return layout_.Zoom(); }
+    void SetZoom(int zoom);
+
     void ShowBitmap(const TBitmap& bitmap) override;
     void SetTimerEnabled(bool enabled) override;
     void ShowBitmapParts(const TBitmap& bitmap, const std::vector<TRect>& parts) override;
@@ -95,6 +100,7 @@ private:
     void LayOutControlPanel();
     void LayOutHelpTexts();
     void PlaceLabel(QLabel& label, const QString& caption, QPoint laidOut);
+    void FitLabel(QLabel& label, QPoint laidOut);
     void LayOutSearchControls();
     void ConnectHandlers();
     void ConnectSearchControls();
@@ -113,6 +119,8 @@ private:
     void FormDestroy();
     void FitOuterSize();
 
+    // The controls' places and fonts at the window's zoom.
+    TZoomLayout layout_;
     std::unique_ptr<TPlateModel> model_;
     std::unique_ptr<TOpenListWindow> openList_;
     std::unique_ptr<TBoardFiles> files_;
@@ -120,6 +128,8 @@ private:
     // The image position under the pointer, while it is over the image.
     std::optional<QPoint> pointer_;
     bool outerSizeFitted_ = false;
+    // The client area at zoom 1: the outer size less the frame, once known.
+    QSize clientSize_ = OuterSize;
 };
 
 // The one window of the program, set as soon as its construction starts.

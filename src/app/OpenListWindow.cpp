@@ -2,6 +2,7 @@
 
 #include "ToolWindowPlace.h"
 #include "WindowTexts.h"
+#include "ZoomLayout.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -42,7 +43,19 @@ TOpenListWindow::TOpenListWindow(QWidget* mainWindow)
     auto* const layout = new QVBoxLayout(this);
     layout->addWidget(&hint_);
     layout->addWidget(&table_);
-    resize(std::max(WindowSize.width(), WidthForColumns()), WindowSize.height());
+    laidOutFont_ = font();
+    FitSize(1);
+}
+
+void TOpenListWindow::SetZoom(int zoom)
+{
+    setFont(ZoomedFont(laidOutFont_, zoom));
+    FitSize(zoom);
+}
+
+void TOpenListWindow::FitSize(int zoom)
+{
+    resize(std::max(WindowSize.width() * zoom, WidthForColumns()), WindowSize.height() * zoom);
 }
 
 // The columns share the width alike, so each gets what the widest needs:

@@ -2,6 +2,7 @@
 
 #include "OpenListModel.h"
 
+#include <QFont>
 #include <QLabel>
 #include <QTableView>
 #include <QWidget>
@@ -20,10 +21,14 @@ public:
     const TOpenListModel& Rows() const { return model_; }
     // Beside the main window and wholly on its screen (see ToolWindowPlace).
     void PlaceBeside(const QWidget& mainWindow);
+    // Its font and size zoom times its own, as the main window's.
+    void SetZoom(int zoom);
 
 private:
     int WidthForColumns() const;
+    void FitSize(int zoom);
 
+    QFont laidOutFont_;
     TOpenListModel model_;
     QLabel hint_{this};
     QTableView table_{this};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace vantrel {
@@ -17,6 +18,8 @@ constexpr std::array<std::string_view, 15> QtOptionsWithValue{"-platform", "-pla
 constexpr std::array<std::string_view, 6> QtFlags{"-reverse", "-widgetcount", "-nograb", "-dograb", "-sync",
     "-testability"};
 constexpr std::array<std::string_view, 3> QtOptionsWithJoinedValue{"-style", "-stylesheet", "-qmljsdebugger"};
+// The program's own options that take a value.
+constexpr std::array<std::string_view, 1> OwnOptionsWithValue{"--zoom"};
 
 bool Contains(const auto& options, std::string_view option)
 {
@@ -29,6 +32,15 @@ std::string_view SingleDash(std::string_view option)
     if (option.starts_with("--"))
         option.remove_prefix(1);
     return option;
+}
+
+// "--zoom=2" as the option and its value.
+std::optional<std::pair<std::string, std::string>> OwnOptionWithJoinedValue(std::string_view argument)
+{
+    const std::size_t equals = argument.find('=');
+    if (equals == std::string_view::npos || !Contains(OwnOptionsWithValue, argument.substr(0, equals)))
+        return std::nullopt;
+    return std::pair{std::string(argument.substr(0, equals)), std::string(argument.substr(equals + 1))};
 }
 
 bool IsQtOptionWithItsValue(std::string_view option)
@@ -47,6 +59,10 @@ TOwnArguments OwnArguments(int argc, char* argv[])
         const std::string_view option = SingleDash(argument);
         if (!argument.starts_with('-'))
             own.Names.emplace_back(argument);
+        else if (Contains(OwnOptionsWithValue, argument))
+            own.Values.emplace_back(argument, i + 1 < argc ? argv[++i] : "");
+        else if (const auto joined = OwnOptionWithJoinedValue(argument))
+            own.Values.push_back(*joined);
         else if (Contains(QtOptionsWithValue, option))
             ++i;
         else if (!Contains(QtFlags, option) && !IsQtOptionWithItsValue(option))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vantrel {
@@ -11,6 +12,9 @@ namespace vantrel {
 struct TOwnArguments {
     std::vector<std::string> Names; // arguments that are no option
     std::vector<std::string> Options; // options Qt does not know
+    // The program's options with a value ("--zoom 2", "--zoom=2"), in order;
+    // an empty value where the command line ends after the option.
+    std::vector<std::pair<std::string, std::string>> Values;
 };
 
 // Reads argv[1] on; argv[0] is the program.

@@ -1,13 +1,15 @@
 #include "CommandLine.h"
 #include "MovePlate.h"
 #include "ProgramEnd.h"
+#include "WindowZoom.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     vantrel::TStartBoard start;
-    if (const std::optional<int> status = vantrel::AnswerBeforeWindow(argc, argv, start))
+    int zoom = vantrel::MinZoom;
+    if (const std::optional<int> status = vantrel::AnswerBeforeWindow(argc, argv, start, zoom))
         return *status;
     QApplication application(argc, argv);
     // The window's class under X and its app id under Wayland, by which docks
@@ -15,6 +17,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("vantrel"));
     QApplication::setDesktopFileName(QStringLiteral(VANTREL_APP_ID));
     vantrel::TMovePlate window;
+    window.SetZoom(zoom);
     if (start.Path)
         window.Files().ShowOpenedBoard(start.Board, QString::fromStdString(*start.Path));
     window.show();

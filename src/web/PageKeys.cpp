@@ -48,6 +48,11 @@ const char* PageAction(TWindowAction action)
         return "copy-picture";
     case TWindowAction::Help:
         return "help";
+    case TWindowAction::ZoomIn:
+    case TWindowAction::ZoomOut:
+    case TWindowAction::ZoomReset:
+        // The browser's own zoom takes these keys.
+        break;
     }
     return "";
 }

@@ -48,6 +48,9 @@ private slots:
     void unknownOptionsAreRefused();
     void qtOptionsPassWithTheirValues_data();
     void qtOptionsPassWithTheirValues();
+    void zoomTakesOneToFour_data();
+    void zoomTakesOneToFour();
+    void zoomValueIsNoBoard();
 };
 
 void TestCommandLine::unknownOptionsAreRefused_data()
@@ -92,6 +95,50 @@ void TestCommandLine::qtOptionsPassWithTheirValues()
     QVERIFY(!program.TimedOut);
     QCOMPARE(program.ExitCode, 1);
     QVERIFY2(QString::fromStdString(program.Err).contains("no display found"), program.Err.c_str());
+}
+
+// A refused value ends as an unknown option does; an accepted one reaches
+// the display check.
+void TestCommandLine::zoomTakesOneToFour_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("refusal");
+    const QString range = QStringLiteral("vantrel: --zoom takes a whole number from 1 to 4");
+    QTest::newRow("1") << QStringList{"--zoom", "1"} << QString();
+    QTest::newRow("4 joined") << QStringList{"--zoom=4"} << QString();
+    QTest::newRow("among Qt's options") << QStringList{"-platform", "offscreen", "--zoom", "3", "-reverse"} << QString();
+    QTest::newRow("each is checked") << QStringList{"--zoom", "9", "--zoom", "2"} << range + ", not '9'";
+    QTest::newRow("0") << QStringList{"--zoom", "0"} << range + ", not '0'";
+    QTest::newRow("5 joined") << QStringList{"--zoom=5"} << range + ", not '5'";
+    QTest::newRow("a fraction") << QStringList{"--zoom", "1.5"} << range + ", not '1.5'";
+    QTest::newRow("a word") << QStringList{"--zoom", "gross"} << range + ", not 'gross'";
+    QTest::newRow("nothing after it") << QStringList{"--zoom"} << range;
+    QTest::newRow("empty joined") << QStringList{"--zoom="} << range;
+}
+
+void TestCommandLine::zoomTakesOneToFour()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, refusal);
+    const TRunResult program = RunWithoutDisplay(arguments);
+    QVERIFY(!program.TimedOut);
+    if (refusal.isEmpty()) {
+        QCOMPARE(program.ExitCode, 1);
+        QVERIFY2(QString::fromStdString(program.Err).contains("no display found"), program.Err.c_str());
+        return;
+    }
+    QCOMPARE(program.ExitCode, 2);
+    QCOMPARE(QString::fromStdString(program.Out), QString());
+    QCOMPARE(QString::fromStdString(program.Err), refusal + "\n" + Usage);
+}
+
+// The value after --zoom is taken by the option, not read as the board.
+void TestCommandLine::zoomValueIsNoBoard()
+{
+    const TRunResult program = RunWithoutDisplay({"--zoom", "2", "no-such-board.txt"});
+    QVERIFY(!program.TimedOut);
+    QCOMPARE(program.ExitCode, 2);
+    QVERIFY2(QString::fromStdString(program.Err).startsWith("vantrel: no-such-board.txt"), program.Err.c_str());
 }
 
 } // namespace vantrel

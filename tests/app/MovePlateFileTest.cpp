@@ -489,7 +489,7 @@ void TestMovePlateFile::helpListsTheCtrlStroke()
 {
     window_->ShowHelp();
     QCOMPARE(dialogs_->Help.size(), 1);
-    QCOMPARE(dialogs_->Help.front(), window_->ImagePaint.toolTip());
+    QCOMPARE(dialogs_->Help.front(), window_->GroupBox1.toolTip());
     for (const char* rule : {"Strg + linke Maustaste", "Strg+O", "Strg+S", "Strg+E", "Strg+C", "F1", "V:", "N:", "P:",
              "Esc:", "L:"})
         QVERIFY2(dialogs_->Help.front().contains(QLatin1String(rule)), rule);

@@ -220,7 +220,7 @@ void VantrelWindowTest::TearDown()
 
 TScreenPoint VantrelWindowTest::OnScreen(TImagePoint point) const
 {
-    return {client_.X + ImageLeft + point.X, client_.Y + ImageTop + point.Y};
+    return {client_.X + (ImageLeft + point.X) * Zoom(), client_.Y + (ImageTop + point.Y) * Zoom()};
 }
 
 TScreenPoint VantrelWindowTest::OnClient(int x, int y) const
@@ -230,7 +230,10 @@ TScreenPoint VantrelWindowTest::OnClient(int x, int y) const
 
 TImagePoint VantrelWindowTest::OnImage(TScreenPoint point) const
 {
-    return {point.X - client_.X - ImageLeft, point.Y - client_.Y - ImageTop};
+    const auto onPicture = [this](int fromCorner) {
+        return fromCorner >= 0 ? fromCorner / Zoom() : -((Zoom() - 1 - fromCorner) / Zoom());
+    };
+    return {onPicture(point.X - client_.X - ImageLeft * Zoom()), onPicture(point.Y - client_.Y - ImageTop * Zoom())};
 }
 
 TScreenPoint VantrelWindowTest::LeftOfWindow(int imageY) const
@@ -259,7 +262,8 @@ std::optional<TPicture> VantrelWindowTest::Shot(const TScreenRect& rect) const
 
 TPicture VantrelWindowTest::ImageShot() const
 {
-    const TScreenRect image{client_.X + ImageLeft, client_.Y + ImageTop, ImageWidth, ImageHeight};
+    const TScreenRect image{client_.X + ImageLeft * Zoom(), client_.Y + ImageTop * Zoom(), ImageWidth * Zoom(),
+        ImageHeight * Zoom()};
     std::optional<TPicture> picture = Shot(image);
     if (!picture)
         throw std::runtime_error("the board image at (" + std::to_string(image.X) + ", " + std::to_string(image.Y)
@@ -287,7 +291,7 @@ TPicture VantrelWindowTest::ImageShot() const
         if (followWindow)
             client_ = program_->ClientGeometry();
         shown = ImageShot();
-        expected = expectedFor(shown);
+        expected = Zoom() == 1 ? expectedFor(shown) : Enlarged(expectedFor(shown), Zoom());
         if (shown == expected)
             return ::testing::AssertionSuccess();
         if (std::chrono::steady_clock::now() >= deadline)
@@ -297,8 +301,8 @@ TPicture VantrelWindowTest::ImageShot() const
     const std::string stem = FileNameFor(TestName()) + "-" + std::to_string(++failedSteps_);
     const std::filesystem::path folder
         = WriteComparison(shown, expected, TE2eEnvironment::Instance().OutputDir() / "failures", stem);
-    return ::testing::AssertionFailure() << step << ": the board image at screen (" << client_.X + ImageLeft << ", "
-                                         << client_.Y + ImageTop << ") still differs from the model after 5 s: "
+    return ::testing::AssertionFailure() << step << ": the board image at screen (" << client_.X + ImageLeft * Zoom()
+                                         << ", " << client_.Y + ImageTop * Zoom() << ") still differs from the model after 5 s: "
                                          << Describe(Compare(shown, expected)) << "; pictures in "
                                          << (folder / (stem + "-*.ppm")).string();
 }

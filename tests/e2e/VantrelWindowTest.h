@@ -117,10 +117,16 @@ protected:
     virtual std::vector<std::string> ProgramArguments() const { return {}; }
     virtual std::string WindowTitlePattern() const;
     virtual TPicture StartPicture() const;
+    // The window's zoom: the board image and its place are that many times
+    // larger on the screen, and the pictures expected are enlarged to match
+    // (an expectation is handed the picture as the screen shows it).
+    virtual int Zoom() const { return 1; }
 
     const TVantrelProgram& Program() const { return *program_; }
     const TScreenRect& Client() const { return client_; }
 
+    // A point of the board's picture: at a zoom the top-left screen pixel
+    // of the square that shows it.
     TScreenPoint OnScreen(TImagePoint point) const;
     TScreenPoint OnClient(int x, int y) const;
     TImagePoint OnImage(TScreenPoint point) const;
@@ -130,6 +136,7 @@ protected:
 
     // Sends the events; throws when xdotool fails.
     void Run(const TPointerScript& script) const;
+    // The board image as the screen shows it, at the window's zoom.
     TPicture ImageShot() const;
     std::optional<TPicture> Shot(const TScreenRect& rect) const;
 

@@ -161,6 +161,11 @@ TPointerScript& TPointerScript::KeyUp(const std::string& key)
     return Add({"keyup", key});
 }
 
+TPointerScript& TPointerScript::Key(const std::string& keys)
+{
+    return Add({"key", keys});
+}
+
 TPointerScript& TPointerScript::Pause(std::chrono::milliseconds duration)
 {
     totalPause_ += duration;

@@ -49,8 +49,9 @@ std::string RunToolChecked(const std::string& path, const std::vector<std::strin
 // with openbox managing its windows so they get real frames.
 class TXSession {
 public:
-    static constexpr int ScreenWidth = 1280;
-    static constexpr int ScreenHeight = 1024;
+    // Room for the window at zoom 3 (2400 x 1800 and its frame).
+    static constexpr int ScreenWidth = 2560;
+    static constexpr int ScreenHeight = 1920;
 
     // Throws std::runtime_error when the server or the window manager does
     // not come up; their output is in logDir.
@@ -103,6 +104,8 @@ public:
     TPointerScript& Click(TButton button);
     TPointerScript& KeyDown(const std::string& key);
     TPointerScript& KeyUp(const std::string& key);
+    // Presses and releases a key with its modifiers: "ctrl+plus".
+    TPointerScript& Key(const std::string& keys);
     TPointerScript& Pause(std::chrono::milliseconds duration);
 
     const std::vector<std::string>& Arguments() const { return arguments_; }
@@ -116,6 +119,7 @@ private:
 };
 
 using testing_support::Cropped;
+using testing_support::Enlarged;
 using testing_support::TPicture;
 using testing_support::WritePpm;
 

@@ -24,6 +24,16 @@ TPicture Cropped(const TPicture& picture, int x, int y, int width, int height)
     return part;
 }
 
+TPicture Enlarged(const TPicture& picture, int factor)
+{
+    TPicture large{picture.Width * factor, picture.Height * factor, {}};
+    large.Pixels.reserve(static_cast<std::size_t>(large.Width) * static_cast<std::size_t>(large.Height));
+    for (int row = 0; row < large.Height; ++row)
+        for (int column = 0; column < large.Width; ++column)
+            large.Pixels.push_back(picture.Pixel(column / factor, row / factor));
+    return large;
+}
+
 void WritePpm(const TPicture& picture, const std::filesystem::path& path)
 {
     std::ofstream file(path, std::ios::binary);

@@ -32,6 +32,10 @@ TPicture PictureOf(const TBitmap& bitmap);
 // The part of the picture in the rectangle from (x, y), which lies inside it.
 TPicture Cropped(const TPicture& picture, int x, int y, int width, int height);
 
+// The picture with each pixel made a square of factor x factor pixels, as
+// the window shows its board when zoomed.
+TPicture Enlarged(const TPicture& picture, int factor);
+
 // Writes a binary PPM, which every image viewer opens.
 void WritePpm(const TPicture& picture, const std::filesystem::path& path);
 

@@ -143,6 +143,11 @@ TEST(PageKeysTest, TheWindowsKeys)
         {"v", false, true, ""},
         {"n", true, false, ""},
         {"x", false, false, ""},
+        // The browser zooms the page itself.
+        {"+", false, true, ""},
+        {"=", false, true, ""},
+        {"-", false, true, ""},
+        {"0", false, true, ""},
         // Older browsers name Escape so.
         {"Esc", false, false, "finish"},
     };

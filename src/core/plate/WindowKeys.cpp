@@ -33,6 +33,8 @@ std::string KeyHelpLines()
         if (!lines.empty())
             lines += key.SharesHelpLine ? "   " : "\n";
         lines += KeyName(key.Key, TKeySpelling::Help);
+        if (!key.OtherKey.Name.empty())
+            lines += " / " + KeyName(key.OtherKey, TKeySpelling::Help);
         lines += ": ";
         lines += key.Does;
     }

@@ -34,6 +34,9 @@ enum class TWindowAction {
     SaveBoardAs,
     ExportPicture,
     CopyPicture,
+    ZoomIn,
+    ZoomOut,
+    ZoomReset,
     Help,
 };
 
@@ -44,6 +47,9 @@ struct TWindowKey {
     std::string_view Does; // German, UTF-8
     // Shown on the same help line as the key before.
     bool SharesHelpLine = false;
+    // A second key for the same action, none when its name is empty: where
+    // the first needs Shift on many layouts.
+    TKeyChord OtherKey = {};
 };
 
 // Every key of the window, in the order the help lists them.
@@ -60,6 +66,9 @@ inline constexpr std::array WindowKeys{
     TWindowKey{TWindowAction::SaveBoardAs, {true, true, "S"}, "speichern unter", true},
     TWindowKey{TWindowAction::ExportPicture, {true, false, "E"}, "Bild als PNG speichern"},
     TWindowKey{TWindowAction::CopyPicture, {true, false, "C"}, "Bild kopieren", true},
+    TWindowKey{TWindowAction::ZoomIn, {true, false, "+"}, "Fenster vergr\u00f6\u00dfern", false, {true, false, "="}},
+    TWindowKey{TWindowAction::ZoomOut, {true, false, "-"}, "verkleinern", true},
+    TWindowKey{TWindowAction::ZoomReset, {true, false, "0"}, "Originalgr\u00f6\u00dfe", true},
     TWindowKey{TWindowAction::Help, {false, false, "F1"}, "diese Hilfe"},
 };
 
@@ -70,8 +79,9 @@ std::string KeyName(TKeyChord key, TKeySpelling spelling);
 // The action's key as the help writes it.
 std::string KeyNameOf(TWindowAction action);
 
-// The keys' part of the help: "KEY: what it does", the keys of one line
-// three spaces apart, the lines without a final line break.
+// The keys' part of the help: "KEY: what it does" (or "KEY / OTHER KEY:
+// ..."), the keys of one line three spaces apart, the lines without a final
+// line break.
 std::string KeyHelpLines();
 
 // A control's tooltip that names its key: "DESCRIPTION (Taste KEY)".

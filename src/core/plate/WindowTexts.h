@@ -32,6 +32,9 @@ std::string PlaySpeedText(int expansionsPerSecond);
 
 // Every mouse rule and key, one a line.
 std::string WindowHelpText();
+// The window's start option, for its own help only: the page has none.
+inline constexpr const char* ZoomOptionHelp
+    = "Start mit vantrel --zoom N: das ganze Fenster N-mal so gro\u00df (N von 1 bis 4)";
 
 // The message for a board that cannot be opened: its name and why.
 std::string BoardOpenFailedText(const std::string& name, const std::string& reason);
