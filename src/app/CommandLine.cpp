@@ -14,7 +14,7 @@ namespace vantrel {
 
 namespace {
 
-constexpr const char* UsageText = R"(usage: vantrel [BOARD] [Qt options, such as -platform NAME]
+constexpr const char* UsageText = R"(usage: vantrel [--language de|en] [BOARD] [Qt options, such as -platform NAME]
        vantrel -h | --help | --version
 )";
 
@@ -28,6 +28,9 @@ press erases them. Every release, and every click of the button
 
   BOARD        a board text file of 33 x 54 cells to start with, in the
                format of vantrel-cli
+  --language de|en
+               the window's language: de German (the default, whatever
+               the system's), en English
   -h, --help   show this help
   --version    show the version
 
@@ -39,6 +42,22 @@ option is unknown or the BOARD cannot be read or has another size.
 // Bad usage ends here, as it does for vantrel-cli.
 constexpr int ExitBadUsage = 2;
 
+int RefuseUsage(const std::string& message)
+{
+    std::cerr << "vantrel: " << message << '\n'
+              << UsageText;
+    return ExitBadUsage;
+}
+
+// German unless --language names another; none for a value it does not know.
+std::optional<TLanguage> ChosenLanguage(const TOwnArguments& own)
+{
+    const auto option = own.Values.find("--language");
+    if (option == own.Values.end())
+        return TLanguage::German;
+    return option->second ? LanguageNamed(*option->second) : std::nullopt;
+}
+
 int Answer(const std::string& text)
 {
     if (std::cout << text << std::flush)
@@ -49,7 +68,7 @@ int Answer(const std::string& text)
 
 } // namespace
 
-std::optional<int> AnswerBeforeWindow(int argc, char* argv[], TStartBoard& start)
+std::optional<int> AnswerBeforeWindow(int argc, char* argv[], TStartBoard& start, TLanguage& language)
 {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -58,11 +77,13 @@ std::optional<int> AnswerBeforeWindow(int argc, char* argv[], TStartBoard& start
         if (arg == "--version")
             return Answer(VersionLine);
     }
-    if (const std::vector<std::string> unknown = OwnArguments(argc, argv).Options; !unknown.empty()) {
-        std::cerr << "vantrel: unknown option '" << unknown.front() << "'\n"
-                  << UsageText;
-        return ExitBadUsage;
-    }
+    const TOwnArguments own = OwnArguments(argc, argv);
+    if (!own.Options.empty())
+        return RefuseUsage("unknown option '" + own.Options.front() + "'");
+    const std::optional<TLanguage> chosen = ChosenLanguage(own);
+    if (!chosen)
+        return RefuseUsage("--language takes de (German) or en (English)");
+    language = *chosen;
     if (const std::optional<int> status = ReadStartBoard(argc, argv, start))
         return status;
     if (!DisplayReachable())

@@ -4,7 +4,8 @@
 
 namespace vantrel {
 
-// Every mouse rule and key of the window, one a line.
+// Every mouse rule and key of the window, one a line, and how to choose
+// the language.
 QString HelpText();
 
 } // namespace vantrel

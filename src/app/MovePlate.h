@@ -107,6 +107,7 @@ private:
     void NextComparison();
     void ToggleComparisonShading();
     void ShowCellText();
+    void ShowStatus(const QString& status);
     void PlaceStatusLines();
     void DisconnectImage();
     void FormCreate();

@@ -17,6 +17,8 @@ constexpr std::array<std::string_view, 15> QtOptionsWithValue{"-platform", "-pla
 constexpr std::array<std::string_view, 6> QtFlags{"-reverse", "-widgetcount", "-nograb", "-dograb", "-sync",
     "-testability"};
 constexpr std::array<std::string_view, 3> QtOptionsWithJoinedValue{"-style", "-stylesheet", "-qmljsdebugger"};
+// The program's own options that take a value.
+constexpr std::array<std::string_view, 1> OwnOptionsWithValue{"--language"};
 
 bool Contains(const auto& options, std::string_view option)
 {
@@ -37,6 +39,15 @@ bool IsQtOptionWithItsValue(std::string_view option)
     return equals != std::string_view::npos && Contains(QtOptionsWithJoinedValue, option.substr(0, equals));
 }
 
+// "--language=en" as the option and its value.
+std::optional<std::pair<std::string, std::string>> OwnOptionWithItsValue(std::string_view argument)
+{
+    const std::size_t equals = argument.find('=');
+    if (equals == std::string_view::npos || !Contains(OwnOptionsWithValue, argument.substr(0, equals)))
+        return std::nullopt;
+    return std::pair{std::string(argument.substr(0, equals)), std::string(argument.substr(equals + 1))};
+}
+
 } // namespace
 
 TOwnArguments OwnArguments(int argc, char* argv[])
@@ -47,6 +58,10 @@ TOwnArguments OwnArguments(int argc, char* argv[])
         const std::string_view option = SingleDash(argument);
         if (!argument.starts_with('-'))
             own.Names.emplace_back(argument);
+        else if (Contains(OwnOptionsWithValue, argument))
+            own.Values[std::string(argument)] = i + 1 < argc ? std::optional<std::string>(argv[++i]) : std::nullopt;
+        else if (const auto joined = OwnOptionWithItsValue(argument))
+            own.Values[joined->first] = joined->second;
         else if (Contains(QtOptionsWithValue, option))
             ++i;
         else if (!Contains(QtFlags, option) && !IsQtOptionWithItsValue(option))

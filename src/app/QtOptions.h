@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,9 @@ namespace vantrel {
 struct TOwnArguments {
     std::vector<std::string> Names; // arguments that are no option
     std::vector<std::string> Options; // options Qt does not know
+    // The program's own options that take a value (--language de, or
+    // --language=de), by option; one that ends the line has none.
+    std::map<std::string, std::optional<std::string>, std::less<>> Values;
 };
 
 // Reads argv[1] on; argv[0] is the program.

@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "Language.h"
 #include "MovePlate.h"
 #include "ProgramEnd.h"
 
@@ -7,9 +8,11 @@
 int main(int argc, char* argv[])
 {
     vantrel::TStartBoard start;
-    if (const std::optional<int> status = vantrel::AnswerBeforeWindow(argc, argv, start))
+    vantrel::TLanguage language = vantrel::TLanguage::German;
+    if (const std::optional<int> status = vantrel::AnswerBeforeWindow(argc, argv, start, language))
         return *status;
     QApplication application(argc, argv);
+    vantrel::UseLanguage(application, language);
     // The window's class under X and its app id under Wayland, by which docks
     // find the desktop entry (its StartupWMClass names the class).
     QApplication::setApplicationName(QStringLiteral("vantrel"));

@@ -122,7 +122,7 @@ int WriteBoardPngFile(const TBitmap& picture, const std::string& path, std::FILE
     const auto error = WriteFileSafely(path, [&picture](const TByteSink& sink) { return WritePng(picture, sink); });
     if (!error)
         return ExitSuccess;
-    Print(err, Diagnostic(path, *error));
+    Print(err, Diagnostic(path, ReasonText(*error)));
     return ExitOutputFailed;
 }
 

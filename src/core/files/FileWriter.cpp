@@ -5,7 +5,6 @@
 #include "TemporaryFile.h"
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <string_view>
 #include <utility>
@@ -21,18 +20,24 @@ namespace {
 // As many links as the system itself follows in one path.
 constexpr int MaxLinkHops = 40;
 
-std::string SystemError(const std::string& what, int error = errno)
+TReason SystemError(TReasonKind kind, int error = errno)
 {
-    return what + ": " + std::strerror(error);
+    return {kind, {}, error};
+}
+
+TReason InFolder(TReasonKind kind, const std::string& folder)
+{
+    return {kind, {folder}, errno};
 }
 
 // Gives the content whole, or the content writer's message.
-std::optional<std::string> MakeContent(const TContentWriter& writeContent, std::string& content)
+std::optional<TReason> MakeContent(const TContentWriter& writeContent, std::string& content)
 {
-    return writeContent([&content](std::string_view bytes) {
+    const auto error = writeContent([&content](std::string_view bytes) {
         content.append(bytes);
         return true;
     });
+    return error ? std::optional<TReason>({TReasonKind::Unworded, {*error}}) : std::nullopt;
 }
 
 bool WriteAll(int fd, std::string_view bytes)
@@ -48,22 +53,22 @@ bool WriteAll(int fd, std::string_view bytes)
     return true;
 }
 
-std::optional<std::string> WriteInPlace(const std::string& path, int extraFlags, const std::string& content)
+std::optional<TReason> WriteInPlace(const std::string& path, int extraFlags, const std::string& content)
 {
     TFileDescriptor file(open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | extraFlags));
     if (!file.IsOpen())
-        return SystemError("cannot open");
+        return SystemError(TReasonKind::CannotOpen);
     if (!WriteAll(file.Get(), content) || !file.Close())
-        return SystemError("cannot write");
+        return SystemError(TReasonKind::CannotWrite);
     return std::nullopt;
 }
 
 // The careful editor's way when the file cannot be replaced: it keeps its
 // inode, and with it everything that decides who may use it.
-std::optional<std::string> WriteOver(TFileDescriptor file, const std::string& content)
+std::optional<TReason> WriteOver(TFileDescriptor file, const std::string& content)
 {
     if (ftruncate(file.Get(), 0) != 0 || !WriteAll(file.Get(), content) || fsync(file.Get()) != 0 || !file.Close())
-        return SystemError("cannot write");
+        return SystemError(TReasonKind::CannotWrite);
     return std::nullopt;
 }
 
@@ -140,21 +145,21 @@ struct TOldFile {
     struct stat Status = {};
 };
 
-std::optional<std::string> OpenOldFile(const std::string& path, const struct stat& seen, TOldFile& old)
+std::optional<TReason> OpenOldFile(const std::string& path, const struct stat& seen, TOldFile& old)
 {
     old.File.Reset(open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!old.File.IsOpen())
-        return SystemError("cannot open for writing");
+        return SystemError(TReasonKind::CannotOpenForWriting);
     if (fstat(old.File.Get(), &old.Status) != 0)
-        return SystemError("cannot open for writing");
+        return SystemError(TReasonKind::CannotOpenForWriting);
     if (!S_ISREG(old.Status.st_mode) || !IsSameFile(old.Status, seen))
-        return "changed while it was being opened";
+        return TReason{TReasonKind::ChangedWhileOpening, {}};
     return std::nullopt;
 }
 
 // How replacing through a temporary file went.
 struct TReplacement {
-    std::optional<std::string> Error;
+    std::optional<TReason> Error;
     bool InPlace = false; // to be written in place instead
 };
 
@@ -169,32 +174,31 @@ TReplacement Replace(const TPlace& place, const TOldFile* old, const std::string
 {
     const TFileDescriptor folder(open(place.Folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (!folder.IsOpen())
-        return {SystemError("cannot create")};
-    const std::string inFolder = " in " + (place.Folder == "." ? std::string("the current folder") : place.Folder);
+        return {SystemError(TReasonKind::CannotCreate)};
     TTemporaryFile temporary(folder.Get(), place.Name);
     TFileDescriptor file(temporary.Create(old ? 0600 : 0666));
     if (!file.IsOpen())
-        return {SystemError("cannot create a temporary file" + inFolder), old && FolderRefuses(errno)};
+        return {InFolder(TReasonKind::TemporaryNotCreated, place.Folder), old && FolderRefuses(errno)};
     if (!WriteAll(file.Get(), content))
-        return {SystemError("cannot write the temporary file" + inFolder)};
+        return {InFolder(TReasonKind::TemporaryNotWritten, place.Folder)};
     if (old && !TakeAttributes(old->File.Get(), old->Status, file.Get()))
         return {std::nullopt, true};
     if (!old && !temporary.Unnamed() && fchmod(file.Get(), NewFileMode()) != 0)
-        return {SystemError("cannot set the permissions of the temporary file" + inFolder)};
+        return {InFolder(TReasonKind::TemporaryModeNotSet, place.Folder)};
     if (fsync(file.Get()) != 0 || !file.Close())
-        return {SystemError("cannot write the temporary file" + inFolder)};
+        return {InFolder(TReasonKind::TemporaryNotWritten, place.Folder)};
     if (!temporary.MoveIntoPlace())
-        return {SystemError("cannot move the temporary file" + inFolder + " into place"), old && FolderRefuses(errno)};
+        return {InFolder(TReasonKind::TemporaryNotMoved, place.Folder), old && FolderRefuses(errno)};
     SyncFolder(place.Folder);
     return {};
 }
 
 // seen: the regular file at the path as stat saw it, or none.
-std::optional<std::string> ReplaceFile(const std::string& path, const struct stat* seen, const std::string& content)
+std::optional<TReason> ReplaceFile(const std::string& path, const struct stat* seen, const std::string& content)
 {
     const TPlace place = PlaceOf(path);
     if (place.Name.empty() || place.Name == "." || place.Name == "..")
-        return SystemError("cannot write", EISDIR);
+        return SystemError(TReasonKind::CannotWrite, EISDIR);
     TOldFile old;
     if (seen) {
         if (auto error = OpenOldFile(path, *seen, old))
@@ -206,21 +210,21 @@ std::optional<std::string> ReplaceFile(const std::string& path, const struct sta
     return replacement.Error;
 }
 
-std::optional<std::string> WriteContent(const std::string& path, const std::string& content, TSpecialFiles special)
+std::optional<TReason> WriteContent(const std::string& path, const std::string& content, TSpecialFiles special)
 {
     struct stat target;
     const bool exists = stat(path.c_str(), &target) == 0;
     if (!exists && errno != ENOENT)
-        return SystemError("cannot write");
+        return SystemError(TReasonKind::CannotWrite);
     if (exists && S_ISDIR(target.st_mode))
-        return SystemError("cannot write", EISDIR);
+        return SystemError(TReasonKind::CannotWrite, EISDIR);
     if (exists && !S_ISREG(target.st_mode) && special == TSpecialFiles::Refused)
-        return NotRegularReason(target.st_mode);
+        return NotRegular(target.st_mode);
     if (exists && !S_ISREG(target.st_mode))
         return WriteInPlace(path, 0, content);
     const auto finalName = FinalName(path);
     if (!finalName)
-        return SystemError("cannot write");
+        return SystemError(TReasonKind::CannotWrite);
     // A link of /proc (such as /dev/stdout) may lead to a file that has no
     // name, or whose name is another; such a file is written where it is.
     if (exists && !IsSameFile(*finalName, target))
@@ -230,7 +234,7 @@ std::optional<std::string> WriteContent(const std::string& path, const std::stri
 
 } // namespace
 
-std::optional<std::string> WriteFileSafely(
+std::optional<TReason> WriteFileSafely(
     const std::string& path, const TContentWriter& writeContent, TSpecialFiles special)
 {
     std::string content;
