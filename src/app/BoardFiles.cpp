@@ -5,7 +5,10 @@
 #include "FileWriter.h"
 #include "PlateModel.h"
 #include "PngWriter.h"
+#include "ReasonTexts.h"
 #include "WindowTexts.h"
+
+#include "Language.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -74,8 +77,7 @@ bool TBoardFiles::OpenBoardFile(const QString& path)
     if (const auto error
         = LoadBoardFile(LocalPath(path), model_.Board.RowCount, model_.Board.ColCount, board, regularOnly)) {
         dialogs_->ShowError(&window_,
-            QString::fromStdString(BoardOpenFailedText(
-                FileNameOf(path).toStdString(), PlacedMessage(LocalPath(path), *error))));
+            QString::fromStdString(BoardOpenFailedText(FileNameOf(path).toStdString(), WindowErrorText(*error))));
         return false;
     }
     ShowOpenedBoard(board, path);
@@ -86,8 +88,8 @@ bool TBoardFiles::SaveBoardFile(const QString& path)
 {
     if (const auto error = vantrel::SaveBoardFile(LocalPath(path), model_.Board, TSpecialFiles::Refused)) {
         dialogs_->ShowError(&window_,
-            QString::fromUtf8(u8"Das Brett „%1“ kann nicht gespeichert werden:\n%2")
-                .arg(FileNameOf(path), QString::fromStdString(PlacedMessage(LocalPath(path), {0, 0, *error}))));
+            WindowText("Das Brett „%1“ kann nicht gespeichert werden:").arg(FileNameOf(path)) + QLatin1Char('\n')
+                + QString::fromStdString(WindowReasonText(*error)));
         return false;
     }
     document_.Attach(LocalPath(path), BoardFileText());
@@ -103,8 +105,8 @@ bool TBoardFiles::ExportPictureFile(const QString& path)
     if (!error)
         return true;
     dialogs_->ShowError(&window_,
-        QString::fromUtf8(u8"Das Bild „%1“ kann nicht gespeichert werden:\n%2")
-            .arg(FileNameOf(path), QString::fromStdString(*error)));
+        WindowText("Das Bild „%1“ kann nicht gespeichert werden:").arg(FileNameOf(path)) + QLatin1Char('\n')
+            + QString::fromStdString(WindowReasonText(*error)));
     return false;
 }
 

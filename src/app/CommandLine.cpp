@@ -15,7 +15,7 @@ namespace vantrel {
 
 namespace {
 
-constexpr const char* UsageText = R"(usage: vantrel [BOARD] [Qt options, such as -platform NAME]
+constexpr const char* UsageText = R"(usage: vantrel [--zoom N] [--language de|en] [BOARD] [Qt options, such as -platform NAME]
        vantrel -h | --help | --version
 )";
 
@@ -31,6 +31,9 @@ press erases them. Every release, and every click of the button
                format of vantrel-cli
   --zoom N     show the whole window N times larger (1 to 4; default 1),
                for projectors; Ctrl++, Ctrl+- and Ctrl+0 change it later
+  --language de|en
+               the window's language: de German (the default, whatever
+               the system's), en English
   -h, --help   show this help
   --version    show the version
 
@@ -54,11 +57,27 @@ int RefuseUsage(const std::string& message)
 std::optional<int> ReadZoomOption(const TOwnArguments& own, int& zoom)
 {
     for (const auto& [option, value] : own.Values) {
+        if (option != "--zoom")
+            continue;
         const std::optional<int> factor = ReadZoom(value);
         if (!factor)
             return RefuseUsage(option + " takes a whole number from " + std::to_string(MinZoom) + " to "
                 + std::to_string(MaxZoom) + (value.empty() ? std::string() : ", not '" + value + "'"));
         zoom = *factor;
+    }
+    return std::nullopt;
+}
+
+// The last --language counts.
+std::optional<int> ReadLanguageOption(const TOwnArguments& own, TLanguage& language)
+{
+    for (const auto& [option, value] : own.Values) {
+        if (option != "--language")
+            continue;
+        const std::optional<TLanguage> named = LanguageNamed(value);
+        if (!named)
+            return RefuseUsage("--language takes de (German) or en (English)");
+        language = *named;
     }
     return std::nullopt;
 }
@@ -73,7 +92,7 @@ int Answer(const std::string& text)
 
 } // namespace
 
-std::optional<int> AnswerBeforeWindow(int argc, char* argv[], TStartBoard& start, int& zoom)
+std::optional<int> AnswerBeforeWindow(int argc, char* argv[], TStartBoard& start, TWindowChoices& choices)
 {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -85,7 +104,10 @@ std::optional<int> AnswerBeforeWindow(int argc, char* argv[], TStartBoard& start
     const TOwnArguments own = OwnArguments(argc, argv);
     if (!own.Options.empty())
         return RefuseUsage("unknown option '" + own.Options.front() + "'");
-    if (const std::optional<int> status = ReadZoomOption(own, zoom))
+    choices = {};
+    if (const std::optional<int> status = ReadZoomOption(own, choices.Zoom))
+        return status;
+    if (const std::optional<int> status = ReadLanguageOption(own, choices.Language))
         return status;
     if (const std::optional<int> status = ReadStartBoard(argc, argv, start))
         return status;

@@ -1,41 +1,58 @@
 #include "FileDialogs.h"
 
+#include "Language.h"
 #include "ProgramVersion.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace vantrel {
 
 namespace {
 
-const QString BoardFilter = QStringLiteral("Bretter (*.txt);;Alle Dateien (*)");
-const QString PictureFilter = QStringLiteral("PNG-Bilder (*.png);;Alle Dateien (*)");
+QString BoardFilter()
+{
+    return WindowText("Bretter (*.txt);;Alle Dateien (*)");
+}
+
+QString PictureFilter()
+{
+    return WindowText("PNG-Bilder (*.png);;Alle Dateien (*)");
+}
 
 } // namespace
 
 std::optional<QString> TFileDialogs::AskOpenPath(QWidget* parent, const QString& currentPath)
 {
-    return AskPath(parent, QString::fromUtf8(u8"Brett öffnen"), BoardFilter, QStringLiteral("txt"), currentPath, false);
+    return AskPath(parent, WindowText("Brett öffnen"), BoardFilter(), QStringLiteral("txt"), currentPath, false);
 }
 
 std::optional<QString> TFileDialogs::AskSavePath(QWidget* parent, const QString& currentPath)
 {
-    return AskPath(parent, QStringLiteral("Brett speichern unter"), BoardFilter, QStringLiteral("txt"), currentPath, true);
+    return AskPath(
+        parent, WindowText("Brett speichern unter"), BoardFilter(), QStringLiteral("txt"), currentPath, true);
 }
 
 std::optional<QString> TFileDialogs::AskPicturePath(QWidget* parent, const QString& suggestedPath)
 {
-    return AskPath(parent, QStringLiteral("Bild speichern"), PictureFilter, QStringLiteral("png"), suggestedPath, true);
+    return AskPath(parent, WindowText("Bild speichern"), PictureFilter(), QStringLiteral("png"), suggestedPath, true);
 }
 
 TSaveAnswer TFileDialogs::AskToSave(QWidget* parent, const QString& fileName)
 {
-    const auto answer = QMessageBox::question(parent, QString::fromLatin1(ProgramTitle),
-        QString::fromUtf8(u8"Das Brett „%1“ wurde geändert. Änderungen speichern?").arg(fileName),
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    QMessageBox question(QMessageBox::Question, QString::fromLatin1(ProgramTitle),
+        WindowText("Das Brett „%1“ wurde geändert. Änderungen speichern?").arg(fileName),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    question.setDefaultButton(QMessageBox::Save);
+    // Qt words the buttons after the desktop ("Schließen ohne zu Speichern"
+    // under GNOME): these are the words the help promises everywhere.
+    question.button(QMessageBox::Save)->setText(WindowText("Speichern"));
+    question.button(QMessageBox::Discard)->setText(WindowText("Verwerfen"));
+    question.button(QMessageBox::Cancel)->setText(WindowText("Abbrechen"));
+    const auto answer = static_cast<QMessageBox::StandardButton>(question.exec());
     if (answer == QMessageBox::Save)
         return TSaveAnswer::Save;
     if (answer == QMessageBox::Discard)
@@ -50,7 +67,7 @@ void TFileDialogs::ShowError(QWidget* parent, const QString& text)
 
 void TFileDialogs::ShowHelp(QWidget* parent, const QString& text)
 {
-    QMessageBox::information(parent, QStringLiteral("Bedienung"), text);
+    QMessageBox::information(parent, WindowText("Bedienung"), text);
 }
 
 std::optional<QString> TFileDialogs::AskPath(QWidget* parent, const QString& title, const QString& filter,

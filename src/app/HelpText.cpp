@@ -1,12 +1,14 @@
 #include "HelpText.h"
 
+#include "Language.h"
 #include "WindowTexts.h"
 
 namespace vantrel {
 
 QString HelpText()
 {
-    return QString::fromStdString(WindowHelpText() + "\n\n" + ZoomOptionHelp);
+    return QString::fromStdString(WindowHelpText()) + QStringLiteral("\n\n") + WindowText(ZoomOptionHelp)
+        + QStringLiteral("\n") + WindowText(LanguageOptionHelp);
 }
 
 } // namespace vantrel

@@ -1,10 +1,12 @@
 #include "MovePlate.h"
 
+#include "WindowLanguage.h"
 #include "WindowTexts.h"
 
 #include "FontChoice.h"
 #include "HelpText.h"
 #include "KeySequence.h"
+#include "Language.h"
 #include "MouseButton.h"
 #include "ProgramIcon.h"
 #include "ProgramVersion.h"
@@ -12,6 +14,7 @@
 #include "SearchTexts.h"
 #include "WindowZoom.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -62,13 +65,22 @@ void SetPaletteColor(QWidget& widget, QPalette::ColorRole role, const QColor& co
 // The comparison's two keys, with the searches A goes through.
 std::string ComparisonKeysTip()
 {
-    std::string choices = "keine";
+    std::string choices = Translated("keine");
     for (const TSearchRow& row : ComparisonRows)
-        (choices += ", ") += row.GermanShortName;
+        (choices += ", ") += Translated(row.GermanShortName);
     const TWindowKey& next = WindowKey(TWindowAction::NextComparison);
     const TWindowKey& cells = WindowKey(TWindowAction::ComparisonCells);
-    return KeyName(next.Key, TKeySpelling::Help) + ": " + std::string(next.Does) + " (" + choices + "); "
-        + KeyName(cells.Key, TKeySpelling::Tip) + ": " + std::string(cells.Does);
+    return KeyName(next.Key, TKeySpelling::Help) + ": " + Translated(next.Does) + " (" + choices + "); "
+        + KeyName(cells.Key, TKeySpelling::Tip) + ": " + Translated(cells.Does);
+}
+
+// What a screen reader says of a control: its name and what it does. A
+// control without a name of its own is named by its text.
+void Describe(QWidget& control, std::string_view name, const std::string& description)
+{
+    if (!name.empty())
+        control.setAccessibleName(WindowText(name));
+    control.setAccessibleDescription(QString::fromStdString(description));
 }
 
 // The tooltips' font as the program had it before any zoom: one for all
@@ -134,7 +146,8 @@ void TMovePlate::LayOutControlPanel()
 
     B_Path.setObjectName(QStringLiteral("B_Path"));
     layout_.Place(B_Path, {30, 18, 73, 67});
-    B_Path.setText(QString::fromUtf8(FindPathCaption));
+    B_Path.setText(WindowText(FindPathCaption));
+    Describe(B_Path, FindPathCaption, Translated("Sucht den Weg vom Start zum Ziel neu (Leertaste, Eingabe)"));
     B_Path.setFocusPolicy(Qt::StrongFocus);
     // Return and Enter press the button as Space does.
     B_Path.setAutoDefault(true);
@@ -149,7 +162,8 @@ void TMovePlate::LayOutHelpTexts()
 {
     GroupBox1.setObjectName(QStringLiteral("GroupBox1"));
     layout_.Place(GroupBox1, {108, 12, 259, 73});
-    GroupBox1.setTitle(QString::fromUtf8(HelpGroupTitle));
+    GroupBox1.setTitle(WindowText(HelpGroupTitle));
+    Describe(GroupBox1, HelpGroupTitle, Translated("Die Maustasten auf dem Brett; F1 zeigt alle Regeln und Tasten"));
     layout_.SetFont(GroupBox1, WindowFont(GroupBoxFontPixels));
     // The help texts are drawn in the system's window-background colour.
     const QColor textColour = palette().color(QPalette::Base);
@@ -157,18 +171,19 @@ void TMovePlate::LayOutHelpTexts()
     SetPaletteColor(GroupBox1, QPalette::Text, textColour);
 
     Label1.setObjectName(QStringLiteral("Label1"));
-    PlaceLabel(Label1, QString::fromUtf8(HelpGroupLines[0]), {74, 12});
+    PlaceLabel(Label1, WindowText(HelpGroupLines[0]), {74, 12});
     Label2.setObjectName(QStringLiteral("Label2"));
-    PlaceLabel(Label2, QString::fromUtf8(HelpGroupLines[1]), {66, 24});
+    PlaceLabel(Label2, WindowText(HelpGroupLines[1]), {66, 24});
     Label3.setObjectName(QStringLiteral("Label3"));
-    PlaceLabel(Label3, QString::fromUtf8(HelpGroupLines[2]), {60, 42});
+    PlaceLabel(Label3, WindowText(HelpGroupLines[2]), {60, 42});
     Label4.setObjectName(QStringLiteral("Label4"));
-    PlaceLabel(Label4, QString::fromUtf8(HelpGroupLines[3]), {29, 54});
+    PlaceLabel(Label4, WindowText(HelpGroupLines[3]), {29, 54});
 }
 
 void TMovePlate::PlaceLabel(QLabel& label, const QString& caption, QPoint laidOut)
 {
     label.setText(caption);
+    label.setAccessibleDescription(WindowText("Eine Zeile der Bedienung"));
     label.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     layout_.Follow([this, &label, laidOut] { FitLabel(label, laidOut); });
 }
@@ -191,31 +206,38 @@ void TMovePlate::FitLabel(QLabel& label, QPoint laidOut)
 void TMovePlate::LayOutSearchControls()
 {
     const QColor textColour = palette().color(QPalette::Base);
-    const auto place = [this, &textColour](
-                           QWidget& control, const char* name, const QRect& geometry, const std::string& tip) {
-        control.setObjectName(QLatin1String(name));
+    const auto place = [this, &textColour](QWidget& control, const char* objectName, const QRect& geometry,
+                           std::string_view name, const std::string& tip) {
+        control.setObjectName(QLatin1String(objectName));
         layout_.Place(control, geometry);
         control.setFocusPolicy(Qt::NoFocus);
         control.setToolTip(QString::fromStdString(tip));
         SetPaletteColor(control, QPalette::WindowText, textColour);
+        Describe(control, name, tip);
     };
-    place(ShowSearchBox, "ShowSearchBox", {378, 8, 92, 20},
-        KeyTip("Geschlossene Zellen grau, offene t\u00fcrkis", TWindowAction::ShowSearch));
-    ShowSearchBox.setText(QString::fromUtf8(ShowSearchCaption));
-    place(StepButton, "StepButton", {474, 6, 56, 24}, KeyTip("Ein Schritt der Suche", TWindowAction::Step));
-    StepButton.setText(QString::fromUtf8(StepCaption));
-    place(PlayButton, "PlayButton", {534, 6, 56, 24},
-        KeyTip("Schritte nacheinander, noch einmal: Pause", TWindowAction::Play) + "; "
-            + KeyNameOf(TWindowAction::FinishSearch) + ": zu Ende");
-    PlayButton.setText(QString::fromUtf8(PlayCaption));
+    place(ShowSearchBox, "ShowSearchBox", {378, 8, 92, 20}, ShowSearchCaption,
+        KeyTip(Marked("Geschlossene Zellen grau, offene türkis"), TWindowAction::ShowSearch));
+    ShowSearchBox.setText(WindowText(ShowSearchCaption));
+    place(StepButton, "StepButton", {474, 6, 56, 24}, StepCaption,
+        KeyTip(Marked("Ein Schritt der Suche"), TWindowAction::Step));
+    StepButton.setText(WindowText(StepCaption));
+    place(PlayButton, "PlayButton", {534, 6, 56, 24}, PlayCaption,
+        KeyTip(Marked("Schritte nacheinander, noch einmal: Pause"), TWindowAction::Play)
+            + Filled(Translated("; %1: zu Ende"), {KeyNameOf(TWindowAction::FinishSearch)}));
+    PlayButton.setText(WindowText(PlayCaption));
     PlayButton.setCheckable(true);
-    place(SpeedSlider, "SpeedSlider", {596, 8, 104, 20}, "Tempo: Schritte je Sekunde");
+    place(SpeedSlider, "SpeedSlider", {596, 8, 104, 20}, Marked("Tempo"), Translated("Tempo: Schritte je Sekunde"));
     SpeedSlider.setRange(0, PlaySpeedNotches);
-    place(SpeedLabel, "SpeedLabel", {704, 8, 54, 20}, "Schritte je Sekunde");
-    place(StatusLabel, "StatusLabel", StatusPlace, ComparisonKeysTip());
+    place(SpeedLabel, "SpeedLabel", {704, 8, 54, 20}, Marked("Schritte je Sekunde"),
+        Translated("Schritte je Sekunde"));
+    // The status line is named by its text, which a screen reader announces
+    // as it changes.
+    place(StatusLabel, "StatusLabel", StatusPlace, "", ComparisonKeysTip());
     StatusLabel.setWordWrap(true);
     StatusLabel.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    place(CellLabel, "CellLabel", CellPlace, "");
+    place(CellLabel, "CellLabel", CellPlace, Marked("Zelle unter dem Zeiger"), "");
+    CellLabel.setAccessibleDescription(
+        WindowText("Zeile, Spalte und Art der Zelle unter dem Zeiger, mit den Werten der Suche"));
     CellLabel.setWordWrap(true);
     CellLabel.setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -271,6 +293,7 @@ void TMovePlate::ConnectKeys()
     }
     // Over the help texts, where it hides neither cells nor the cell line.
     GroupBox1.setToolTip(HelpText());
+    Describe(ImagePaint, Marked("Brett"), Translated("Das Brett mit Start, Ziel und Wänden; F1 zeigt die Maustasten und Tasten"));
     setAcceptDrops(true);
 }
 
@@ -457,11 +480,22 @@ void TMovePlate::SearchChanged()
         ShowSearchBox.setChecked(model_->ShowSearch());
         PlayButton.setChecked(model_->Playing());
     }
-    StatusLabel.setText(QString::fromStdString(model_->StatusText()));
+    ShowStatus(QString::fromStdString(model_->StatusText()));
     PlaceStatusLines();
     ShowCellText();
     if (openList_ && openList_->isVisible())
         openList_->ShowRows(OpenListRows(model_->Search), model_->Phase() == TSearchPhase::Stepping);
+}
+
+// The status line's text is its accessible name: a screen reader says it
+// when it changes.
+void TMovePlate::ShowStatus(const QString& status)
+{
+    if (status == StatusLabel.text())
+        return;
+    StatusLabel.setText(status);
+    QAccessibleEvent changed(&StatusLabel, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 // A status that wraps to more lines than its place holds grows, and the

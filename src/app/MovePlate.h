@@ -113,6 +113,7 @@ private:
     void NextComparison();
     void ToggleComparisonShading();
     void ShowCellText();
+    void ShowStatus(const QString& status);
     void PlaceStatusLines();
     void DisconnectImage();
     void FormCreate();

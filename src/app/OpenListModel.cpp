@@ -1,5 +1,6 @@
 #include "OpenListModel.h"
 
+#include "Language.h"
 #include "WindowTexts.h"
 
 #include <QBrush>
@@ -91,7 +92,7 @@ QVariant TOpenListModel::headerData(int section, Qt::Orientation orientation, in
         return {};
     static_assert(OpenListColumnTitles.size() == static_cast<std::size_t>(ColumnCount));
     return section >= 0 && section < ColumnCount
-        ? QString::fromUtf8(OpenListColumnTitles[static_cast<std::size_t>(section)])
+        ? WindowText(OpenListColumnTitles[static_cast<std::size_t>(section)])
         : QVariant();
 }
 

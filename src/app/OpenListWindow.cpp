@@ -1,5 +1,6 @@
 #include "OpenListWindow.h"
 
+#include "Language.h"
 #include "ToolWindowPlace.h"
 #include "WindowTexts.h"
 #include "ZoomLayout.h"
@@ -27,13 +28,13 @@ TOpenListWindow::TOpenListWindow(QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Tool)
 {
     setObjectName(QStringLiteral("OpenListWindow"));
-    setWindowTitle(QString::fromUtf8(OpenListTitle));
+    setWindowTitle(WindowText(OpenListTitle));
     // The main window keeps the keyboard, and "find Path" its focus.
     setAttribute(Qt::WA_ShowWithoutActivating);
     resize(WindowSize);
     hint_.setObjectName(QStringLiteral("OpenListHint"));
     hint_.setWordWrap(true);
-    hint_.setText(QString::fromUtf8(OpenListHint));
+    hint_.setText(WindowText(OpenListHint));
     table_.setObjectName(QStringLiteral("OpenListTable"));
     table_.setModel(&model_);
     table_.setFocusPolicy(Qt::NoFocus);

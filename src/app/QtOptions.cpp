@@ -19,7 +19,7 @@ constexpr std::array<std::string_view, 6> QtFlags{"-reverse", "-widgetcount", "-
     "-testability"};
 constexpr std::array<std::string_view, 3> QtOptionsWithJoinedValue{"-style", "-stylesheet", "-qmljsdebugger"};
 // The program's own options that take a value.
-constexpr std::array<std::string_view, 1> OwnOptionsWithValue{"--zoom"};
+constexpr std::array<std::string_view, 2> OwnOptionsWithValue{"--zoom", "--language"};
 
 bool Contains(const auto& options, std::string_view option)
 {
@@ -34,7 +34,7 @@ std::string_view SingleDash(std::string_view option)
     return option;
 }
 
-// "--zoom=2" as the option and its value.
+// "--zoom=2" or "--language=en" as the option and its value.
 std::optional<std::pair<std::string, std::string>> OwnOptionWithJoinedValue(std::string_view argument)
 {
     const std::size_t equals = argument.find('=');

@@ -12,7 +12,7 @@ namespace vantrel {
 struct TOwnArguments {
     std::vector<std::string> Names; // arguments that are no option
     std::vector<std::string> Options; // options Qt does not know
-    // The program's options with a value ("--zoom 2", "--zoom=2"), in order;
+    // The program's options with a value ("--zoom 2", "--language=en"), in order;
     // an empty value where the command line ends after the option.
     std::vector<std::pair<std::string, std::string>> Values;
 };

@@ -131,7 +131,7 @@ int WriteBoardPngFile(TPixelRows& picture, const std::string& path, std::FILE* e
     const auto error = WriteFileSafely(path, [&picture](const TByteSink& sink) { return WritePng(picture, sink); });
     if (!error)
         return ExitSuccess;
-    Print(err, Diagnostic(path, *error));
+    Print(err, Diagnostic(path, ReasonText(*error)));
     return ExitOutputFailed;
 }
 

@@ -15,7 +15,7 @@ using testing_support::WithoutVariable;
 
 namespace {
 
-constexpr const char* Usage = "usage: vantrel [BOARD] [Qt options, such as -platform NAME]\n"
+constexpr const char* Usage = "usage: vantrel [--zoom N] [--language de|en] [BOARD] [Qt options, such as -platform NAME]\n"
                               "       vantrel -h | --help | --version\n";
 
 // Without a display: an accepted command line ends at the display check
@@ -51,6 +51,8 @@ private slots:
     void zoomTakesOneToFour_data();
     void zoomTakesOneToFour();
     void zoomValueIsNoBoard();
+    void languageIsChecked_data();
+    void languageIsChecked();
 };
 
 void TestCommandLine::unknownOptionsAreRefused_data()
@@ -139,6 +141,35 @@ void TestCommandLine::zoomValueIsNoBoard()
     QVERIFY(!program.TimedOut);
     QCOMPARE(program.ExitCode, 2);
     QVERIFY2(QString::fromStdString(program.Err).startsWith("vantrel: no-such-board.txt"), program.Err.c_str());
+void TestCommandLine::languageIsChecked_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("known");
+    QTest::newRow("en") << QStringList{"--language", "en"} << true;
+    QTest::newRow("de after =") << QStringList{"--language=de"} << true;
+    QTest::newRow("beside Qt's options and a board") << QStringList{"-platform", "offscreen", "--language", "en", "b.txt"}
+                                                     << true;
+    QTest::newRow("another language") << QStringList{"--language", "fr"} << false;
+    QTest::newRow("upper case") << QStringList{"--language=EN"} << false;
+    QTest::newRow("empty") << QStringList{"--language="} << false;
+    QTest::newRow("no value") << QStringList{"--language"} << false;
+}
+
+// A known language goes on to the board and the display; any other value
+// is bad usage, before the board is read.
+void TestCommandLine::languageIsChecked()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, known);
+    const TRunResult program = RunWithoutDisplay(arguments);
+    QVERIFY(!program.TimedOut);
+    if (known) {
+        QCOMPARE(program.ExitCode, arguments.contains("b.txt") ? 2 : 1);
+        return;
+    }
+    QCOMPARE(program.ExitCode, 2);
+    QCOMPARE(QString::fromStdString(program.Err),
+        QStringLiteral("vantrel: --language takes de (German) or en (English)\n") + Usage);
 }
 
 } // namespace vantrel

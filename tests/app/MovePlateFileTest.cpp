@@ -330,9 +330,9 @@ void TestMovePlateFile::refusedBoardLeavesTheScreen_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("wrong size") << QByteArray("S.G\n") << QStringLiteral("bad.txt: the board has 1 x 3 cells; only boards of 33 x 54 cells fit");
-    QTest::newRow("unreadable text") << QByteArray("S.\n.Q\n") << QStringLiteral("bad.txt:2:2: unknown character 'Q'");
-    QTest::newRow("missing file") << QByteArray() << QStringLiteral("bad.txt: cannot open: No such file or directory");
+    QTest::newRow("wrong size") << QByteArray("S.G\n") << QString::fromUtf8(u8"Das Brett hat 1 × 3 Zellen; hier passen nur Bretter mit 33 × 54 Zellen.");
+    QTest::newRow("unreadable text") << QByteArray("S.\n.Q\n") << QString::fromUtf8(u8"Zeile 2, Spalte 2: unbekanntes Zeichen „Q“");
+    QTest::newRow("missing file") << QByteArray() << QString::fromUtf8(u8"Die Datei lässt sich nicht öffnen: Datei oder Verzeichnis nicht gefunden");
 }
 
 void TestMovePlateFile::refusedBoardLeavesTheScreen()
@@ -419,12 +419,12 @@ void TestMovePlateFile::pipeIsRefusedAtOnce_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("message");
-    const QString board = QString::fromUtf8(u8"Das Brett „pipe.txt“ kann nicht %1 werden:\n@: a named pipe, not a regular file");
+    const QString board = QString::fromUtf8(u8"Das Brett „pipe.txt“ kann nicht %1 werden:\neine benannte Pipe, keine gewöhnliche Datei");
     QTest::newRow("open") << QStringLiteral("open") << board.arg(QString::fromUtf8(u8"geöffnet"));
     QTest::newRow("drop") << QStringLiteral("drop") << board.arg(QString::fromUtf8(u8"geöffnet"));
     QTest::newRow("save") << QStringLiteral("save") << board.arg(QStringLiteral("gespeichert"));
     QTest::newRow("export") << QStringLiteral("export")
-                            << QString::fromUtf8(u8"Das Bild „pipe.txt“ kann nicht gespeichert werden:\na named pipe, not a regular file");
+                            << QString::fromUtf8(u8"Das Bild „pipe.txt“ kann nicht gespeichert werden:\neine benannte Pipe, keine gewöhnliche Datei");
 }
 
 // Opening a pipe that nobody writes would wait for ever: the alarm ends a
@@ -454,7 +454,7 @@ void TestMovePlateFile::pipeIsRefusedAtOnce()
         window_->Files().ExportPicture();
     alarm(0);
 
-    QCOMPARE(dialogs_->Errors, QStringList{QString(message).replace(QLatin1Char('@'), pipe)});
+    QCOMPARE(dialogs_->Errors, QStringList{message});
     QCOMPARE(QString::fromStdString(window_->Files().Document().Path()), PathOf(QStringLiteral("maze.txt")));
     QCOMPARE(QString::fromStdString(PlaceText(PlaceOf(Board().StartCell))), QStringLiteral("2:3"));
 }

@@ -14,7 +14,7 @@ set(expected bin/vantrel-cli
     share/doc/vantrel/copyright
     share/doc/vantrel/changelog.gz)
 if(WITH_APP)
-    list(APPEND expected bin/vantrel)
+    list(APPEND expected bin/vantrel share/vantrel/translations/vantrel_en.qm)
 endif()
 foreach(file IN LISTS expected)
     if(NOT EXISTS "${PREFIX}/${file}")

@@ -64,6 +64,6 @@ int main(int argc, char** argv)
     const vantrel::TBitmap& picture = model.BoardBitmap;
     if (const auto error = vantrel::WriteFileSafely(
             args[2], [&picture](const vantrel::TByteSink& sink) { return vantrel::WritePng(picture, sink); }))
-        return Fail(*error);
+        return Fail(vantrel::ReasonText(*error));
     return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GridSearch.h"
+#include "TextMark.h"
 
 #include <optional>
 #include <span>
@@ -14,8 +15,8 @@ struct TSearchRow {
     // None for the program's own search; the comparison search otherwise.
     std::optional<TGridAlgorithm> Algorithm;
     std::string_view CliName; // vantrel-cli --algorithm NAME
-    std::string_view GermanName; // the window's status line
-    std::string_view GermanShortName; // the window's key help
+    std::string_view GermanName; // the window's status line, Marked
+    std::string_view GermanShortName; // the window's key help, Marked
     std::string_view Finds; // what its path is, for the tool's help
     std::string_view Ties; // which open cell goes first among equals
 };
@@ -24,15 +25,15 @@ struct TSearchRow {
 // the order the window's A key goes through them. Adding a search means its
 // code in GridSearch and one row here.
 inline constexpr TSearchRow SearchTable[] = {
-    {std::nullopt, "vantrel", "Vantrel-Suche", "Vantrel", "the program's own, as above (the default)",
+    {std::nullopt, "vantrel", Marked("Vantrel-Suche"), Marked("Vantrel"), "the program's own, as above (the default)",
         "the open list's quicksort order; ends when the goal enters the list"},
-    {TGridAlgorithm::AStar, "astar", "A* (optimal)", "A*", "a cheapest path",
+    {TGridAlgorithm::AStar, "astar", Marked("A* (optimal)"), Marked("A*"), "a cheapest path",
         "lowest cost plus estimate, then lower estimate, then top, then left"},
-    {TGridAlgorithm::Dijkstra, "dijkstra", "Dijkstra", "Dijkstra", "a cheapest path",
+    {TGridAlgorithm::Dijkstra, "dijkstra", Marked("Dijkstra"), Marked("Dijkstra"), "a cheapest path",
         "lowest cost so far, then top, then left"},
-    {TGridAlgorithm::BreadthFirst, "bfs", "Breitensuche", "Breitensuche", "a path of fewest moves (breadth-first)",
+    {TGridAlgorithm::BreadthFirst, "bfs", Marked("Breitensuche"), Marked("Breitensuche"), "a path of fewest moves (breadth-first)",
         "first in, first out"},
-    {TGridAlgorithm::Greedy, "greedy", "Gierige Suche", "gierig", "any path (best-first by the estimate alone)",
+    {TGridAlgorithm::Greedy, "greedy", Marked("Gierige Suche"), Marked("gierig"), "any path (best-first by the estimate alone)",
         "lowest estimate, then top, then left"},
 };
 

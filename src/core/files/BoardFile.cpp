@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstring>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -19,14 +18,14 @@ namespace vantrel {
 
 namespace {
 
-std::string SystemError(const char* what)
+TReason SystemError(TReasonKind kind)
 {
-    return std::string(what) + ": " + std::strerror(errno);
+    return {kind, {}, errno};
 }
 
-std::string TooLarge(const TInputLimit& limit)
+TReason TooLarge(const TInputLimit& limit)
 {
-    return "larger than " + std::to_string(limit.Bytes) + " bytes, " + limit.Meaning;
+    return {TReasonKind::TooLarge, {std::to_string(limit.Bytes), limit.Meaning}};
 }
 
 // A regular file tells its size up front, so an oversized one is refused
@@ -37,15 +36,14 @@ bool KnownToBeTooLarge(int fd, std::size_t limit)
     return fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && static_cast<unsigned long long>(info.st_size) > limit;
 }
 
-std::string WrongSize(const TBoard& board, int rows, int columns)
+TReason WrongSize(const TBoard& board, int rows, int columns)
 {
-    return "the board has " + std::to_string(board.RowCount) + " x " + std::to_string(board.ColCount)
-        + " cells; only boards of " + std::to_string(rows) + " x " + std::to_string(columns) + " cells fit";
+    return {TReasonKind::WrongSize, {std::to_string(board.RowCount), std::to_string(board.ColCount), std::to_string(rows), std::to_string(columns)}};
 }
 
 // Waits until the file gives something or ends, and tells the rule's
 // listener when that takes long.
-std::optional<std::string> AwaitInput(int fd, const TReadRule& rule)
+std::optional<TReason> AwaitInput(int fd, const TReadRule& rule)
 {
     struct pollfd input = {fd, POLLIN, 0};
     int timeout = rule.Waiting ? static_cast<int>(WaitNoticeDelay.count()) : -1;
@@ -54,7 +52,7 @@ std::optional<std::string> AwaitInput(int fd, const TReadRule& rule)
         if (ready > 0)
             return std::nullopt;
         if (ready < 0 && errno != EINTR)
-            return SystemError("cannot read");
+            return SystemError(TReasonKind::CannotRead);
         if (ready == 0) {
             rule.Waiting();
             timeout = -1;
@@ -64,16 +62,59 @@ std::optional<std::string> AwaitInput(int fd, const TReadRule& rule)
 
 // A pipe is opened without waiting for its writer; reading it waits for
 // data then, and must not take a pipe without a writer yet for an ended one.
-std::optional<std::string> PrepareSpecialFile(int fd, mode_t mode, const TReadRule& rule)
+std::optional<TReason> PrepareSpecialFile(int fd, mode_t mode, const TReadRule& rule)
 {
     if (rule.Special == TSpecialFiles::Refused)
-        return NotRegularReason(mode);
+        return NotRegular(mode);
     if (auto error = AwaitInput(fd, rule))
         return error;
     const int flags = fcntl(fd, F_GETFL);
     if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
-        return SystemError("cannot read");
+        return SystemError(TReasonKind::CannotRead);
     return std::nullopt;
+}
+
+std::optional<TReason> ReadCapped(int fd, const TInputLimit& limit, std::string& text)
+{
+    if (KnownToBeTooLarge(fd, limit.Bytes))
+        return TooLarge(limit);
+    text.clear();
+    std::array<char, 65536> buffer;
+    while (true) {
+        const std::size_t wanted = std::min(buffer.size(), limit.Bytes + 1 - text.size());
+        const ssize_t count = read(fd, buffer.data(), wanted);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return SystemError(TReasonKind::CannotRead);
+        if (count == 0)
+            return std::nullopt;
+        text.append(buffer.data(), static_cast<std::size_t>(count));
+        if (text.size() > limit.Bytes)
+            return TooLarge(limit);
+    }
+}
+
+std::optional<TReason> ReadCappedFile(
+    const std::string& path, const TInputLimit& limit, std::string& text, const TReadRule& rule)
+{
+    const TFileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file.IsOpen())
+        return SystemError(TReasonKind::CannotOpen);
+    struct stat status;
+    if (fstat(file.Get(), &status) != 0)
+        return SystemError(TReasonKind::CannotRead);
+    if (!S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode)) {
+        if (auto error = PrepareSpecialFile(file.Get(), status.st_mode, rule))
+            return error;
+    }
+    return ReadCapped(file.Get(), limit, text);
+}
+
+TBoardTextError UnplacedError(TReason reason)
+{
+    std::string message = ReasonText(reason);
+    return {0, 0, std::move(message), std::move(reason)};
 }
 
 } // namespace
@@ -87,39 +128,13 @@ TInputLimit BoardInputLimit()
 
 std::optional<std::string> ReadCappedText(int fd, const TInputLimit& limit, std::string& text)
 {
-    if (KnownToBeTooLarge(fd, limit.Bytes))
-        return TooLarge(limit);
-    text.clear();
-    std::array<char, 65536> buffer;
-    while (true) {
-        const std::size_t wanted = std::min(buffer.size(), limit.Bytes + 1 - text.size());
-        const ssize_t count = read(fd, buffer.data(), wanted);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            return SystemError("cannot read");
-        if (count == 0)
-            return std::nullopt;
-        text.append(buffer.data(), static_cast<std::size_t>(count));
-        if (text.size() > limit.Bytes)
-            return TooLarge(limit);
-    }
+    return InEnglish(ReadCapped(fd, limit, text));
 }
 
 std::optional<std::string> ReadCappedTextFile(
     const std::string& path, const TInputLimit& limit, std::string& text, const TReadRule& rule)
 {
-    const TFileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!file.IsOpen())
-        return SystemError("cannot open");
-    struct stat status;
-    if (fstat(file.Get(), &status) != 0)
-        return SystemError("cannot read");
-    if (!S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode)) {
-        if (auto error = PrepareSpecialFile(file.Get(), status.st_mode, rule))
-            return error;
-    }
-    return ReadCappedText(file.Get(), limit, text);
+    return InEnglish(ReadCappedFile(path, limit, text, rule));
 }
 
 std::optional<TBoardTextError> LoadBoardFile(
@@ -127,18 +142,18 @@ std::optional<TBoardTextError> LoadBoardFile(
 {
     board.SetSize(0, 0);
     std::string text;
-    if (auto error = ReadCappedTextFile(path, BoardInputLimit(), text, rule))
-        return TBoardTextError{0, 0, std::move(*error)};
+    if (auto error = ReadCappedFile(path, BoardInputLimit(), text, rule))
+        return UnplacedError(std::move(*error));
     if (auto error = ReadBoard(text, board))
         return error;
     if (board.RowCount == rows && board.ColCount == columns)
         return std::nullopt;
-    TBoardTextError error{0, 0, WrongSize(board, rows, columns)};
+    TBoardTextError error = UnplacedError(WrongSize(board, rows, columns));
     board.SetSize(0, 0);
     return error;
 }
 
-std::optional<std::string> SaveBoardFile(const std::string& path, const TBoard& board, TSpecialFiles special)
+std::optional<TReason> SaveBoardFile(const std::string& path, const TBoard& board, TSpecialFiles special)
 {
     const std::string text = WriteBoard(board, TPathMarks::Omitted);
     return WriteFileSafely(

@@ -51,8 +51,8 @@ std::optional<TBoardTextError> LoadBoardFile(
     const std::string& path, int rows, int columns, TBoard& board, const TReadRule& rule = {});
 
 // Writes the walls, the start and the goal, without the path, with
-// WriteFileSafely. Gives the message on error.
-std::optional<std::string> SaveBoardFile(
+// WriteFileSafely. Gives the reason on error.
+std::optional<TReason> SaveBoardFile(
     const std::string& path, const TBoard& board, TSpecialFiles special = TSpecialFiles::Used);
 
 // "NAME:LINE:COLUMN: message", without the line or the column when the

@@ -5,7 +5,6 @@
 #include "TemporaryFile.h"
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <string_view>
 #include <utility>
@@ -21,9 +20,20 @@ namespace {
 // As many links as the system itself follows in one path.
 constexpr int MaxLinkHops = 40;
 
-std::string SystemError(const std::string& what, int error = errno)
+TReason SystemError(TReasonKind kind, int error = errno)
 {
-    return what + ": " + std::strerror(error);
+    return {kind, {}, error};
+}
+
+TReason InFolder(TReasonKind kind, const std::string& folder, int error = errno)
+{
+    return {kind, {folder}, error};
+}
+
+// A content writer's message, in its own words.
+std::optional<TReason> Unworded(std::optional<std::string> message)
+{
+    return message ? std::optional<TReason>({TReasonKind::Unworded, {*message}}) : std::nullopt;
 }
 
 // Bytes written to a file at a time: a content writer's many small pieces
@@ -71,8 +81,9 @@ public:
     {
     }
 
-    // Gives the content writer's message, or the file's when writing failed.
-    std::optional<std::string> StreamInto(int fd, const std::string& fileError)
+    // Gives the content writer's message, or the file's when writing it into
+    // the temporary file in `folder` failed.
+    std::optional<TReason> StreamInto(int fd, const std::string& folder)
     {
         std::string pending;
         int writeError = 0;
@@ -91,21 +102,21 @@ public:
         if (!error && writeError == 0)
             written();
         if (writeError != 0)
-            return SystemError(fileError, writeError);
-        return error;
+            return InFolder(TReasonKind::TemporaryNotWritten, folder, writeError);
+        return Unworded(error);
     }
 
     // Makes the content whole in memory, once. Gives the content writer's
     // message on error.
-    std::optional<std::string> MakeWhole()
+    std::optional<TReason> MakeWhole()
     {
         if (made_)
             return std::nullopt;
         made_ = true;
-        return writeContent_([this](std::string_view bytes) {
+        return Unworded(writeContent_([this](std::string_view bytes) {
             whole_.append(bytes);
             return true;
-        });
+        }));
     }
     const std::string& Whole() const { return whole_; }
 
@@ -115,15 +126,15 @@ private:
     std::string whole_;
 };
 
-std::optional<std::string> WriteInPlace(const std::string& path, int extraFlags, TContent& content)
+std::optional<TReason> WriteInPlace(const std::string& path, int extraFlags, TContent& content)
 {
     if (auto error = content.MakeWhole())
         return error;
     TFileDescriptor file(open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | extraFlags));
     if (!file.IsOpen())
-        return SystemError("cannot open");
+        return SystemError(TReasonKind::CannotOpen);
     if (!WriteAll(file.Get(), content.Whole()) || !file.Close())
-        return SystemError("cannot write");
+        return SystemError(TReasonKind::CannotWrite);
     return std::nullopt;
 }
 
@@ -131,7 +142,7 @@ std::optional<std::string> WriteInPlace(const std::string& path, int extraFlags,
 // inode, and with it everything that decides who may use it. The content
 // comes whole from the temporary file that could not take the name
 // (`whole`), or, without one, from memory.
-std::optional<std::string> WriteOver(TFileDescriptor file, TContent& content, int whole)
+std::optional<TReason> WriteOver(TFileDescriptor file, TContent& content, int whole)
 {
     if (whole < 0) {
         if (auto error = content.MakeWhole())
@@ -139,7 +150,7 @@ std::optional<std::string> WriteOver(TFileDescriptor file, TContent& content, in
     }
     const auto writeAll = [&] { return whole >= 0 ? CopyAll(whole, file.Get()) : WriteAll(file.Get(), content.Whole()); };
     if (ftruncate(file.Get(), 0) != 0 || !writeAll() || fsync(file.Get()) != 0 || !file.Close())
-        return SystemError("cannot write");
+        return SystemError(TReasonKind::CannotWrite);
     return std::nullopt;
 }
 
@@ -216,15 +227,15 @@ struct TOldFile {
     struct stat Status = {};
 };
 
-std::optional<std::string> OpenOldFile(const std::string& path, const struct stat& seen, TOldFile& old)
+std::optional<TReason> OpenOldFile(const std::string& path, const struct stat& seen, TOldFile& old)
 {
     old.File.Reset(open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!old.File.IsOpen())
-        return SystemError("cannot open for writing");
+        return SystemError(TReasonKind::CannotOpenForWriting);
     if (fstat(old.File.Get(), &old.Status) != 0)
-        return SystemError("cannot open for writing");
+        return SystemError(TReasonKind::CannotOpenForWriting);
     if (!S_ISREG(old.Status.st_mode) || !IsSameFile(old.Status, seen))
-        return "changed while it was being opened";
+        return TReason{TReasonKind::ChangedWhileOpening, {}};
     return std::nullopt;
 }
 
@@ -237,46 +248,45 @@ bool FolderRefuses(int error)
 
 // Replaces the file through a temporary file beside it, or, where that
 // cannot keep who may use the old one, writes the old one in place.
-std::optional<std::string> Replace(const TPlace& place, TOldFile* old, TContent& content)
+std::optional<TReason> Replace(const TPlace& place, TOldFile* old, TContent& content)
 {
     const TFileDescriptor folder(open(place.Folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (!folder.IsOpen())
-        return SystemError("cannot create");
-    const std::string inFolder = " in " + (place.Folder == "." ? std::string("the current folder") : place.Folder);
+        return SystemError(TReasonKind::CannotCreate);
     TTemporaryFile temporary(folder.Get(), place.Name);
     TFileDescriptor file(temporary.Create(old ? 0600 : 0666));
     if (!file.IsOpen()) {
         if (old && FolderRefuses(errno))
             return WriteOver(std::move(old->File), content, -1);
-        return SystemError("cannot create a temporary file" + inFolder);
+        return InFolder(TReasonKind::TemporaryNotCreated, place.Folder);
     }
-    if (auto error = content.StreamInto(file.Get(), "cannot write the temporary file" + inFolder))
+    if (auto error = content.StreamInto(file.Get(), place.Folder))
         return error;
     // Read back should the temporary file not take the name after all.
     const TFileDescriptor whole(old ? fcntl(file.Get(), F_DUPFD_CLOEXEC, 0) : -1);
     if (old && !whole.IsOpen())
-        return SystemError("cannot write the temporary file" + inFolder);
+        return InFolder(TReasonKind::TemporaryNotWritten, place.Folder);
     if (old && !TakeAttributes(old->File.Get(), old->Status, file.Get()))
         return WriteOver(std::move(old->File), content, whole.Get());
     if (!old && !temporary.Unnamed() && fchmod(file.Get(), NewFileMode()) != 0)
-        return SystemError("cannot set the permissions of the temporary file" + inFolder);
+        return InFolder(TReasonKind::TemporaryModeNotSet, place.Folder);
     if (fsync(file.Get()) != 0 || !file.Close())
-        return SystemError("cannot write the temporary file" + inFolder);
+        return InFolder(TReasonKind::TemporaryNotWritten, place.Folder);
     if (!temporary.MoveIntoPlace()) {
         if (old && FolderRefuses(errno))
             return WriteOver(std::move(old->File), content, whole.Get());
-        return SystemError("cannot move the temporary file" + inFolder + " into place");
+        return InFolder(TReasonKind::TemporaryNotMoved, place.Folder);
     }
     SyncFolder(place.Folder);
     return std::nullopt;
 }
 
 // seen: the regular file at the path as stat saw it, or none.
-std::optional<std::string> ReplaceFile(const std::string& path, const struct stat* seen, TContent& content)
+std::optional<TReason> ReplaceFile(const std::string& path, const struct stat* seen, TContent& content)
 {
     const TPlace place = PlaceOf(path);
     if (place.Name.empty() || place.Name == "." || place.Name == "..")
-        return SystemError("cannot write", EISDIR);
+        return SystemError(TReasonKind::CannotWrite, EISDIR);
     TOldFile old;
     if (seen) {
         if (auto error = OpenOldFile(path, *seen, old))
@@ -285,21 +295,21 @@ std::optional<std::string> ReplaceFile(const std::string& path, const struct sta
     return Replace(place, seen ? &old : nullptr, content);
 }
 
-std::optional<std::string> WriteContent(const std::string& path, TContent& content, TSpecialFiles special)
+std::optional<TReason> WriteContent(const std::string& path, TContent& content, TSpecialFiles special)
 {
     struct stat target;
     const bool exists = stat(path.c_str(), &target) == 0;
     if (!exists && errno != ENOENT)
-        return SystemError("cannot write");
+        return SystemError(TReasonKind::CannotWrite);
     if (exists && S_ISDIR(target.st_mode))
-        return SystemError("cannot write", EISDIR);
+        return SystemError(TReasonKind::CannotWrite, EISDIR);
     if (exists && !S_ISREG(target.st_mode) && special == TSpecialFiles::Refused)
-        return NotRegularReason(target.st_mode);
+        return NotRegular(target.st_mode);
     if (exists && !S_ISREG(target.st_mode))
         return WriteInPlace(path, 0, content);
     const auto finalName = FinalName(path);
     if (!finalName)
-        return SystemError("cannot write");
+        return SystemError(TReasonKind::CannotWrite);
     // A link of /proc (such as /dev/stdout) may lead to a file that has no
     // name, or whose name is another; such a file is written where it is.
     if (exists && !IsSameFile(*finalName, target))
@@ -309,7 +319,7 @@ std::optional<std::string> WriteContent(const std::string& path, TContent& conte
 
 } // namespace
 
-std::optional<std::string> WriteFileSafely(
+std::optional<TReason> WriteFileSafely(
     const std::string& path, const TContentWriter& writeContent, TSpecialFiles special)
 {
     TContent content(writeContent);

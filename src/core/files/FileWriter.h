@@ -32,8 +32,9 @@ using TContentWriter = std::function<std::optional<std::string>(const TByteSink&
 // - anything else that exists (a named pipe, a device): opened and written
 //   in place, never replaced or removed; or refused, when asked.
 // - a folder, or a name in a folder that does not exist: an error.
-// Gives the message on error.
-std::optional<std::string> WriteFileSafely(
+// Gives the reason on error; a content writer's message is its English
+// text (TReasonKind::Unworded).
+std::optional<TReason> WriteFileSafely(
     const std::string& path, const TContentWriter& writeContent, TSpecialFiles special = TSpecialFiles::Used);
 
 } // namespace vantrel

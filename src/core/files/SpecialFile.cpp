@@ -6,26 +6,26 @@ namespace vantrel {
 
 namespace {
 
-const char* KindName(mode_t mode)
+TReasonKind KindOf(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return "a folder";
+        return TReasonKind::Folder;
     if (S_ISFIFO(mode))
-        return "a named pipe";
+        return TReasonKind::NamedPipe;
     if (S_ISCHR(mode))
-        return "a character device";
+        return TReasonKind::CharacterDevice;
     if (S_ISBLK(mode))
-        return "a block device";
+        return TReasonKind::BlockDevice;
     if (S_ISSOCK(mode))
-        return "a socket";
-    return "something else";
+        return TReasonKind::Socket;
+    return TReasonKind::OtherFile;
 }
 
 } // namespace
 
-std::string NotRegularReason(mode_t mode)
+TReason NotRegular(mode_t mode)
 {
-    return std::string(KindName(mode)) + ", not a regular file";
+    return {KindOf(mode), {}};
 }
 
 } // namespace vantrel

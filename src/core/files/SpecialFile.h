@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Reason.h"
+
 #include <string>
 
 #include <sys/types.h>
@@ -17,6 +19,6 @@ enum class TSpecialFiles {
 
 // Why a file of this mode is no regular file: "a named pipe, not a regular
 // file" and the like.
-std::string NotRegularReason(mode_t mode);
+TReason NotRegular(mode_t mode);
 
 } // namespace vantrel

@@ -51,6 +51,12 @@ bool Claim(TTextPlace& claimed, TTextPlace place)
     return true;
 }
 
+TBoardTextError Fault(int line, int column, TReason reason)
+{
+    std::string message = ReasonText(reason);
+    return {line, column, std::move(message), std::move(reason)};
+}
+
 std::string Describe(TTextPlace place)
 {
     return std::to_string(place.Line) + ":" + std::to_string(place.Column);
@@ -62,7 +68,7 @@ std::optional<TBoardTextError> SplitRows(std::string_view text, std::vector<std:
     if (!text.empty() && text.back() == '\n')
         text.remove_suffix(text.size() >= 2 && text[text.size() - 2] == '\r' ? 2 : 1);
     if (text.empty())
-        return TBoardTextError{0, 0, "empty board"};
+        return Fault(0, 0, {TReasonKind::EmptyBoard, {}});
     while (true) {
         const std::size_t end = text.find('\n');
         std::string_view row = text.substr(0, end);
@@ -70,8 +76,7 @@ std::optional<TBoardTextError> SplitRows(std::string_view text, std::vector<std:
             row.remove_suffix(1);
         rows.push_back(row);
         if (rows.size() > static_cast<std::size_t>(MaxBoardRows))
-            return TBoardTextError{static_cast<int>(rows.size()), 0,
-                "board larger than " + std::to_string(MaxBoardRows) + " rows"};
+            return Fault(static_cast<int>(rows.size()), 0, {TReasonKind::TooManyRows, {std::to_string(MaxBoardRows)}});
         if (end == std::string_view::npos)
             return std::nullopt;
         text.remove_prefix(end + 1);
@@ -82,10 +87,9 @@ std::optional<TBoardTextError> CheckRows(const std::vector<std::string_view>& ro
 {
     const std::size_t width = rows.front().size();
     if (width > static_cast<std::size_t>(MaxBoardColumns))
-        return TBoardTextError{1, MaxBoardColumns + 1,
-            "board larger than " + std::to_string(MaxBoardColumns) + " columns"};
+        return Fault(1, MaxBoardColumns + 1, {TReasonKind::TooManyColumns, {std::to_string(MaxBoardColumns)}});
     if (width == 0)
-        return TBoardTextError{1, 1, "empty line"};
+        return Fault(1, 1, {TReasonKind::EmptyLine, {}});
     TTextPlace start;
     TTextPlace goal;
     for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -93,23 +97,22 @@ std::optional<TBoardTextError> CheckRows(const std::vector<std::string_view>& ro
         const int line = static_cast<int>(r) + 1;
         for (std::size_t c = 0; c < row.size(); ++c)
             if (!IsBoardCharacter(row[c]))
-                return TBoardTextError{line, static_cast<int>(c) + 1, DescribeBadCharacter(row[c], "a board uses . # S G X s g")};
+                return Fault(line, static_cast<int>(c) + 1, BadBoardCharacter(row[c]));
         if (row.size() != width)
-            return TBoardTextError{line, static_cast<int>(std::min(row.size(), width)) + 1,
-                "row has length " + std::to_string(row.size()) + "; the first row has length "
-                    + std::to_string(width)};
+            return Fault(line, static_cast<int>(std::min(row.size(), width)) + 1,
+                {TReasonKind::RowLength, {std::to_string(row.size()), std::to_string(width)}});
         for (std::size_t c = 0; c < row.size(); ++c) {
             const int column = static_cast<int>(c) + 1;
             if (IsStartCharacter(row[c]) && !Claim(start, {line, column}))
-                return TBoardTextError{line, column, "a second start (the first is at " + Describe(start) + ")"};
+                return Fault(line, column, {TReasonKind::SecondStart, {Describe(start)}});
             if (IsGoalCharacter(row[c]) && !Claim(goal, {line, column}))
-                return TBoardTextError{line, column, "a second goal (the first is at " + Describe(goal) + ")"};
+                return Fault(line, column, {TReasonKind::SecondGoal, {Describe(goal)}});
         }
     }
     if (start.Line == 0)
-        return TBoardTextError{0, 0, "no start (S, s or X)"};
+        return Fault(0, 0, {TReasonKind::NoStart, {}});
     if (goal.Line == 0)
-        return TBoardTextError{0, 0, "no goal (G, g or X)"};
+        return Fault(0, 0, {TReasonKind::NoGoal, {}});
     return std::nullopt;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "Reason.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace vantrel {
 
@@ -21,9 +24,18 @@ inline constexpr std::size_t MaxBoardTextBytes
     = static_cast<std::size_t>(MaxBoardRows) * static_cast<std::size_t>(MaxBoardColumns + 2);
 
 struct TBoardTextError {
+    TBoardTextError(int line, int column, std::string message, TReason reason = {})
+        : Line(line)
+        , Column(column)
+        , Message(std::move(message))
+        , Reason(std::move(reason))
+    {
+    }
+
     int Line = 0; // 1-based; 0 when the fault is not at one place
     int Column = 0; // 1-based; 0 when the fault is not at one character
-    std::string Message;
+    std::string Message; // English
+    TReason Reason; // the same as a code, where the reader gives one
 };
 
 // Builds the board from the text, with every cell as the program would have

@@ -3,6 +3,7 @@
 #include "Board.h"
 #include "PathSearch.h"
 #include "SearchTable.h"
+#include "WindowLanguage.h"
 
 namespace vantrel {
 
@@ -10,11 +11,11 @@ namespace {
 
 std::string Outcome(bool found, std::int64_t cost, std::int64_t moves, std::int64_t expanded)
 {
-    const std::string expandedText = std::to_string(expanded) + " erweitert";
+    const std::string expandedText = Filled(Translated("%1 erweitert"), {std::to_string(expanded)});
     if (!found)
-        return "kein Weg, " + expandedText;
-    return "Kosten " + std::to_string(cost) + ", " + std::to_string(moves) + (moves == 1 ? " Zug, " : " Z\u00fcge, ")
-        + expandedText;
+        return Filled(Translated("kein Weg, %1"), {expandedText});
+    return Filled(moves == 1 ? Translated("Kosten %1, %2 Zug, %3") : Translated("Kosten %1, %2 Züge, %3"),
+        {std::to_string(cost), std::to_string(moves), expandedText});
 }
 
 // One more than the cells between, or none when the start is the goal.
@@ -28,17 +29,18 @@ std::int64_t MovesOf(const TBoard& board, const TPathSearch& search)
 
 std::string ComparisonName(TGridAlgorithm algorithm)
 {
-    return std::string(SearchRowOf(algorithm).GermanName);
+    return Translated(SearchRowOf(algorithm).GermanName);
 }
 
 std::string OwnSearchSummary(const TBoard& board, const TPathSearch& search, bool begun)
 {
-    const std::string name = std::string(SearchTable[0].GermanName) + ": ";
+    const std::string name = Translated(SearchTable[0].GermanName) + ": ";
     if (!begun)
-        return name + "noch nicht gelaufen";
+        return name + Translated("noch nicht gelaufen");
     const auto expanded = static_cast<std::int64_t>(search.ExpansionOrder().size());
     if (!search.Ended())
-        return name + "Schritt " + std::to_string(expanded) + ", " + std::to_string(search.OpenList->Count()) + " offen";
+        return name
+            + Filled(Translated("Schritt %1, %2 offen"), {std::to_string(expanded), std::to_string(search.OpenList->Count())});
     if (!search.PathFound)
         return name + Outcome(false, 0, 0, expanded);
     return name + Outcome(true, board.GoalCell->G, MovesOf(board, search), expanded);
@@ -47,8 +49,8 @@ std::string OwnSearchSummary(const TBoard& board, const TPathSearch& search, boo
 std::string ComparisonSummary(TGridAlgorithm algorithm, const TGridResult& result)
 {
     const auto cost = static_cast<std::int64_t>(PathCost(TMoveRule::Demo, result.Steps));
-    return "Vergleich " + ComparisonName(algorithm) + ": "
-        + Outcome(result.Found, cost, result.Steps.Moves(), result.Expanded);
+    return Filled(Translated("Vergleich %1: %2"),
+        {ComparisonName(algorithm), Outcome(result.Found, cost, result.Steps.Moves(), result.Expanded)});
 }
 
 } // namespace vantrel

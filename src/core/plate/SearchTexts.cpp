@@ -5,6 +5,7 @@
 #include "ComparisonTexts.h"
 #include "PathSearch.h"
 #include "WindowKeys.h"
+#include "WindowLanguage.h"
 
 namespace vantrel {
 
@@ -12,12 +13,12 @@ namespace {
 
 std::string Place(const TCell& cell)
 {
-    return "Zeile " + std::to_string(cell.ReihPosY()) + ", Spalte " + std::to_string(cell.SpaltPosX());
+    return Filled(Translated("Zeile %1, Spalte %2"), {std::to_string(cell.ReihPosY()), std::to_string(cell.SpaltPosX())});
 }
 
 std::string Scores(long long g, long long h, long long f)
 {
-    return "G " + std::to_string(g) + ", H " + std::to_string(h) + ", F " + std::to_string(f);
+    return Filled(Translated("G %1, H %2, F %3"), {std::to_string(g), std::to_string(h), std::to_string(f)});
 }
 
 std::string Scores(const TCell& cell)
@@ -25,52 +26,56 @@ std::string Scores(const TCell& cell)
     return Scores(cell.G, cell.H, cell.F);
 }
 
-const char* Kind(const TBoard& board, const TCell& cell)
+std::string Kind(const TBoard& board, const TCell& cell)
 {
     if (&cell == board.StartCell && &cell == board.GoalCell)
-        return "Start und Ziel";
+        return Translated("Start und Ziel");
     if (&cell == board.StartCell)
-        return "Start";
+        return Translated("Start");
     if (&cell == board.GoalCell)
-        return "Ziel";
-    return cell.State() >= StateWall ? "Wand" : "frei";
+        return Translated("Ziel");
+    return cell.State() >= StateWall ? Translated("Wand") : Translated("frei");
 }
 
 // Where a neighbour lies, from the rows and columns to go to it.
 std::string Direction(int dr, int dc)
 {
-    const std::string vertical = dr < 0 ? "oben" : dr > 0 ? "unten"
-                                                          : "";
-    const std::string horizontal = dc < 0 ? "links" : dc > 0 ? "rechts"
-                                                             : "";
+    const std::string vertical = dr < 0 ? Translated("oben") : dr > 0 ? Translated("unten")
+                                                                      : "";
+    const std::string horizontal = dc < 0 ? Translated("links") : dc > 0 ? Translated("rechts")
+                                                                         : "";
     if (vertical.empty() || horizontal.empty())
         return vertical + horizontal;
-    return vertical + " " + horizontal;
+    return Filled(Translated("%1 %2"), {vertical, horizontal});
+}
+
+std::string Parent(int dr, int dc)
+{
+    return Filled(Translated(", Vorgänger %1"), {Direction(dr, dc)});
 }
 
 } // namespace
 
 std::string NoSearchText()
 {
-    return "Noch keine Suche. " + KeyNameOf(TWindowAction::Step) + ": ein Schritt, " + KeyNameOf(TWindowAction::Play)
-        + ": Ablauf, " + KeyNameOf(TWindowAction::FinishSearch) + ": zu Ende, " + KeyNameOf(TWindowAction::ShowSearch)
-        + ": Suche zeigen, " + KeyNameOf(TWindowAction::OpenList) + ": offene Liste";
+    return Filled(Translated("Noch keine Suche. %1: ein Schritt, %2: Ablauf, %3: zu Ende, %4: Suche zeigen, %5: offene Liste"),
+        {KeyNameOf(TWindowAction::Step), KeyNameOf(TWindowAction::Play), KeyNameOf(TWindowAction::FinishSearch),
+            KeyNameOf(TWindowAction::ShowSearch), KeyNameOf(TWindowAction::OpenList)});
 }
 
 std::string StepText(const TPathSearch& search, const TCell& expanded)
 {
-    return "Schritt " + std::to_string(search.ExpansionOrder().size()) + ": " + Place(expanded) + " erweitert ("
-        + Scores(expanded) + "), " + std::to_string(search.OpenList->Count()) + " offen";
+    return Filled(Translated("Schritt %1: %2 erweitert (%3), %4 offen"), {std::to_string(search.ExpansionOrder().size()), Place(expanded), Scores(expanded), std::to_string(search.OpenList->Count())});
 }
 
 std::string EndText(const TBoard& board, const TPathSearch& search)
 {
-    const std::string counts = std::to_string(search.ExpansionOrder().size()) + " Zellen erweitert, "
-        + std::to_string(search.OpenList->Count()) + " offen";
+    const std::string counts = Filled(Translated("%1 Zellen erweitert, %2 offen"),
+        {std::to_string(search.ExpansionOrder().size()), std::to_string(search.OpenList->Count())});
     if (!search.PathFound)
-        return "Kein Weg: die offene Liste ist leer, das Ziel wurde nicht erreicht. " + counts + ".";
-    return "Weg gefunden: Kosten " + std::to_string(board.GoalCell->G) + ", " + counts + ", Weg "
-        + std::to_string(search.CellsBetween().size()) + " Zellen zwischen Start und Ziel.";
+        return Filled(Translated("Kein Weg: die offene Liste ist leer, das Ziel wurde nicht erreicht. %1."), {counts});
+    return Filled(Translated("Weg gefunden: Kosten %1, %2, Weg %3 Zellen zwischen Start und Ziel."),
+        {std::to_string(board.GoalCell->G), counts, std::to_string(search.CellsBetween().size())});
 }
 
 std::string CellText(const TBoard& board, const TPathSearch& search, const TCell& cell)
@@ -79,12 +84,10 @@ std::string CellText(const TBoard& board, const TPathSearch& search, const TCell
     const bool open = search.InOpenList(cell);
     if (!open && !cell.Closed)
         return text;
-    text += open ? ", offen, " : ", geschlossen, ";
-    text += Scores(cell);
+    text += Filled(open ? Translated(", offen, %1") : Translated(", geschlossen, %1"), {Scores(cell)});
     // The start's parent is a link left from an earlier search.
     if (&cell != board.StartCell && cell.Parent != nullptr)
-        text += ", Vorg\u00e4nger "
-            + Direction(cell.Parent->ReihPosY() - cell.ReihPosY(), cell.Parent->SpaltPosX() - cell.SpaltPosX());
+        text += Parent(cell.Parent->ReihPosY() - cell.ReihPosY(), cell.Parent->SpaltPosX() - cell.SpaltPosX());
     return text;
 }
 
@@ -96,20 +99,19 @@ std::string ComparisonCellText(const TBoard& board, const TComparison& compariso
     const TCellTrace trace = comparison.TraceAt(row, column);
     if (trace.Visit == TCellVisit::Unseen || !comparison.Chosen())
         return text;
-    text += "; " + ComparisonName(*comparison.Chosen());
-    text += trace.Visit == TCellVisit::Open ? ": offen, " : ": geschlossen, ";
     const auto g = static_cast<long long>(PathCost(TMoveRule::Demo, trace.Cost));
     const auto h = static_cast<long long>(
         PathCost(TMoveRule::Demo, OctileSteps(board.GoalCell->ReihPosY() - row, board.GoalCell->SpaltPosX() - column)));
-    text += Scores(g, h, g + h);
+    text += Filled(trace.Visit == TCellVisit::Open ? Translated("; %1: offen, %2") : Translated("; %1: geschlossen, %2"),
+        {ComparisonName(*comparison.Chosen()), Scores(g, h, g + h)});
     if (trace.Parent)
-        text += ", Vorg\u00e4nger " + Direction(trace.Parent->Row - row, trace.Parent->Column - column);
+        text += Parent(trace.Parent->Row - row, trace.Parent->Column - column);
     return text;
 }
 
 std::string CellsShownNote()
 {
-    return "; Zellen im Bild";
+    return Translated("; Zellen im Bild");
 }
 
 std::vector<TOpenListRow> OpenListRows(const TPathSearch& search)

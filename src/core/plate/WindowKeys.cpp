@@ -1,5 +1,7 @@
 #include "WindowKeys.h"
 
+#include "WindowLanguage.h"
+
 #include <algorithm>
 
 namespace vantrel {
@@ -15,9 +17,9 @@ std::string KeyName(TKeyChord key, TKeySpelling spelling)
 {
     std::string name;
     if (key.Ctrl)
-        name += spelling == TKeySpelling::Document ? "Ctrl+" : "Strg+";
+        name += spelling == TKeySpelling::Document ? "Ctrl+" : Translated("Strg+");
     if (key.Shift)
-        name += spelling == TKeySpelling::Tip ? "Umschalt+" : "Shift+";
+        name += spelling == TKeySpelling::Tip ? Translated("Umschalt+") : "Shift+";
     return name += key.Name;
 }
 
@@ -36,15 +38,14 @@ std::string KeyHelpLines()
         if (!key.OtherKey.Name.empty())
             lines += " / " + KeyName(key.OtherKey, TKeySpelling::Help);
         lines += ": ";
-        lines += key.Does;
+        lines += Translated(key.Does);
     }
     return lines;
 }
 
 std::string KeyTip(std::string_view description, TWindowAction action)
 {
-    std::string tip(description);
-    return tip += " (Taste " + KeyNameOf(action) + ")";
+    return Filled(Translated("%1 (Taste %2)"), {Translated(description), KeyNameOf(action)});
 }
 
 } // namespace vantrel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TextMark.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -17,8 +19,8 @@ struct TKeyChord {
 // How a key's modifiers are written.
 enum class TKeySpelling {
     Document, // "Ctrl+Shift+S": the man page, the README, and toolkits' key parsers
-    Help, // "Strg+Shift+S": the German help
-    Tip, // "Umschalt+A": the German tooltips
+    Help, // "Strg+Shift+S": the help, in the window's language
+    Tip, // "Umschalt+A": the tooltips, in the window's language
 };
 
 enum class TWindowAction {
@@ -44,7 +46,7 @@ enum class TWindowAction {
 struct TWindowKey {
     TWindowAction Action;
     TKeyChord Key;
-    std::string_view Does; // German, UTF-8
+    std::string_view Does; // German, UTF-8, Marked
     // Shown on the same help line as the key before.
     bool SharesHelpLine = false;
     // A second key for the same action, none when its name is empty: where
@@ -54,22 +56,22 @@ struct TWindowKey {
 
 // Every key of the window, in the order the help lists them.
 inline constexpr std::array WindowKeys{
-    TWindowKey{TWindowAction::ShowSearch, {false, false, "V"}, "Suche zeigen"},
-    TWindowKey{TWindowAction::Step, {false, false, "N"}, "ein Schritt", true},
-    TWindowKey{TWindowAction::Play, {false, false, "P"}, "Ablauf / Pause", true},
-    TWindowKey{TWindowAction::FinishSearch, {false, false, "Esc"}, "Suche zu Ende"},
-    TWindowKey{TWindowAction::OpenList, {false, false, "L"}, "Offene Liste", true},
-    TWindowKey{TWindowAction::NextComparison, {false, false, "A"}, "Vergleichssuche wechseln"},
-    TWindowKey{TWindowAction::ComparisonCells, {false, true, "A"}, "ihre Zellen zeigen", true},
-    TWindowKey{TWindowAction::OpenBoard, {true, false, "O"}, "Brett \u00f6ffnen (auch: Datei auf das Fenster ziehen)"},
-    TWindowKey{TWindowAction::SaveBoard, {true, false, "S"}, "Brett speichern"},
-    TWindowKey{TWindowAction::SaveBoardAs, {true, true, "S"}, "speichern unter", true},
-    TWindowKey{TWindowAction::ExportPicture, {true, false, "E"}, "Bild als PNG speichern"},
-    TWindowKey{TWindowAction::CopyPicture, {true, false, "C"}, "Bild kopieren", true},
-    TWindowKey{TWindowAction::ZoomIn, {true, false, "+"}, "Fenster vergr\u00f6\u00dfern", false, {true, false, "="}},
-    TWindowKey{TWindowAction::ZoomOut, {true, false, "-"}, "verkleinern", true},
-    TWindowKey{TWindowAction::ZoomReset, {true, false, "0"}, "Originalgr\u00f6\u00dfe", true},
-    TWindowKey{TWindowAction::Help, {false, false, "F1"}, "diese Hilfe"},
+    TWindowKey{TWindowAction::ShowSearch, {false, false, "V"}, Marked("Suche zeigen")},
+    TWindowKey{TWindowAction::Step, {false, false, "N"}, Marked("ein Schritt"), true},
+    TWindowKey{TWindowAction::Play, {false, false, "P"}, Marked("Ablauf / Pause"), true},
+    TWindowKey{TWindowAction::FinishSearch, {false, false, "Esc"}, Marked("Suche zu Ende")},
+    TWindowKey{TWindowAction::OpenList, {false, false, "L"}, Marked("Offene Liste"), true},
+    TWindowKey{TWindowAction::NextComparison, {false, false, "A"}, Marked("Vergleichssuche wechseln")},
+    TWindowKey{TWindowAction::ComparisonCells, {false, true, "A"}, Marked("ihre Zellen zeigen"), true},
+    TWindowKey{TWindowAction::OpenBoard, {true, false, "O"}, Marked("Brett öffnen (auch: Datei auf das Fenster ziehen)")},
+    TWindowKey{TWindowAction::SaveBoard, {true, false, "S"}, Marked("Brett speichern")},
+    TWindowKey{TWindowAction::SaveBoardAs, {true, true, "S"}, Marked("speichern unter"), true},
+    TWindowKey{TWindowAction::ExportPicture, {true, false, "E"}, Marked("Bild als PNG speichern")},
+    TWindowKey{TWindowAction::CopyPicture, {true, false, "C"}, Marked("Bild kopieren"), true},
+    TWindowKey{TWindowAction::ZoomIn, {true, false, "+"}, Marked("Fenster vergrößern"), false, {true, false, "="}},
+    TWindowKey{TWindowAction::ZoomOut, {true, false, "-"}, Marked("verkleinern"), true},
+    TWindowKey{TWindowAction::ZoomReset, {true, false, "0"}, Marked("Originalgröße"), true},
+    TWindowKey{TWindowAction::Help, {false, false, "F1"}, Marked("diese Hilfe")},
 };
 
 const TWindowKey& WindowKey(TWindowAction action);
@@ -81,10 +83,11 @@ std::string KeyNameOf(TWindowAction action);
 
 // The keys' part of the help: "KEY: what it does" (or "KEY / OTHER KEY:
 // ..."), the keys of one line three spaces apart, the lines without a final
-// line break.
+// line break; in the window's language.
 std::string KeyHelpLines();
 
-// A control's tooltip that names its key: "DESCRIPTION (Taste KEY)".
+// A control's tooltip that names its key: "DESCRIPTION (Taste KEY)", the
+// description Marked; in the window's language.
 std::string KeyTip(std::string_view description, TWindowAction action);
 
 } // namespace vantrel

@@ -1,8 +1,26 @@
 #include "WindowTexts.h"
 
 #include "WindowKeys.h"
+#include "WindowLanguage.h"
 
 namespace vantrel {
+
+namespace {
+
+// The help's lines before the keys of the key table.
+constexpr std::array HelpMouseLines{
+    Marked("Linke Maustaste loslassen: Startpunkt versetzen"),
+    Marked("Rechte Maustaste loslassen: Zielpunkt versetzen"),
+    Marked("Mittlere Maustaste halten: Wand zeichnen"),
+    Marked("Mittlere Maustaste + Shift beim Drücken: Wand löschen"),
+    Marked("Strg + linke Maustaste halten: Wand zeichnen"),
+    Marked("Strg + Shift + linke Maustaste halten: Wand löschen"),
+    Marked("Jedes Loslassen und »find Path« suchen den Weg neu."),
+    "",
+    Marked("Leertaste, Eingabe: find Path"),
+};
+
+} // namespace
 
 std::string PlaySpeedText(int expansionsPerSecond)
 {
@@ -11,21 +29,15 @@ std::string PlaySpeedText(int expansionsPerSecond)
 
 std::string WindowHelpText()
 {
-    return std::string("Linke Maustaste loslassen: Startpunkt versetzen\n"
-                       "Rechte Maustaste loslassen: Zielpunkt versetzen\n"
-                       "Mittlere Maustaste halten: Wand zeichnen\n"
-                       "Mittlere Maustaste + Shift beim Dr\u00fccken: Wand l\u00f6schen\n"
-                       "Strg + linke Maustaste halten: Wand zeichnen\n"
-                       "Strg + Shift + linke Maustaste halten: Wand l\u00f6schen\n"
-                       "Jedes Loslassen und \u00bbfind Path\u00ab suchen den Weg neu.\n"
-                       "\n"
-                       "Leertaste, Eingabe: find Path\n")
-        + KeyHelpLines();
+    std::string text;
+    for (const char* line : HelpMouseLines)
+        (text += *line != '\0' ? Translated(line) : std::string()) += '\n';
+    return text + KeyHelpLines();
 }
 
 std::string BoardOpenFailedText(const std::string& name, const std::string& reason)
 {
-    return "Das Brett \u201e" + name + "\u201c kann nicht ge\u00f6ffnet werden:\n" + reason;
+    return Filled(Translated("Das Brett „%1“ kann nicht geöffnet werden:"), {name}) + '\n' + reason;
 }
 
 } // namespace vantrel

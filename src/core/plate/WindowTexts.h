@@ -1,42 +1,49 @@
 #pragma once
 
+#include "TextMark.h"
+
 #include <array>
 #include <string>
 
 namespace vantrel {
 
 // The window's German captions and help, in UTF-8, shared by every face of
-// the program: the Qt window and the web page.
+// the program: the Qt window and the web page. Each is Marked, so that the
+// window can show it Translated.
 
-inline constexpr const char* FindPathCaption = "find Path";
-inline constexpr const char* HelpGroupTitle = "Bedienung:";
+inline constexpr const char* FindPathCaption = Marked("find Path");
+inline constexpr const char* HelpGroupTitle = Marked("Bedienung:");
 // The four lines of the help group below the board.
 inline constexpr std::array<const char*, 4> HelpGroupLines = {
-    "linke Maustaste : Startpunkt versetzen",
-    "rechte Maustaste : Zielpunkt versetzen",
-    "mittlere Maustaste : Wand zeichnen",
-    "mittlere Maustaste + Shift : Wand l\u00f6schen",
+    Marked("linke Maustaste : Startpunkt versetzen"),
+    Marked("rechte Maustaste : Zielpunkt versetzen"),
+    Marked("mittlere Maustaste : Wand zeichnen"),
+    Marked("mittlere Maustaste + Shift : Wand löschen"),
 };
-inline constexpr const char* ShowSearchCaption = "Suche zeigen";
-inline constexpr const char* StepCaption = "Schritt";
-inline constexpr const char* PlayCaption = "Ablauf";
-inline constexpr const char* OpenListTitle = "Offene Liste";
+inline constexpr const char* ShowSearchCaption = Marked("Suche zeigen");
+inline constexpr const char* StepCaption = Marked("Schritt");
+inline constexpr const char* PlayCaption = Marked("Ablauf");
+inline constexpr const char* OpenListTitle = Marked("Offene Liste");
 // What the open list's order means.
 inline constexpr const char* OpenListHint
-    = "Sortiert nach F, das h\u00f6chste oben. Die markierte letzte Zeile wird als N\u00e4chste erweitert; bei "
-      "gleichem F entscheidet die Reihenfolge, die der Quicksort der Liste hinterl\u00e4sst.";
-inline constexpr std::array<const char*, 6> OpenListColumnTitles = {"Platz", "Zeile", "Spalte", "G", "H", "F"};
+    = Marked("Sortiert nach F, das höchste oben. Die markierte letzte Zeile wird als Nächste erweitert; bei "
+             "gleichem F entscheidet die Reihenfolge, die der Quicksort der Liste hinterlässt.");
+inline constexpr std::array<const char*, 6> OpenListColumnTitles
+    = {Marked("Platz"), Marked("Zeile"), Marked("Spalte"), "G", "H", "F"};
 
 // "20 /s": the play speed beside its slider.
 std::string PlaySpeedText(int expansionsPerSecond);
 
-// Every mouse rule and key, one a line.
+// Every mouse rule and key, one a line, in the window's language.
 std::string WindowHelpText();
-// The window's start option, for its own help only: the page has none.
+// The window's start options, for its own help only: the page has none.
 inline constexpr const char* ZoomOptionHelp
-    = "Start mit vantrel --zoom N: das ganze Fenster N-mal so gro\u00df (N von 1 bis 4)";
+    = Marked("Start mit vantrel --zoom N: das ganze Fenster N-mal so groß (N von 1 bis 4)");
+inline constexpr const char* LanguageOptionHelp
+    = Marked("Sprache: vantrel --language en (Englisch) oder de (Deutsch, die Vorgabe)");
 
-// The message for a board that cannot be opened: its name and why.
+// The message for a board that cannot be opened: its name and why, in the
+// window's language.
 std::string BoardOpenFailedText(const std::string& name, const std::string& reason);
 
 } // namespace vantrel

@@ -100,7 +100,8 @@ TEST_F(BoardFile, WindowRefusesAPipeWithoutWaitingForIt)
     ASSERT_TRUE(error);
     EXPECT_EQ(PlacedMessage("board.txt", *error), "board.txt: a named pipe, not a regular file");
     const TBoard untouched;
-    EXPECT_EQ(SaveBoardFile(path, untouched, TSpecialFiles::Refused).value_or(""), "a named pipe, not a regular file");
+    EXPECT_EQ(InEnglish(SaveBoardFile(path, untouched, TSpecialFiles::Refused)).value_or(""),
+        "a named pipe, not a regular file");
 }
 
 struct PipeCase {
@@ -158,7 +159,7 @@ TEST_F(BoardFile, SavingIntoAMissingFolderFailsWithItsReason)
 {
     TBoard board;
     board.MakeDefault();
-    const auto error = SaveBoardFile((folder_ / "nowhere" / "b.txt").string(), board);
+    const auto error = InEnglish(SaveBoardFile((folder_ / "nowhere" / "b.txt").string(), board));
     ASSERT_TRUE(error);
     EXPECT_NE(error->find("No such file or directory"), std::string::npos) << *error;
 }

@@ -108,7 +108,7 @@ TEST_P(FileWriterPaths, LeaveOnTheDiskWhatTheyShould)
     const std::string path = InFolder(c.Path);
     const ino_t before = InodeOf(path);
 
-    const auto error = WriteAs(c.Writer, [&] { return WriteFileSafely(path, WriteNewContent, c.Special); });
+    const auto error = WriteAs(c.Writer, [&] { return InEnglish(WriteFileSafely(path, WriteNewContent, c.Special)); });
 
     std::string expectedError = c.Error;
     if (const std::size_t at = expectedError.find('@'); at != std::string::npos)
@@ -231,7 +231,7 @@ TEST_P(FileWriterAttributes, AreKeptByTheReplacedFile)
     const std::string before = Attributes(path);
     const ino_t inode = InodeOf(path);
 
-    EXPECT_EQ(WriteAs(c.Writer, [&] { return WriteFileSafely(path, WriteNewContent); }), std::nullopt);
+    EXPECT_EQ(WriteAs(c.Writer, [&] { return InEnglish(WriteFileSafely(path, WriteNewContent)); }), std::nullopt);
 
     EXPECT_EQ(Attributes(path), before);
     EXPECT_EQ(Entries().size(), 1U);
@@ -297,7 +297,7 @@ TEST_F(FileWriterTest, NamesAsLongAsTheFileSystemTakes)
     EXPECT_EQ(WriteFileSafely(InFolder(longest), WriteNewContent), std::nullopt) << "replaced";
     EXPECT_EQ(Entries(), (TEntries{{longest, "file 0600 new content"}, {link, "link -> " + longest}}));
     EXPECT_EQ(WriteFileSafely(InFolder(link), WriteNewContent), std::nullopt) << "through a link";
-    EXPECT_EQ(WriteFileSafely(InFolder(longest + "n"), WriteNewContent).value_or(""),
+    EXPECT_EQ(InEnglish(WriteFileSafely(InFolder(longest + "n"), WriteNewContent)).value_or(""),
         "cannot write: File name too long");
     EXPECT_EQ(Entries(), (TEntries{{longest, "file 0600 new content"}, {link, "link -> " + longest}}));
 }
@@ -310,7 +310,7 @@ TEST_F(FileWriterTest, FailingContentLeavesTheOldFileWhole)
         return "the picture could not be made";
     };
     for (const char* name : {"old.png", "new.png"})
-        EXPECT_EQ(WriteFileSafely(InFolder(name), failHalfway).value_or(""), "the picture could not be made");
+        EXPECT_EQ(InEnglish(WriteFileSafely(InFolder(name), failHalfway)).value_or(""), "the picture could not be made");
     EXPECT_EQ(Entries(), (TEntries{{"old.png", "file 0644 old"}}));
 }
 
@@ -395,7 +395,7 @@ TEST_P(FileWriterSizeLimitDeathTest, LeavesTheOldFileAndNoTemporaryFile)
         if (ignored)
             signal(SIGXFSZ, SIG_IGN);
         const auto error = WriteFileSafely(InFolder("out.png"), WriteNewContent);
-        _exit(error == tooLarge ? 1 : 2);
+        _exit(InEnglish(error) == tooLarge ? 1 : 2);
     };
     if (ignored)
         EXPECT_EXIT(writeOverTheLimit(), testing::ExitedWithCode(1), "");

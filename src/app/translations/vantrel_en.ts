@@ -1,0 +1,603 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name></name>
+    <message id="Vantrel-Suche">
+        <source></source>
+        <translation>Vantrel search</translation>
+    </message>
+    <message id="Vantrel">
+        <source></source>
+        <translation>Vantrel</translation>
+    </message>
+    <message id="A* (optimal)">
+        <source></source>
+        <translation>A* (optimal)</translation>
+    </message>
+    <message id="A*">
+        <source></source>
+        <translation>A*</translation>
+    </message>
+    <message id="Dijkstra">
+        <source></source>
+        <translation>Dijkstra</translation>
+    </message>
+    <message id="Breitensuche">
+        <source></source>
+        <translation>Breadth-first</translation>
+    </message>
+    <message id="Gierige Suche">
+        <source></source>
+        <translation>Greedy search</translation>
+    </message>
+    <message id="gierig">
+        <source></source>
+        <translation>greedy</translation>
+    </message>
+    <message id="%1 erweitert">
+        <source></source>
+        <translation>%1 expanded</translation>
+    </message>
+    <message id="kein Weg, %1">
+        <source></source>
+        <translation>no path, %1</translation>
+    </message>
+    <message id="Kosten %1, %2 Zug, %3">
+        <source></source>
+        <translation>cost %1, %2 move, %3</translation>
+    </message>
+    <message id="Kosten %1, %2 Züge, %3">
+        <source></source>
+        <translation>cost %1, %2 moves, %3</translation>
+    </message>
+    <message id="noch nicht gelaufen">
+        <source></source>
+        <translation>not run yet</translation>
+    </message>
+    <message id="Schritt %1, %2 offen">
+        <source></source>
+        <translation>step %1, %2 open</translation>
+    </message>
+    <message id="Vergleich %1: %2">
+        <source></source>
+        <translation>Comparison %1: %2</translation>
+    </message>
+    <message id="Zeile %1, Spalte %2">
+        <source></source>
+        <translation>Row %1, column %2</translation>
+    </message>
+    <message id="G %1, H %2, F %3">
+        <source></source>
+        <translation>G %1, H %2, F %3</translation>
+    </message>
+    <message id="Start und Ziel">
+        <source></source>
+        <translation>start and goal</translation>
+    </message>
+    <message id="Start">
+        <source></source>
+        <translation>start</translation>
+    </message>
+    <message id="Ziel">
+        <source></source>
+        <translation>goal</translation>
+    </message>
+    <message id="Wand">
+        <source></source>
+        <translation>wall</translation>
+    </message>
+    <message id="frei">
+        <source></source>
+        <translation>free</translation>
+    </message>
+    <message id="oben">
+        <source></source>
+        <translation>above</translation>
+    </message>
+    <message id="unten">
+        <source></source>
+        <translation>below</translation>
+    </message>
+    <message id="links">
+        <source></source>
+        <translation>left</translation>
+    </message>
+    <message id="rechts">
+        <source></source>
+        <translation>right</translation>
+    </message>
+    <message id="%1 %2">
+        <source></source>
+        <translation>%1 %2</translation>
+    </message>
+    <message id=", Vorgänger %1">
+        <source></source>
+        <translation>, parent %1</translation>
+    </message>
+    <message id="Noch keine Suche. %1: ein Schritt, %2: Ablauf, %3: zu Ende, %4: Suche zeigen, %5: offene Liste">
+        <source></source>
+        <translation>No search yet. %1: one step, %2: play, %3: to the end, %4: show search, %5: open list</translation>
+    </message>
+    <message id="Schritt %1: %2 erweitert (%3), %4 offen">
+        <source></source>
+        <translation>Step %1: %2 expanded (%3), %4 open</translation>
+    </message>
+    <message id="%1 Zellen erweitert, %2 offen">
+        <source></source>
+        <translation>%1 cells expanded, %2 open</translation>
+    </message>
+    <message id="Kein Weg: die offene Liste ist leer, das Ziel wurde nicht erreicht. %1.">
+        <source></source>
+        <translation>No path: the open list is empty, the goal was not reached. %1.</translation>
+    </message>
+    <message id="Weg gefunden: Kosten %1, %2, Weg %3 Zellen zwischen Start und Ziel.">
+        <source></source>
+        <translation>Path found: cost %1, %2, path %3 cells between start and goal.</translation>
+    </message>
+    <message id=", offen, %1">
+        <source></source>
+        <translation>, open, %1</translation>
+    </message>
+    <message id=", geschlossen, %1">
+        <source></source>
+        <translation>, closed, %1</translation>
+    </message>
+    <message id="; %1: offen, %2">
+        <source></source>
+        <translation>; %1: open, %2</translation>
+    </message>
+    <message id="; %1: geschlossen, %2">
+        <source></source>
+        <translation>; %1: closed, %2</translation>
+    </message>
+    <message id="; Zellen im Bild">
+        <source></source>
+        <translation>; cells in the picture</translation>
+    </message>
+    <message id="Strg+">
+        <source></source>
+        <translation>Ctrl+</translation>
+    </message>
+    <message id="Umschalt+">
+        <source></source>
+        <translation>Shift+</translation>
+    </message>
+    <message id="%1 (Taste %2)">
+        <source></source>
+        <translation>%1 (key %2)</translation>
+    </message>
+    <message id="Suche zeigen">
+        <source></source>
+        <translation>Show search</translation>
+    </message>
+    <message id="ein Schritt">
+        <source></source>
+        <translation>one step</translation>
+    </message>
+    <message id="Ablauf / Pause">
+        <source></source>
+        <translation>play / pause</translation>
+    </message>
+    <message id="Suche zu Ende">
+        <source></source>
+        <translation>finish the search</translation>
+    </message>
+    <message id="Offene Liste">
+        <source></source>
+        <translation>Open list</translation>
+    </message>
+    <message id="Vergleichssuche wechseln">
+        <source></source>
+        <translation>change the comparison search</translation>
+    </message>
+    <message id="ihre Zellen zeigen">
+        <source></source>
+        <translation>show its cells</translation>
+    </message>
+    <message id="Brett öffnen (auch: Datei auf das Fenster ziehen)">
+        <source></source>
+        <translation>open a board (or drop a file on the window)</translation>
+    </message>
+    <message id="Brett speichern">
+        <source></source>
+        <translation>save the board</translation>
+    </message>
+    <message id="speichern unter">
+        <source></source>
+        <translation>save as</translation>
+    </message>
+    <message id="Bild als PNG speichern">
+        <source></source>
+        <translation>save the picture as PNG</translation>
+    </message>
+    <message id="Bild kopieren">
+        <source></source>
+        <translation>copy the picture</translation>
+    </message>
+    <message id="diese Hilfe">
+        <source></source>
+        <translation>this help</translation>
+    </message>
+    <message id="Linke Maustaste loslassen: Startpunkt versetzen">
+        <source></source>
+        <translation>Release the left mouse button: move the start</translation>
+    </message>
+    <message id="Rechte Maustaste loslassen: Zielpunkt versetzen">
+        <source></source>
+        <translation>Release the right mouse button: move the goal</translation>
+    </message>
+    <message id="Mittlere Maustaste halten: Wand zeichnen">
+        <source></source>
+        <translation>Hold the middle mouse button: draw walls</translation>
+    </message>
+    <message id="Mittlere Maustaste + Shift beim Drücken: Wand löschen">
+        <source></source>
+        <translation>Middle mouse button + Shift at the press: erase walls</translation>
+    </message>
+    <message id="Strg + linke Maustaste halten: Wand zeichnen">
+        <source></source>
+        <translation>Ctrl + hold the left mouse button: draw walls</translation>
+    </message>
+    <message id="Strg + Shift + linke Maustaste halten: Wand löschen">
+        <source></source>
+        <translation>Ctrl + Shift + hold the left mouse button: erase walls</translation>
+    </message>
+    <message id="Jedes Loslassen und »find Path« suchen den Weg neu.">
+        <source></source>
+        <translation>Every release and “find Path” search the path again.</translation>
+    </message>
+    <message id="Leertaste, Eingabe: find Path">
+        <source></source>
+        <translation>Space, Enter: find Path</translation>
+    </message>
+    <message id="find Path">
+        <source></source>
+        <translation>find Path</translation>
+    </message>
+    <message id="Bedienung:">
+        <source></source>
+        <translation>Controls:</translation>
+    </message>
+    <message id="linke Maustaste : Startpunkt versetzen">
+        <source></source>
+        <translation>left mouse button : move the start</translation>
+    </message>
+    <message id="rechte Maustaste : Zielpunkt versetzen">
+        <source></source>
+        <translation>right mouse button : move the goal</translation>
+    </message>
+    <message id="mittlere Maustaste : Wand zeichnen">
+        <source></source>
+        <translation>middle mouse button : draw walls</translation>
+    </message>
+    <message id="mittlere Maustaste + Shift : Wand löschen">
+        <source></source>
+        <translation>middle mouse button + Shift : erase walls</translation>
+    </message>
+    <message id="Schritt">
+        <source></source>
+        <translation>Step</translation>
+    </message>
+    <message id="Ablauf">
+        <source></source>
+        <translation>Play</translation>
+    </message>
+    <message id="Sortiert nach F, das höchste oben. Die markierte letzte Zeile wird als Nächste erweitert; bei gleichem F entscheidet die Reihenfolge, die der Quicksort der Liste hinterlässt.">
+        <source></source>
+        <translation>Sorted by F, the highest at the top. The marked last row is expanded next; among equal F the order the list&apos;s quicksort leaves decides.</translation>
+    </message>
+    <message id="Platz">
+        <source></source>
+        <translation>Place</translation>
+    </message>
+    <message id="Zeile">
+        <source></source>
+        <translation>Row</translation>
+    </message>
+    <message id="Spalte">
+        <source></source>
+        <translation>Column</translation>
+    </message>
+    <message id="Bretter (*.txt);;Alle Dateien (*)">
+        <source></source>
+        <translation>Boards (*.txt);;All files (*)</translation>
+    </message>
+    <message id="PNG-Bilder (*.png);;Alle Dateien (*)">
+        <source></source>
+        <translation>PNG pictures (*.png);;All files (*)</translation>
+    </message>
+    <message id="Brett öffnen">
+        <source></source>
+        <translation>Open board</translation>
+    </message>
+    <message id="Brett speichern unter">
+        <source></source>
+        <translation>Save board as</translation>
+    </message>
+    <message id="Bild speichern">
+        <source></source>
+        <translation>Save picture</translation>
+    </message>
+    <message id="Das Brett „%1“ wurde geändert. Änderungen speichern?">
+        <source></source>
+        <translation>The board “%1” has been changed. Save the changes?</translation>
+    </message>
+    <message id="Speichern">
+        <source></source>
+        <translation>Save</translation>
+    </message>
+    <message id="Verwerfen">
+        <source></source>
+        <translation>Discard</translation>
+    </message>
+    <message id="Abbrechen">
+        <source></source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="Bedienung">
+        <source></source>
+        <translation>Controls</translation>
+    </message>
+    <message id="keine">
+        <source></source>
+        <translation>none</translation>
+    </message>
+    <message id="Sucht den Weg vom Start zum Ziel neu (Leertaste, Eingabe)">
+        <source></source>
+        <translation>Searches the path from the start to the goal again (Space, Enter)</translation>
+    </message>
+    <message id="Die Maustasten auf dem Brett; F1 zeigt alle Regeln und Tasten">
+        <source></source>
+        <translation>The mouse buttons on the board; F1 shows every rule and key</translation>
+    </message>
+    <message id="Geschlossene Zellen grau, offene türkis">
+        <source></source>
+        <translation>Closed cells gray, open ones teal</translation>
+    </message>
+    <message id="Ein Schritt der Suche">
+        <source></source>
+        <translation>One step of the search</translation>
+    </message>
+    <message id="Schritte nacheinander, noch einmal: Pause">
+        <source></source>
+        <translation>Steps one after another, again: pause</translation>
+    </message>
+    <message id="; %1: zu Ende">
+        <source></source>
+        <translation>; %1: to the end</translation>
+    </message>
+    <message id="Tempo">
+        <source></source>
+        <translation>Speed</translation>
+    </message>
+    <message id="Tempo: Schritte je Sekunde">
+        <source></source>
+        <translation>Speed: steps a second</translation>
+    </message>
+    <message id="Schritte je Sekunde">
+        <source></source>
+        <translation>Steps a second</translation>
+    </message>
+    <message id="Brett">
+        <source></source>
+        <translation>Board</translation>
+    </message>
+    <message id="Das Brett mit Start, Ziel und Wänden; F1 zeigt die Maustasten und Tasten">
+        <source></source>
+        <translation>The board with start, goal and walls; F1 shows the mouse buttons and keys</translation>
+    </message>
+    <message id="Das Brett ist leer">
+        <source></source>
+        <translation>empty board</translation>
+    </message>
+    <message id="Das Brett hat mehr als %1 Zeilen">
+        <source></source>
+        <translation>board larger than %1 rows</translation>
+    </message>
+    <message id="Das Brett hat mehr als %1 Spalten">
+        <source></source>
+        <translation>board larger than %1 columns</translation>
+    </message>
+    <message id="leere Zeile">
+        <source></source>
+        <translation>empty line</translation>
+    </message>
+    <message id="Wagenrücklauf ohne Zeilenvorschub">
+        <source></source>
+        <translation>carriage return without a line feed</translation>
+    </message>
+    <message id="unbekanntes Zeichen „%1“ (ein Brett besteht aus . # S G X s g)">
+        <source></source>
+        <translation>unknown character &apos;%1&apos; (a board uses . # S G X s g)</translation>
+    </message>
+    <message id="Steuerzeichen 0x%1">
+        <source></source>
+        <translation>control character 0x%1</translation>
+    </message>
+    <message id="Byte 0x%1 außerhalb von ASCII">
+        <source></source>
+        <translation>non-ASCII byte 0x%1</translation>
+    </message>
+    <message id="Die Zeile ist %1 Zeichen lang, die erste %2">
+        <source></source>
+        <translation>row has length %1; the first row has length %2</translation>
+    </message>
+    <message id="ein zweiter Start (der erste steht bei %1)">
+        <source></source>
+        <translation>a second start (the first is at %1)</translation>
+    </message>
+    <message id="ein zweites Ziel (das erste steht bei %1)">
+        <source></source>
+        <translation>a second goal (the first is at %1)</translation>
+    </message>
+    <message id="kein Start (S, s oder X)">
+        <source></source>
+        <translation>no start (S, s or X)</translation>
+    </message>
+    <message id="kein Ziel (G, g oder X)">
+        <source></source>
+        <translation>no goal (G, g or X)</translation>
+    </message>
+    <message id="Das Brett hat %1 × %2 Zellen; hier passen nur Bretter mit %3 × %4 Zellen.">
+        <source></source>
+        <translation>The board has %1 × %2 cells; only boards of %3 × %4 cells fit.</translation>
+    </message>
+    <message id="größer als %1 Bytes">
+        <source></source>
+        <translation>larger than %1 bytes</translation>
+    </message>
+    <message id="ein Ordner, keine gewöhnliche Datei">
+        <source></source>
+        <translation>a folder, not a regular file</translation>
+    </message>
+    <message id="eine benannte Pipe, keine gewöhnliche Datei">
+        <source></source>
+        <translation>a named pipe, not a regular file</translation>
+    </message>
+    <message id="ein zeichenorientiertes Gerät, keine gewöhnliche Datei">
+        <source></source>
+        <translation>a character device, not a regular file</translation>
+    </message>
+    <message id="ein blockorientiertes Gerät, keine gewöhnliche Datei">
+        <source></source>
+        <translation>a block device, not a regular file</translation>
+    </message>
+    <message id="ein Socket, keine gewöhnliche Datei">
+        <source></source>
+        <translation>a socket, not a regular file</translation>
+    </message>
+    <message id="etwas anderes, keine gewöhnliche Datei">
+        <source></source>
+        <translation>something else, not a regular file</translation>
+    </message>
+    <message id="Datei oder Verzeichnis nicht gefunden">
+        <source></source>
+        <translation>No such file or directory</translation>
+    </message>
+    <message id="Keine Berechtigung">
+        <source></source>
+        <translation>Permission denied</translation>
+    </message>
+    <message id="Die Operation ist nicht erlaubt">
+        <source></source>
+        <translation>Operation not permitted</translation>
+    </message>
+    <message id="Ist ein Verzeichnis">
+        <source></source>
+        <translation>Is a directory</translation>
+    </message>
+    <message id="Ist kein Verzeichnis">
+        <source></source>
+        <translation>Not a directory</translation>
+    </message>
+    <message id="Auf dem Gerät ist kein Speicherplatz mehr verfügbar">
+        <source></source>
+        <translation>No space left on device</translation>
+    </message>
+    <message id="Der zugewiesene Plattenplatz ist überschritten">
+        <source></source>
+        <translation>Disk quota exceeded</translation>
+    </message>
+    <message id="Das Dateisystem ist nur lesbar">
+        <source></source>
+        <translation>Read-only file system</translation>
+    </message>
+    <message id="Eingabe-/Ausgabefehler">
+        <source></source>
+        <translation>Input/output error</translation>
+    </message>
+    <message id="Zu viele Ebenen aus symbolischen Links">
+        <source></source>
+        <translation>Too many levels of symbolic links</translation>
+    </message>
+    <message id="Der Dateiname ist zu lang">
+        <source></source>
+        <translation>File name too long</translation>
+    </message>
+    <message id="Die Datei ist zu groß">
+        <source></source>
+        <translation>File too large</translation>
+    </message>
+    <message id="Zeile %1, Spalte %2: %3">
+        <source></source>
+        <translation>Row %1, column %2: %3</translation>
+    </message>
+    <message id="Zeile %1: %2">
+        <source></source>
+        <translation>Row %1: %2</translation>
+    </message>
+    <message id="Eine Zeile der Bedienung">
+        <source></source>
+        <translation>A line of the controls</translation>
+    </message>
+    <message id="Zeile, Spalte und Art der Zelle unter dem Zeiger, mit den Werten der Suche">
+        <source></source>
+        <translation>Row, column and kind of the cell under the pointer, with the search&apos;s values</translation>
+    </message>
+    <message id="Die Datei wurde beim Öffnen verändert">
+        <source></source>
+        <translation>changed while it was being opened</translation>
+    </message>
+    <message id="In %1 kann keine temporäre Datei angelegt werden">
+        <source></source>
+        <translation>cannot create a temporary file in %1</translation>
+    </message>
+    <message id="Die temporäre Datei in %1 kann nicht geschrieben werden">
+        <source></source>
+        <translation>cannot write the temporary file in %1</translation>
+    </message>
+    <message id="Die Rechte der temporären Datei in %1 können nicht gesetzt werden">
+        <source></source>
+        <translation>cannot set the permissions of the temporary file in %1</translation>
+    </message>
+    <message id="Die temporäre Datei in %1 kann nicht an ihren Platz gebracht werden">
+        <source></source>
+        <translation>cannot move the temporary file in %1 into place</translation>
+    </message>
+    <message id="dem aktuellen Ordner">
+        <source></source>
+        <translation>the current folder</translation>
+    </message>
+    <message id="Das Brett „%1“ kann nicht geöffnet werden:">
+        <source></source>
+        <translation>The board “%1” cannot be opened:</translation>
+    </message>
+    <message id="Das Brett „%1“ kann nicht gespeichert werden:">
+        <source></source>
+        <translation>The board “%1” cannot be saved:</translation>
+    </message>
+    <message id="Das Bild „%1“ kann nicht gespeichert werden:">
+        <source></source>
+        <translation>The picture “%1” cannot be saved:</translation>
+    </message>
+    <message id="Die Datei lässt sich nicht öffnen">
+        <source></source>
+        <translation>cannot open</translation>
+    </message>
+    <message id="Die Datei lässt sich nicht lesen">
+        <source></source>
+        <translation>cannot read</translation>
+    </message>
+    <message id="Die Datei lässt sich nicht zum Schreiben öffnen">
+        <source></source>
+        <translation>cannot open for writing</translation>
+    </message>
+    <message id="Die Datei lässt sich nicht schreiben">
+        <source></source>
+        <translation>cannot write</translation>
+    </message>
+    <message id="Die Datei lässt sich nicht anlegen">
+        <source></source>
+        <translation>cannot create</translation>
+    </message>
+    <message id="Sprache: vantrel --language en (Englisch) oder de (Deutsch, die Vorgabe)">
+        <source></source>
+        <translation>Language: vantrel --language en (English) or de (German, the default)</translation>
+    </message>
+    <message id="Zelle unter dem Zeiger">
+        <source></source>
+        <translation>Cell under the pointer</translation>
+    </message>
+</context>
+</TS>
