@@ -11,8 +11,9 @@ namespace vantrel {
 
 std::unique_ptr<TCliSearch> CliSearchFor(const TCliOptions& options)
 {
+    // With the PNG alone on standard output a trace would never show.
     if (!options.Algorithm)
-        return std::make_unique<TOwnCliSearch>(options.Trace);
+        return std::make_unique<TOwnCliSearch>(options.PngToStandardOutput() ? TTraceKind::None : options.Trace);
     std::shared_ptr<TScenarioCheck> check;
     if (options.Check)
         check = std::make_shared<TScenarioCheck>(BoardDisplayName(*options.ScenarioName));
