@@ -36,6 +36,8 @@ TOpenListWindow::TOpenListWindow(QWidget* mainWindow)
     hint_.setWordWrap(true);
     hint_.setText(WindowText(OpenListHint));
     table_.setObjectName(QStringLiteral("OpenListTable"));
+    table_.setAccessibleName(WindowText(OpenListTitle));
+    table_.setAccessibleDescription(WindowText(OpenListHint));
     table_.setModel(&model_);
     table_.setFocusPolicy(Qt::NoFocus);
     table_.setSelectionMode(QAbstractItemView::NoSelection);
