@@ -12,6 +12,9 @@ namespace vantrel {
 
 namespace {
 
+constexpr int FrameWidth = 2;
+constexpr QColor FrameColour(0xFF, 0xFF, 0xFF);
+
 // The buttons in the order their cancellations are reported.
 constexpr Qt::MouseButton ReportedButtons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
 
@@ -45,6 +48,15 @@ void TImage::CopyBitmapPart(const TBitmap& bitmap, const QRect& part)
             rowBytes);
 }
 
+void TImage::SetFrame(const std::optional<QRect>& frame)
+{
+    if (frame_)
+        update(*frame_);
+    frame_ = frame;
+    if (frame_)
+        update(*frame_);
+}
+
 bool TImage::event(QEvent* event)
 {
     // A window that loses activation while a button is held will not see
@@ -58,6 +70,18 @@ void TImage::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.drawImage(event->rect(), picture_, event->rect());
+    PaintFrame(painter);
+}
+
+void TImage::PaintFrame(QPainter& painter) const
+{
+    if (!frame_)
+        return;
+    const QRect& frame = *frame_;
+    painter.fillRect(frame.left(), frame.top(), frame.width(), FrameWidth, FrameColour);
+    painter.fillRect(frame.left(), frame.bottom() + 1 - FrameWidth, frame.width(), FrameWidth, FrameColour);
+    painter.fillRect(frame.left(), frame.top(), FrameWidth, frame.height(), FrameColour);
+    painter.fillRect(frame.right() + 1 - FrameWidth, frame.top(), FrameWidth, frame.height(), FrameColour);
 }
 
 void TImage::mousePressEvent(QMouseEvent* event)

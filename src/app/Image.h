@@ -6,6 +6,9 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
+
+class QPainter;
 
 namespace vantrel {
 
@@ -32,6 +35,8 @@ public:
     void CopyBitmap(const TBitmap& bitmap);
     // Copies one block of a bitmap of the picture's size.
     void CopyBitmapPart(const TBitmap& bitmap, const QRect& part);
+    // A frame shown over the picture and never part of it; none without one.
+    void SetFrame(const std::optional<QRect>& frame);
 
     TMouseDownEvent OnMouseDown;
     TMouseMoveEvent OnMouseMove;
@@ -50,8 +55,10 @@ protected:
 private:
     // Releases, at the cancelled position, every held button that is not down.
     void CancelButtonsOtherThan(Qt::MouseButtons down);
+    void PaintFrame(QPainter& painter) const;
 
     QImage picture_;
+    std::optional<QRect> frame_;
     Qt::MouseButtons held_;
 };
 

@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSize>
 #include <QSlider>
 #include <QString>
@@ -82,6 +83,7 @@ public:
     void SetPlayTimerEnabled(bool enabled, int intervalMs) override;
     void SearchChanged() override;
     void BoardEdited() override;
+    void CursorChanged() override;
 
 protected:
     bool event(QEvent* event) override;
@@ -100,6 +102,8 @@ private:
     void ConnectSearchControls();
     void ConnectKeys();
     std::function<void()> KeyAction(TWindowAction action);
+    std::function<void()> BoardKeyAction(TWindowAction action);
+    void FollowFocus(QWidget* focused);
     void ToggleShowSearch();
     void TogglePlaying();
     void StepSearch();
@@ -119,6 +123,9 @@ private:
     QElapsedTimer playClock_;
     // The image position under the pointer, while it is over the image.
     std::optional<QPoint> pointer_;
+    // The keys of the board's cursor and of the speed slider.
+    std::vector<QShortcut*> boardKeys_;
+    QMetaObject::Connection focusFollower_;
     bool outerSizeFitted_ = false;
 };
 

@@ -157,6 +157,10 @@ EMSCRIPTEN_BINDINGS(vantrel_page)
         .function(
             "findPath", +[](TWebPlate& plate) { plate.Model().FindPath(); })
         .function(
+            "undo", +[](TWebPlate& plate) { plate.Model().Undo(); })
+        .function(
+            "redo", +[](TWebPlate& plate) { plate.Model().Redo(); })
+        .function(
             "showSearch", +[](const TWebPlate& plate) { return plate.Model().ShowSearch(); })
         .function(
             "setShowSearch", +[](TWebPlate& plate, bool show) { plate.Model().SetShowSearch(show); })

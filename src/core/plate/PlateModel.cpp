@@ -25,6 +25,10 @@ void TPlateHost::BoardEdited()
 {
 }
 
+void TPlateHost::CursorChanged()
+{
+}
+
 TPlateModel::TPlateModel(int imageWidth, int imageHeight, TPlateHost* host)
     : BoardBitmap(imageWidth, imageHeight)
     , host_(host)
@@ -38,6 +42,8 @@ TPlateModel::TPlateModel(int imageWidth, int imageHeight, TPlateHost* host)
     Redraw();
     SetTimerEnabled(false);
     WallErasing = false;
+    cursor_ = TBoardCursor({Board.StartCell->ReihPosY(), Board.StartCell->SpaltPosX()});
+    history_ = TBoardHistory(SnapshotOf(Board));
 }
 
 // Ends any stepping first: the search runs whole, as it always has.
@@ -169,6 +175,10 @@ void TPlateModel::MouseDown(TMouseButton button, bool shift, bool ctrl)
 {
     if (button == TMouseButton::mbLeft)
         leftDrawsWalls_ = ctrl;
+    if (cursor_.Shown()) {
+        cursor_.Hide();
+        NotifyCursorChanged();
+    }
     if (playback_.Playing())
         SetPlaying(false);
     SetTimerEnabled(true);
@@ -196,8 +206,7 @@ void TPlateModel::MouseUp(TMouseButton button, int x, int y)
         Board.MoveStart(*target);
     WallDrawing = false;
     SetTimerEnabled(false);
-    NotifyBoardEdited();
-    FindPath();
+    EndEdit();
 }
 
 // A tick can change only the cell under the pointer, so only that cell is
@@ -235,6 +244,81 @@ void TPlateModel::LoadBoard(const TBoard& source)
     Board.StartCell = &Board.CellRef(source.StartCell->ReihPosY(), source.StartCell->SpaltPosX());
     Board.GoalCell = &Board.CellRef(source.GoalCell->ReihPosY(), source.GoalCell->SpaltPosX());
     FindPath();
+    history_.Record(SnapshotOf(Board));
+}
+
+void TPlateModel::LoadDefaultBoard()
+{
+    TBoard fresh;
+    fresh.MakeDefault(Board.RowCount, Board.ColCount);
+    LoadBoard(fresh);
+}
+
+void TPlateModel::MoveCursor(TCursorStep step)
+{
+    const int rows = step == TCursorStep::Up ? -1 : step == TCursorStep::Down ? 1
+                                                                              : 0;
+    const int columns = step == TCursorStep::Left ? -1 : step == TCursorStep::Right ? 1
+                                                                                    : 0;
+    cursor_.Step(rows, columns, Board.RowCount, Board.ColCount);
+    NotifyCursorChanged();
+}
+
+void TPlateModel::CursorToStart()
+{
+    cursor_.ShowAt({Board.StartCell->ReihPosY(), Board.StartCell->SpaltPosX()});
+    NotifyCursorChanged();
+}
+
+// The cell's square and one pixel around it.
+std::optional<TRect> TPlateModel::CursorFrame() const
+{
+    if (!cursor_.Shown())
+        return std::nullopt;
+    const int left = TBoard::CellToPixel(cursor_.Place().Column) - TBoard::CellSize - 1;
+    const int top = TBoard::CellToPixel(cursor_.Place().Row) - TBoard::CellSize - 1;
+    const int side = 2 * TBoard::CellSize + 2;
+    return TRect{left, top, side, side};
+}
+
+void TPlateModel::MoveStartToCursor()
+{
+    if (TCell* const target = KeyTarget()) {
+        Board.MoveStart(*target);
+        EndEdit();
+    }
+}
+
+void TPlateModel::MoveGoalToCursor()
+{
+    if (TCell* const target = KeyTarget()) {
+        Board.MoveGoal(*target);
+        EndEdit();
+    }
+}
+
+void TPlateModel::ToggleWallAtCursor()
+{
+    if (TCell* const target = KeyTarget()) {
+        SetCellKind(*target, HasCellKind(*target, TCellKind::Wall) ? TCellKind::Free : TCellKind::Wall);
+        EndEdit();
+    }
+}
+
+void TPlateModel::Undo()
+{
+    if (timerEnabled_ || !history_.CanUndo())
+        return;
+    history_.Undo();
+    ShowHistoryBoard();
+}
+
+void TPlateModel::Redo()
+{
+    if (timerEnabled_ || !history_.CanRedo())
+        return;
+    history_.Redo();
+    ShowHistoryBoard();
 }
 
 void TPlateModel::StepOnce()
@@ -293,6 +377,33 @@ void TPlateModel::NotifyBoardEdited()
 {
     if (host_ != nullptr)
         host_->BoardEdited();
+}
+
+void TPlateModel::EndEdit()
+{
+    NotifyBoardEdited();
+    FindPath();
+    history_.Record(SnapshotOf(Board));
+}
+
+void TPlateModel::ShowHistoryBoard()
+{
+    RestoreSnapshot(Board, history_.Current());
+    NotifyBoardEdited();
+    FindPath();
+}
+
+TCell* TPlateModel::KeyTarget() const
+{
+    if (!cursor_.Shown() || timerEnabled_)
+        return nullptr;
+    return Board.CellAt(cursor_.Place().Row, cursor_.Place().Column);
+}
+
+void TPlateModel::NotifyCursorChanged()
+{
+    if (host_ != nullptr)
+        host_->CursorChanged();
 }
 
 bool TPlateModel::ComparisonCellsShown() const

@@ -1,8 +1,24 @@
 #include "WindowKeys.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vantrel {
+
+namespace {
+
+// The names German keyboards and help pages use.
+std::string_view HelpKeyName(std::string_view name)
+{
+    constexpr std::pair<std::string_view, std::string_view> HelpNames[] = {
+        {"Left", "\u2190"}, {"Right", "\u2192"}, {"Up", "\u2191"}, {"Down", "\u2193"}, {"Home", "Pos1"}};
+    for (const auto& [key, help] : HelpNames)
+        if (key == name)
+            return help;
+    return name;
+}
+
+} // namespace
 
 const TWindowKey& WindowKey(TWindowAction action)
 {
@@ -18,7 +34,7 @@ std::string KeyName(TKeyChord key, TKeySpelling spelling)
         name += spelling == TKeySpelling::Document ? "Ctrl+" : "Strg+";
     if (key.Shift)
         name += spelling == TKeySpelling::Tip ? "Umschalt+" : "Shift+";
-    return name += key.Name;
+    return name += spelling == TKeySpelling::Document ? key.Name : HelpKeyName(key.Name);
 }
 
 std::string KeyNameOf(TWindowAction action)
@@ -29,12 +45,16 @@ std::string KeyNameOf(TWindowAction action)
 std::string KeyHelpLines()
 {
     std::string lines;
+    bool describedByNext = false;
     for (const TWindowKey& key : WindowKeys) {
-        if (!lines.empty())
+        if (describedByNext)
+            lines += " / ";
+        else if (!lines.empty())
             lines += key.SharesHelpLine ? "   " : "\n";
         lines += KeyName(key.Key, TKeySpelling::Help);
-        lines += ": ";
-        lines += key.Does;
+        describedByNext = key.Does.empty();
+        if (!describedByNext)
+            (lines += ": ") += key.Does;
     }
     return lines;
 }

@@ -35,17 +35,33 @@ TEST(WindowKeys, ManualPageAndReadmeNameEveryKey)
 }
 
 // Two rows of one key would leave the toolkit with an ambiguous shortcut
-// that does nothing; an action without a row would have no key.
-TEST(WindowKeys, EveryActionHasItsOwnKey)
+// that does nothing; an action without a row would have no key. The rows
+// of an action with more than one key stand together.
+TEST(WindowKeys, EveryKeyHasOneActionAndEveryActionAKey)
 {
     std::set<std::string> keys;
     std::set<TWindowAction> actions;
+    TWindowAction previous = WindowKeys.front().Action;
     for (const TWindowKey& key : WindowKeys) {
         EXPECT_TRUE(keys.insert(KeyName(key.Key, TKeySpelling::Document)).second) << key.Key.Name;
-        EXPECT_TRUE(actions.insert(key.Action).second) << key.Key.Name;
+        EXPECT_TRUE(actions.insert(key.Action).second || key.Action == previous) << key.Key.Name;
+        previous = key.Action;
     }
     EXPECT_EQ(actions.size(), static_cast<std::size_t>(TWindowAction::Help) + 1);
     EXPECT_FALSE(WindowKeys.front().SharesHelpLine);
+    EXPECT_FALSE(WindowKeys.back().Does.empty());
+}
+
+// Keys without a description of their own go with the next key's.
+TEST(WindowKeys, HelpNamesKeysThatShareADescriptionTogether)
+{
+    const std::string help = KeyHelpLines();
+    EXPECT_NE(help.find("\n\u2190 / \u2192 / \u2191 / \u2193: Tastaturzeiger bewegen   Pos1: "), std::string::npos)
+        << help;
+    EXPECT_NE(help.find("\nStrg+Z: r\u00fcckg\u00e4ngig   Strg+Shift+Z / Strg+Y: wiederherstellen\n"), std::string::npos)
+        << help;
+    EXPECT_NE(help.find("   + / -: Tempo \u00e4ndern\n"), std::string::npos) << help;
+    EXPECT_EQ(help.find(": /"), std::string::npos) << help;
 }
 
 TEST(WindowKeys, SpellingsOfTheModifiers)
@@ -55,6 +71,9 @@ TEST(WindowKeys, SpellingsOfTheModifiers)
     EXPECT_EQ(KeyName(both, TKeySpelling::Help), "Strg+Shift+S");
     EXPECT_EQ(KeyName(both, TKeySpelling::Tip), "Strg+Umschalt+S");
     EXPECT_EQ(KeyName({false, false, "Esc"}, TKeySpelling::Help), "Esc");
+    EXPECT_EQ(KeyName({false, false, "Home"}, TKeySpelling::Document), "Home");
+    EXPECT_EQ(KeyName({false, false, "Home"}, TKeySpelling::Help), "Pos1");
+    EXPECT_EQ(KeyName({false, true, "Left"}, TKeySpelling::Tip), "Umschalt+\u2190");
     EXPECT_EQ(KeyTip("Ein Schritt der Suche", TWindowAction::Step), "Ein Schritt der Suche (Taste N)");
 }
 
