@@ -58,7 +58,7 @@ val PageTexts()
     texts.set("openList", std::string(OpenListTitle));
     texts.set("openListHint", std::string(OpenListHint));
     texts.set("openListColumns", TextList(OpenListColumnTitles));
-    texts.set("help", WindowHelpText());
+    texts.set("help", WindowHelpText(TKeyHost::Page));
     texts.set("tools", TextList(std::array{"Start", "Ziel", "Wand", "L\u00f6schen"}));
     texts.set("openFile", std::string("Brett \u00f6ffnen"));
     texts.set("saveFile", std::string("Brett speichern"));

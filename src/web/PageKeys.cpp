@@ -78,7 +78,7 @@ std::string PageKeyAction(const std::string& key, bool shift, bool ctrl)
         return "find-path";
     const std::string name = TableName(key);
     for (const TWindowKey& entry : WindowKeys) {
-        if (entry.Scope == TKeyScope::WindowAndPage && entry.Key.Name == name && entry.Key.Shift == shift
+        if (KeyWorksOn(entry, TKeyHost::Page) && entry.Key.Name == name && entry.Key.Shift == shift
             && entry.Key.Ctrl == ctrl)
             return PageAction(entry.Action);
     }

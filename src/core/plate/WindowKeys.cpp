@@ -27,6 +27,11 @@ const TWindowKey& WindowKey(TWindowAction action)
         WindowKeys.begin(), WindowKeys.end(), [action](const TWindowKey& key) { return key.Action == action; });
 }
 
+bool KeyWorksOn(const TWindowKey& key, TKeyHost host)
+{
+    return host == TKeyHost::Window || key.Scope == TKeyScope::WindowAndPage;
+}
+
 std::string KeyName(TKeyChord key, TKeySpelling spelling)
 {
     std::string name;
@@ -42,11 +47,13 @@ std::string KeyNameOf(TWindowAction action)
     return KeyName(WindowKey(action).Key, TKeySpelling::Help);
 }
 
-std::string KeyHelpLines()
+std::string KeyHelpLines(TKeyHost host)
 {
     std::string lines;
     bool describedByNext = false;
     for (const TWindowKey& key : WindowKeys) {
+        if (!KeyWorksOn(key, host))
+            continue;
         if (describedByNext)
             lines += " / ";
         else if (!lines.empty())

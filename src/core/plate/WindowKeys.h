@@ -56,6 +56,12 @@ enum class TKeyScope {
     WindowOnly,
 };
 
+// What shows the keys.
+enum class TKeyHost {
+    Window,
+    Page,
+};
+
 // One key of the window and what it does, in the words of the help.
 struct TWindowKey {
     TWindowAction Action;
@@ -84,10 +90,10 @@ inline constexpr std::array WindowKeys{
     TWindowKey{TWindowAction::CursorRight, {false, false, "Right"}, "", true, TKeyScope::WindowOnly},
     TWindowKey{TWindowAction::CursorUp, {false, false, "Up"}, "", true, TKeyScope::WindowOnly},
     TWindowKey{TWindowAction::CursorDown, {false, false, "Down"}, "Tastaturzeiger bewegen", true, TKeyScope::WindowOnly},
-    TWindowKey{TWindowAction::CursorToStart, {false, false, "Home"}, "Zeiger auf den Start", true, TKeyScope::WindowOnly},
-    TWindowKey{TWindowAction::StartToCursor, {false, false, "S"}, "Start zum Zeiger", false, TKeyScope::WindowOnly},
-    TWindowKey{TWindowAction::GoalToCursor, {false, false, "Z"}, "Ziel zum Zeiger", true, TKeyScope::WindowOnly},
-    TWindowKey{TWindowAction::WallAtCursor, {false, false, "W"}, "Wand setzen / l\u00f6schen", true, TKeyScope::WindowOnly},
+    TWindowKey{TWindowAction::CursorToStart, {false, false, "Home"}, "zum Start", true, TKeyScope::WindowOnly},
+    TWindowKey{TWindowAction::StartToCursor, {false, false, "S"}, "Start dorthin", false, TKeyScope::WindowOnly},
+    TWindowKey{TWindowAction::GoalToCursor, {false, false, "Z"}, "Ziel dorthin", true, TKeyScope::WindowOnly},
+    TWindowKey{TWindowAction::WallAtCursor, {false, false, "W"}, "Wand dort setzen / l\u00f6schen", true, TKeyScope::WindowOnly},
     TWindowKey{TWindowAction::Undo, {true, false, "Z"}, "r\u00fcckg\u00e4ngig"},
     TWindowKey{TWindowAction::Redo, {true, true, "Z"}, "", true},
     TWindowKey{TWindowAction::Redo, {true, false, "Y"}, "wiederherstellen", true},
@@ -101,6 +107,7 @@ inline constexpr std::array WindowKeys{
 };
 
 const TWindowKey& WindowKey(TWindowAction action);
+bool KeyWorksOn(const TWindowKey& key, TKeyHost host);
 
 // "Ctrl+Shift+S", "Strg+Shift+S" or "Strg+Umschalt+S"; the help and the
 // tooltips show the arrow keys as arrows and Home as "Pos1".
@@ -110,8 +117,8 @@ std::string KeyNameOf(TWindowAction action);
 
 // The keys' part of the help: "KEY: what it does" ("KEY / KEY: ..." for
 // keys that share a description), the keys of one line three spaces apart,
-// the lines without a final line break.
-std::string KeyHelpLines();
+// the lines without a final line break. Only the keys that work there.
+std::string KeyHelpLines(TKeyHost host = TKeyHost::Window);
 
 // A control's tooltip that names its key: "DESCRIPTION (Taste KEY)".
 std::string KeyTip(std::string_view description, TWindowAction action);

@@ -9,7 +9,7 @@ std::string PlaySpeedText(int expansionsPerSecond)
     return std::to_string(expansionsPerSecond) + " /s";
 }
 
-std::string WindowHelpText()
+std::string WindowHelpText(TKeyHost host)
 {
     return std::string("Linke Maustaste loslassen: Startpunkt versetzen\n"
                        "Rechte Maustaste loslassen: Zielpunkt versetzen\n"
@@ -20,7 +20,7 @@ std::string WindowHelpText()
                        "Jedes Loslassen und \u00bbfind Path\u00ab suchen den Weg neu.\n"
                        "\n"
                        "Leertaste, Eingabe: find Path\n")
-        + KeyHelpLines();
+        + KeyHelpLines(host);
 }
 
 std::string BoardOpenFailedText(const std::string& name, const std::string& reason)

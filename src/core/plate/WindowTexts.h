@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WindowKeys.h"
+
 #include <array>
 #include <string>
 
@@ -30,8 +32,8 @@ inline constexpr std::array<const char*, 6> OpenListColumnTitles = {"Platz", "Ze
 // "20 /s": the play speed beside its slider.
 std::string PlaySpeedText(int expansionsPerSecond);
 
-// Every mouse rule and key, one a line.
-std::string WindowHelpText();
+// Every mouse rule and key, one a line; the page's only its own keys.
+std::string WindowHelpText(TKeyHost host = TKeyHost::Window);
 
 // The message for a board that cannot be opened: its name and why.
 std::string BoardOpenFailedText(const std::string& name, const std::string& reason);

@@ -64,6 +64,21 @@ TEST(WindowKeys, HelpNamesKeysThatShareADescriptionTogether)
     EXPECT_EQ(help.find(": /"), std::string::npos) << help;
 }
 
+// The page's help leaves out the window's own keys, and no line with them.
+TEST(WindowKeys, PageHelpNamesOnlyThePagesKeys)
+{
+    const std::string help = KeyHelpLines(TKeyHost::Page);
+    for (const TWindowKey& key : WindowKeys) {
+        const std::string named = KeyName(key.Key, TKeySpelling::Help) + (key.Does.empty() ? " / " : ": ");
+        const bool atALineStart = help.starts_with(named) || help.find("\n" + named) != std::string::npos;
+        const bool shown = atALineStart || help.find("   " + named) != std::string::npos
+            || help.find(" / " + named) != std::string::npos;
+        EXPECT_EQ(shown, key.Scope == TKeyScope::WindowAndPage) << key.Key.Name;
+    }
+    EXPECT_EQ(help.find("\n\n"), std::string::npos) << help;
+    EXPECT_FALSE(help.starts_with("   ")) << help;
+}
+
 TEST(WindowKeys, SpellingsOfTheModifiers)
 {
     const TKeyChord both{true, true, "S"};
