@@ -11,13 +11,13 @@
 #include "SearchTable.h"
 #include "SearchTexts.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QEvent>
 #include <QFont>
-#include <QApplication>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QShortcut>

@@ -8,6 +8,26 @@
 
 namespace vantrel {
 
+namespace {
+
+// The rows and columns a step of the cursor goes.
+TCellPlace StepOffset(TCursorStep step)
+{
+    switch (step) {
+    case TCursorStep::Left:
+        return {0, -1};
+    case TCursorStep::Right:
+        return {0, 1};
+    case TCursorStep::Up:
+        return {-1, 0};
+    case TCursorStep::Down:
+        break;
+    }
+    return {1, 0};
+}
+
+} // namespace
+
 void TPlateHost::ShowBitmapParts(const TBitmap& bitmap, const std::vector<TRect>&)
 {
     ShowBitmap(bitmap);
@@ -256,11 +276,8 @@ void TPlateModel::LoadDefaultBoard()
 
 void TPlateModel::MoveCursor(TCursorStep step)
 {
-    const int rows = step == TCursorStep::Up ? -1 : step == TCursorStep::Down ? 1
-                                                                              : 0;
-    const int columns = step == TCursorStep::Left ? -1 : step == TCursorStep::Right ? 1
-                                                                                    : 0;
-    cursor_.Step(rows, columns, Board.RowCount, Board.ColCount);
+    const TCellPlace offset = StepOffset(step);
+    cursor_.Step(offset.Row, offset.Column, Board.RowCount, Board.ColCount);
     NotifyCursorChanged();
 }
 
@@ -300,7 +317,7 @@ void TPlateModel::MoveGoalToCursor()
 void TPlateModel::ToggleWallAtCursor()
 {
     if (TCell* const target = KeyTarget()) {
-        SetCellKind(*target, HasCellKind(*target, TCellKind::Wall) ? TCellKind::Free : TCellKind::Wall);
+        SetCellKind(*target, target->State() == StateWall ? TCellKind::Free : TCellKind::Wall);
         EndEdit();
     }
 }
