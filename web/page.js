@@ -251,6 +251,8 @@
             },
             "next-comparison": () => act(() => plate.nextComparison()),
             "shade-comparison": () => act(() => plate.setShadeComparison(!plate.shadeComparison())),
+            undo: () => act(() => plate.undo()),
+            redo: () => act(() => plate.redo()),
             help: () => byId("help-dialog").showModal(),
             "open-file": () => byId("open-file").click(),
             "save-file": () => download(new Blob([plate.boardText()], { type: "text/plain" }), "board.txt"),

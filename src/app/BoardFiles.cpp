@@ -46,6 +46,15 @@ void TBoardFiles::OpenBoard()
         OpenBoardFile(*path);
 }
 
+void TBoardFiles::NewBoard()
+{
+    if (!MayDiscardChanges())
+        return;
+    model_.LoadDefaultBoard();
+    document_.Detach();
+    ShowTitle();
+}
+
 bool TBoardFiles::SaveBoard()
 {
     if (!document_.HasFile())

@@ -32,6 +32,9 @@ public:
 
     // The keys' actions: each asks for the file first.
     void OpenBoard();
+    // The board the program starts with, once unsaved changes may go; it
+    // belongs to no file.
+    void NewBoard();
     bool SaveBoard();
     bool SaveBoardAs();
     void ExportPicture();

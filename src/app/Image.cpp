@@ -13,6 +13,9 @@ namespace vantrel {
 
 namespace {
 
+constexpr int FrameWidth = 2;
+constexpr QColor FrameColour(0xFF, 0xFF, 0xFF);
+
 // The buttons in the order their cancellations are reported.
 constexpr Qt::MouseButton ReportedButtons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
 
@@ -67,6 +70,15 @@ QPoint TImage::OnPicture(QPoint onScreen) const
     return {BitmapCoordinate(onScreen.x(), zoom_), BitmapCoordinate(onScreen.y(), zoom_)};
 }
 
+void TImage::SetFrame(const std::optional<QRect>& frame)
+{
+    if (frame_)
+        update(OnScreen(*frame_));
+    frame_ = frame;
+    if (frame_)
+        update(OnScreen(*frame_));
+}
+
 bool TImage::event(QEvent* event)
 {
     // A window that loses activation while a button is held will not see
@@ -82,6 +94,20 @@ void TImage::paintEvent(QPaintEvent* event)
     const QRect part = PartShownIn(event->rect());
     QPainter painter(this);
     painter.drawImage(OnScreen(part), picture_, part);
+    PaintFrame(painter);
+}
+
+// The frame grows with the zoom, as the cell it surrounds does.
+void TImage::PaintFrame(QPainter& painter) const
+{
+    if (!frame_)
+        return;
+    const QRect frame = OnScreen(*frame_);
+    const int width = FrameWidth * zoom_;
+    painter.fillRect(frame.left(), frame.top(), frame.width(), width, FrameColour);
+    painter.fillRect(frame.left(), frame.bottom() + 1 - width, frame.width(), width, FrameColour);
+    painter.fillRect(frame.left(), frame.top(), width, frame.height(), FrameColour);
+    painter.fillRect(frame.right() + 1 - width, frame.top(), width, frame.height(), FrameColour);
 }
 
 void TImage::mousePressEvent(QMouseEvent* event)

@@ -6,6 +6,9 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
+
+class QPainter;
 
 namespace vantrel {
 
@@ -33,6 +36,8 @@ public:
     void CopyBitmap(const TBitmap& bitmap);
     // Copies one block of a bitmap of the picture's size.
     void CopyBitmapPart(const TBitmap& bitmap, const QRect& part);
+    // A frame shown over the picture and never part of it; none without one.
+    void SetFrame(const std::optional<QRect>& frame);
 
     int Zoom() const { return zoom_; }
     // Its size is the layout's to set.
@@ -62,8 +67,10 @@ protected:
 private:
     // Releases, at the cancelled position, every held button that is not down.
     void CancelButtonsOtherThan(Qt::MouseButtons down);
+    void PaintFrame(QPainter& painter) const;
 
     QImage picture_;
+    std::optional<QRect> frame_;
     Qt::MouseButtons held_;
     int zoom_ = 1;
 };

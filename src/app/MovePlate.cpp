@@ -15,6 +15,7 @@
 #include "WindowZoom.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -89,6 +90,27 @@ const QFont& LaidOutTipFont()
 {
     static const QFont font = QToolTip::font();
     return font;
+}
+
+// The keys of the board's cursor and of the speed slider, which a focused
+// control may want for itself.
+bool IsBoardKey(TWindowAction action)
+{
+    switch (action) {
+    case TWindowAction::CursorLeft:
+    case TWindowAction::CursorRight:
+    case TWindowAction::CursorUp:
+    case TWindowAction::CursorDown:
+    case TWindowAction::CursorToStart:
+    case TWindowAction::StartToCursor:
+    case TWindowAction::GoalToCursor:
+    case TWindowAction::WallAtCursor:
+    case TWindowAction::FasterPlay:
+    case TWindowAction::SlowerPlay:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -278,28 +300,40 @@ void TMovePlate::ConnectSearchControls()
 
 // Application-wide, so that the keys work in the open-list window too; but
 // Ctrl+C copies the board's picture only from the main window, so that the
-// open-list window keeps the key for itself.
+// open-list window keeps the key for itself, and so do the board's keys.
 void TMovePlate::ConnectKeys()
 {
     for (const TWindowKey& key : WindowKeys) {
-        QList<QKeySequence> sequences{KeySequenceOf(key.Key)};
-        if (!key.OtherKey.Name.empty())
-            sequences.append(KeySequenceOf(key.OtherKey));
-        auto* const shortcut = new QShortcut(this);
-        shortcut->setKeys(sequences);
+        auto* const shortcut = new QShortcut(KeySequenceOf(key.Key), this);
+        const bool boardKey = IsBoardKey(key.Action);
         shortcut->setContext(
-            key.Action == TWindowAction::CopyPicture ? Qt::WindowShortcut : Qt::ApplicationShortcut);
+            boardKey || key.Action == TWindowAction::CopyPicture ? Qt::WindowShortcut : Qt::ApplicationShortcut);
         connect(shortcut, &QShortcut::activated, this, KeyAction(key.Action));
+        if (boardKey)
+            boardKeys_.push_back(shortcut);
     }
+    focusFollower_ = connect(
+        qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* focused) { FollowFocus(focused); });
     // Over the help texts, where it hides neither cells nor the cell line.
     GroupBox1.setToolTip(HelpText());
     Describe(ImagePaint, Marked("Brett"), Translated("Das Brett mit Start, Ziel und Wänden; F1 zeigt die Maustasten und Tasten"));
     setAcceptDrops(true);
 }
 
+// The board's keys work while the focus is on the window, on "find Path"
+// (which uses none of them) or nowhere; any other control keeps its keys.
+void TMovePlate::FollowFocus(QWidget* focused)
+{
+    const bool controlHasFocus = focused != nullptr && focused != this && focused != &B_Path && focused->window() == this;
+    for (QShortcut* const key : boardKeys_)
+        key->setEnabled(!controlHasFocus);
+}
+
 // The file actions reach the files once the model and they are made.
 std::function<void()> TMovePlate::KeyAction(TWindowAction action)
 {
+    if (IsBoardKey(action))
+        return BoardKeyAction(action);
     switch (action) {
     case TWindowAction::ShowSearch:
         return std::bind_front(&TMovePlate::ToggleShowSearch, this);
@@ -331,10 +365,46 @@ std::function<void()> TMovePlate::KeyAction(TWindowAction action)
         return [this] { SetZoom(ZoomedOut(Zoom())); };
     case TWindowAction::ZoomReset:
         return [this] { SetZoom(MinZoom); };
+    case TWindowAction::Undo:
+        return [this] { model_->Undo(); };
+    case TWindowAction::Redo:
+        return [this] { model_->Redo(); };
+    case TWindowAction::NewBoard:
+        return [this] { files_->NewBoard(); };
     case TWindowAction::Help:
         break;
+    default:
+        return {};
     }
     return std::bind_front(&TMovePlate::ShowHelp, this);
+}
+
+std::function<void()> TMovePlate::BoardKeyAction(TWindowAction action)
+{
+    switch (action) {
+    case TWindowAction::CursorLeft:
+        return [this] { model_->MoveCursor(TCursorStep::Left); };
+    case TWindowAction::CursorRight:
+        return [this] { model_->MoveCursor(TCursorStep::Right); };
+    case TWindowAction::CursorUp:
+        return [this] { model_->MoveCursor(TCursorStep::Up); };
+    case TWindowAction::CursorDown:
+        return [this] { model_->MoveCursor(TCursorStep::Down); };
+    case TWindowAction::CursorToStart:
+        return [this] { model_->CursorToStart(); };
+    case TWindowAction::StartToCursor:
+        return [this] { model_->MoveStartToCursor(); };
+    case TWindowAction::GoalToCursor:
+        return [this] { model_->MoveGoalToCursor(); };
+    case TWindowAction::WallAtCursor:
+        return [this] { model_->ToggleWallAtCursor(); };
+    case TWindowAction::FasterPlay:
+        return [this] { SpeedSlider.triggerAction(QAbstractSlider::SliderSingleStepAdd); };
+    case TWindowAction::SlowerPlay:
+        return [this] { SpeedSlider.triggerAction(QAbstractSlider::SliderSingleStepSub); };
+    default:
+        return {};
+    }
 }
 
 void TMovePlate::DisconnectImage()
@@ -362,6 +432,8 @@ void TMovePlate::FormCreate()
 // event, whatever happens while the controls are torn down.
 void TMovePlate::FormDestroy()
 {
+    // The focus moves on while the window's children go, shortcuts first.
+    disconnect(focusFollower_);
     Timer1.stop();
     PlayTimer.stop();
     DisconnectImage();
@@ -519,6 +591,12 @@ void TMovePlate::PlaceStatusLines()
 void TMovePlate::BoardEdited()
 {
     files_->BoardEdited();
+}
+
+void TMovePlate::CursorChanged()
+{
+    const auto frame = model_->CursorFrame();
+    ImagePaint.SetFrame(frame ? std::optional(QRect(frame->Left, frame->Top, frame->Width, frame->Height)) : std::nullopt);
 }
 
 void TMovePlate::CopyPicture()

@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSize>
 #include <QSlider>
 #include <QString>
@@ -87,6 +88,7 @@ public:
     void SetPlayTimerEnabled(bool enabled, int intervalMs) override;
     void SearchChanged() override;
     void BoardEdited() override;
+    void CursorChanged() override;
 
 protected:
     bool event(QEvent* event) override;
@@ -106,6 +108,8 @@ private:
     void ConnectSearchControls();
     void ConnectKeys();
     std::function<void()> KeyAction(TWindowAction action);
+    std::function<void()> BoardKeyAction(TWindowAction action);
+    void FollowFocus(QWidget* focused);
     void ToggleShowSearch();
     void TogglePlaying();
     void StepSearch();
@@ -128,6 +132,9 @@ private:
     QElapsedTimer playClock_;
     // The image position under the pointer, while it is over the image.
     std::optional<QPoint> pointer_;
+    // The keys of the board's cursor and of the speed slider.
+    std::vector<QShortcut*> boardKeys_;
+    QMetaObject::Connection focusFollower_;
     bool outerSizeFitted_ = false;
     // The client area at zoom 1: the outer size less the frame, once known.
     QSize clientSize_ = OuterSize;

@@ -58,7 +58,7 @@ val PageTexts()
     texts.set("openList", std::string(OpenListTitle));
     texts.set("openListHint", std::string(OpenListHint));
     texts.set("openListColumns", TextList(OpenListColumnTitles));
-    texts.set("help", WindowHelpText());
+    texts.set("help", WindowHelpText(TKeyHost::Page));
     texts.set("tools", TextList(std::array{"Start", "Ziel", "Wand", "L\u00f6schen"}));
     texts.set("openFile", std::string("Brett \u00f6ffnen"));
     texts.set("saveFile", std::string("Brett speichern"));
@@ -156,6 +156,10 @@ EMSCRIPTEN_BINDINGS(vantrel_page)
             "timerTick", +[](TWebPlate& plate) { plate.Model().TimerTick(); })
         .function(
             "findPath", +[](TWebPlate& plate) { plate.Model().FindPath(); })
+        .function(
+            "undo", +[](TWebPlate& plate) { plate.Model().Undo(); })
+        .function(
+            "redo", +[](TWebPlate& plate) { plate.Model().Redo(); })
         .function(
             "showSearch", +[](const TWebPlate& plate) { return plate.Model().ShowSearch(); })
         .function(

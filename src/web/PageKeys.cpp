@@ -19,7 +19,8 @@ std::string TableName(const std::string& key)
 }
 
 // The page's name for what the window's key does; the page saves a board
-// as a download, so both of the window's saves are its one save.
+// as a download, so both of the window's saves are its one save. The
+// window-only keys have none.
 const char* PageAction(TWindowAction action)
 {
     switch (action) {
@@ -46,12 +47,26 @@ const char* PageAction(TWindowAction action)
         return "save-png";
     case TWindowAction::CopyPicture:
         return "copy-picture";
+    case TWindowAction::Undo:
+        return "undo";
+    case TWindowAction::Redo:
+        return "redo";
     case TWindowAction::Help:
         return "help";
     case TWindowAction::ZoomIn:
     case TWindowAction::ZoomOut:
     case TWindowAction::ZoomReset:
-        // The browser's own zoom takes these keys.
+    case TWindowAction::CursorLeft:
+    case TWindowAction::CursorRight:
+    case TWindowAction::CursorUp:
+    case TWindowAction::CursorDown:
+    case TWindowAction::CursorToStart:
+    case TWindowAction::StartToCursor:
+    case TWindowAction::GoalToCursor:
+    case TWindowAction::WallAtCursor:
+    case TWindowAction::NewBoard:
+    case TWindowAction::FasterPlay:
+    case TWindowAction::SlowerPlay:
         break;
     }
     return "";
@@ -66,7 +81,8 @@ std::string PageKeyAction(const std::string& key, bool shift, bool ctrl)
         return "find-path";
     const std::string name = TableName(key);
     for (const TWindowKey& entry : WindowKeys) {
-        if (entry.Key.Name == name && entry.Key.Shift == shift && entry.Key.Ctrl == ctrl)
+        if (KeyWorksOn(entry, TKeyHost::Page) && entry.Key.Name == name && entry.Key.Shift == shift
+            && entry.Key.Ctrl == ctrl)
             return PageAction(entry.Action);
     }
     return {};

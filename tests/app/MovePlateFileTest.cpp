@@ -1,5 +1,6 @@
 #include "BoardFile.h"
 #include "BoardLayout.h"
+#include "BoardText.h"
 #include "MovePlate.h"
 #include "PictureCheck.h"
 #include "Places.h"
@@ -129,6 +130,9 @@ private slots:
     void pictureAsPngAndOnTheClipboard();
     void helpListsTheCtrlStroke();
     void keysReachTheActions();
+    void newBoard_data();
+    void newBoard();
+    void undoGoesBackOverOpenedBoards();
     void commandLineBoard_data();
     void commandLineBoard();
     void commandLineBoardFromALatePipe();
@@ -515,6 +519,89 @@ void TestMovePlateFile::keysReachTheActions()
     QCOMPARE(dialogs_->Help.size(), 1);
     QCOMPARE(dialogs_->Asked,
         (QStringList{QStringLiteral("open"), QStringLiteral("save"), QStringLiteral("picture")}));
+}
+
+void TestMovePlateFile::newBoard_data()
+{
+    QTest::addColumn<bool>("fromFile");
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<int>("answer"); // -1: no question
+    QTest::addColumn<bool>("fresh");
+    QTest::newRow("default board changed") << false << true << -1 << true;
+    QTest::newRow("file unchanged") << true << false << -1 << true;
+    QTest::newRow("changes saved") << true << true << int(TSaveAnswer::Save) << true;
+    QTest::newRow("changes discarded") << true << true << int(TSaveAnswer::Discard) << true;
+    QTest::newRow("cancelled") << true << true << int(TSaveAnswer::Cancel) << false;
+}
+
+// Ctrl+N asks as opening does; the fresh board belongs to no file, and
+// undoing it brings the board before it back.
+void TestMovePlateFile::newBoard()
+{
+    QFETCH(bool, fromFile);
+    QFETCH(bool, changed);
+    QFETCH(int, answer);
+    QFETCH(bool, fresh);
+    const QString path = WriteMaze(QStringLiteral("maze.txt"));
+    const std::string defaultBoard = WriteBoard(Board(), TPathMarks::Omitted);
+    if (fromFile)
+        QVERIFY(window_->Files().OpenBoardFile(path));
+    if (changed)
+        PaintWall(QStringLiteral("1:1"));
+    const std::string before = WriteBoard(Board(), TPathMarks::Omitted);
+    const QString titleBefore = window_->windowTitle();
+    if (answer >= 0)
+        dialogs_->Answers = {TSaveAnswer(answer)};
+
+    QTest::keyClick(window_.get(), Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(dialogs_->Asked, answer >= 0 ? QStringList{QStringLiteral("save changes? maze.txt")} : QStringList());
+    QCOMPARE(WriteBoard(Board(), TPathMarks::Omitted), fresh ? defaultBoard : before);
+    QCOMPARE(window_->windowTitle(), fresh ? QStringLiteral("Vantrel Pathfinding") : titleBefore);
+    QCOMPARE(ReadFile(path) == MazeText(), answer != int(TSaveAnswer::Save));
+    QVERIFY(window_->Model().Search.PathFound);
+    QVERIFY(ImageShowsBitmap(*window_));
+    if (!fresh)
+        return;
+    QTest::keyClick(window_.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(WriteBoard(Board(), TPathMarks::Omitted), before);
+    QVERIFY(ImageShowsBitmap(*window_));
+}
+
+// An opened or dropped board is one step; the title's mark follows the
+// board against the file last opened.
+void TestMovePlateFile::undoGoesBackOverOpenedBoards()
+{
+    const QString maze = WriteMaze(QStringLiteral("maze.txt"));
+    const QString corners = PathOf(QStringLiteral("corners.txt"));
+    QVERIFY(WriteFile(corners, QByteArray::fromStdString(BoardText({.Start = {0, 0}, .Goal = {32, 53}}))));
+    const QString mazeTitle = QStringLiteral("maze.txt") + Dash + QStringLiteral("Vantrel Pathfinding");
+    const QString cornersTitle = QStringLiteral("corners.txt") + Dash + QStringLiteral("Vantrel Pathfinding");
+    QVERIFY(window_->Files().OpenBoardFile(maze));
+    PaintWall(QStringLiteral("1:1"));
+    dialogs_->Answers = {TSaveAnswer::Discard};
+    window_->Files().OpenDroppedFile(corners);
+    QCOMPARE(window_->windowTitle(), cornersTitle);
+
+    const auto undo = [this] { QTest::keyClick(window_.get(), Qt::Key_Z, Qt::ControlModifier); };
+    undo();
+    QCOMPARE(Board().CellRef(1, 1).State(), StateWall);
+    QCOMPARE(QString::fromStdString(PlaceText(PlaceOf(Board().StartCell))), QStringLiteral("2:3"));
+    QCOMPARE(window_->windowTitle(), QStringLiteral("*") + cornersTitle);
+    undo();
+    QCOMPARE(Board().CellRef(1, 1).State(), StateFree);
+    QCOMPARE(QString::fromStdString(PlaceText(PlaceOf(Board().StartCell))), QStringLiteral("2:3"));
+    undo();
+    QCOMPARE(QString::fromStdString(PlaceText(PlaceOf(Board().StartCell))), QStringLiteral("20:5"));
+    QCOMPARE(window_->windowTitle(), QStringLiteral("*") + cornersTitle);
+    QVERIFY(ImageShowsBitmap(*window_));
+
+    QTest::keyClick(window_.get(), Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(window_.get(), Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(window_.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(window_->windowTitle(), cornersTitle);
+    QCOMPARE(QString::fromStdString(PlaceText(PlaceOf(Board().StartCell))), QStringLiteral("0:0"));
+    QVERIFY(ImageShowsBitmap(*window_));
+    QCOMPARE(dialogs_->Asked, QStringList{QStringLiteral("save changes? maze.txt")});
 }
 
 void TestMovePlateFile::commandLineBoard_data()

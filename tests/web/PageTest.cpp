@@ -140,7 +140,17 @@ TEST(PageKeysTest, TheWindowsKeys)
         {"S", true, true, "save-file"},
         {"e", false, true, "save-png"},
         {"c", false, true, "copy-picture"},
+        {"z", false, true, "undo"},
+        {"Z", true, true, "redo"},
+        {"y", false, true, "redo"},
         {"v", false, true, ""},
+        // The window's keyboard cursor, its speed keys and its fresh board.
+        {"ArrowLeft", false, false, ""},
+        {"Home", false, false, ""},
+        {"s", false, false, ""},
+        {"w", false, false, ""},
+        {"+", false, false, ""},
+        {"n", false, true, ""},
         {"n", true, false, ""},
         {"x", false, false, ""},
         // The browser zooms the page itself.

@@ -29,6 +29,13 @@ void TBoardDocument::Attach(const std::string& path, const std::string& boardTex
     currentText_ = boardText;
 }
 
+void TBoardDocument::Detach()
+{
+    path_.reset();
+    savedText_.clear();
+    currentText_.clear();
+}
+
 void TBoardDocument::BoardChanged(const std::string& boardText)
 {
     currentText_ = boardText;

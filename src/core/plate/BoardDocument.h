@@ -22,6 +22,8 @@ public:
 
     // The board now shows what the file holds: after opening or saving it.
     void Attach(const std::string& path, const std::string& boardText);
+    // A fresh board belongs to no file.
+    void Detach();
     // The board's file text after an edit.
     void BoardChanged(const std::string& boardText);
 

@@ -8,6 +8,26 @@
 
 namespace vantrel {
 
+namespace {
+
+// The rows and columns a step of the cursor goes.
+TCellPlace StepOffset(TCursorStep step)
+{
+    switch (step) {
+    case TCursorStep::Left:
+        return {0, -1};
+    case TCursorStep::Right:
+        return {0, 1};
+    case TCursorStep::Up:
+        return {-1, 0};
+    case TCursorStep::Down:
+        break;
+    }
+    return {1, 0};
+}
+
+} // namespace
+
 void TPlateHost::ShowBitmapParts(const TBitmap& bitmap, const std::vector<TRect>&)
 {
     ShowBitmap(bitmap);
@@ -25,6 +45,10 @@ void TPlateHost::BoardEdited()
 {
 }
 
+void TPlateHost::CursorChanged()
+{
+}
+
 TPlateModel::TPlateModel(int imageWidth, int imageHeight, TPlateHost* host)
     : BoardBitmap(imageWidth, imageHeight)
     , host_(host)
@@ -38,6 +62,8 @@ TPlateModel::TPlateModel(int imageWidth, int imageHeight, TPlateHost* host)
     Redraw();
     SetTimerEnabled(false);
     WallErasing = false;
+    cursor_ = TBoardCursor({Board.StartCell->ReihPosY(), Board.StartCell->SpaltPosX()});
+    history_ = TBoardHistory(SnapshotOf(Board));
 }
 
 // Ends any stepping first: the search runs whole, as it always has.
@@ -169,6 +195,10 @@ void TPlateModel::MouseDown(TMouseButton button, bool shift, bool ctrl)
 {
     if (button == TMouseButton::mbLeft)
         leftDrawsWalls_ = ctrl;
+    if (cursor_.Shown()) {
+        cursor_.Hide();
+        NotifyCursorChanged();
+    }
     if (playback_.Playing())
         SetPlaying(false);
     SetTimerEnabled(true);
@@ -196,8 +226,7 @@ void TPlateModel::MouseUp(TMouseButton button, int x, int y)
         Board.MoveStart(*target);
     WallDrawing = false;
     SetTimerEnabled(false);
-    NotifyBoardEdited();
-    FindPath();
+    EndEdit();
 }
 
 // A tick can change only the cell under the pointer, so only that cell is
@@ -235,6 +264,78 @@ void TPlateModel::LoadBoard(const TBoard& source)
     Board.StartCell = &Board.CellRef(source.StartCell->ReihPosY(), source.StartCell->SpaltPosX());
     Board.GoalCell = &Board.CellRef(source.GoalCell->ReihPosY(), source.GoalCell->SpaltPosX());
     FindPath();
+    history_.Record(SnapshotOf(Board));
+}
+
+void TPlateModel::LoadDefaultBoard()
+{
+    TBoard fresh;
+    fresh.MakeDefault(Board.RowCount, Board.ColCount);
+    LoadBoard(fresh);
+}
+
+void TPlateModel::MoveCursor(TCursorStep step)
+{
+    const TCellPlace offset = StepOffset(step);
+    cursor_.Step(offset.Row, offset.Column, Board.RowCount, Board.ColCount);
+    NotifyCursorChanged();
+}
+
+void TPlateModel::CursorToStart()
+{
+    cursor_.ShowAt({Board.StartCell->ReihPosY(), Board.StartCell->SpaltPosX()});
+    NotifyCursorChanged();
+}
+
+// The cell's square and one pixel around it.
+std::optional<TRect> TPlateModel::CursorFrame() const
+{
+    if (!cursor_.Shown())
+        return std::nullopt;
+    const int left = TBoard::CellToPixel(cursor_.Place().Column) - TBoard::CellSize - 1;
+    const int top = TBoard::CellToPixel(cursor_.Place().Row) - TBoard::CellSize - 1;
+    const int side = 2 * TBoard::CellSize + 2;
+    return TRect{left, top, side, side};
+}
+
+void TPlateModel::MoveStartToCursor()
+{
+    if (TCell* const target = KeyTarget()) {
+        Board.MoveStart(*target);
+        EndEdit();
+    }
+}
+
+void TPlateModel::MoveGoalToCursor()
+{
+    if (TCell* const target = KeyTarget()) {
+        Board.MoveGoal(*target);
+        EndEdit();
+    }
+}
+
+void TPlateModel::ToggleWallAtCursor()
+{
+    if (TCell* const target = KeyTarget()) {
+        SetCellKind(*target, target->State() == StateWall ? TCellKind::Free : TCellKind::Wall);
+        EndEdit();
+    }
+}
+
+void TPlateModel::Undo()
+{
+    if (timerEnabled_ || !history_.CanUndo())
+        return;
+    history_.Undo();
+    ShowHistoryBoard();
+}
+
+void TPlateModel::Redo()
+{
+    if (timerEnabled_ || !history_.CanRedo())
+        return;
+    history_.Redo();
+    ShowHistoryBoard();
 }
 
 void TPlateModel::StepOnce()
@@ -293,6 +394,33 @@ void TPlateModel::NotifyBoardEdited()
 {
     if (host_ != nullptr)
         host_->BoardEdited();
+}
+
+void TPlateModel::EndEdit()
+{
+    NotifyBoardEdited();
+    FindPath();
+    history_.Record(SnapshotOf(Board));
+}
+
+void TPlateModel::ShowHistoryBoard()
+{
+    RestoreSnapshot(Board, history_.Current());
+    NotifyBoardEdited();
+    FindPath();
+}
+
+TCell* TPlateModel::KeyTarget() const
+{
+    if (!cursor_.Shown() || timerEnabled_)
+        return nullptr;
+    return Board.CellAt(cursor_.Place().Row, cursor_.Place().Column);
+}
+
+void TPlateModel::NotifyCursorChanged()
+{
+    if (host_ != nullptr)
+        host_->CursorChanged();
 }
 
 bool TPlateModel::ComparisonCellsShown() const

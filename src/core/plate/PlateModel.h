@@ -2,6 +2,8 @@
 
 #include "Bitmap.h"
 #include "Board.h"
+#include "BoardCursor.h"
+#include "BoardHistory.h"
 #include "BoardPainting.h"
 #include "Comparison.h"
 #include "PathSearch.h"
@@ -10,6 +12,7 @@
 #include "SearchShading.h"
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,9 +40,19 @@ public:
     virtual void SearchChanged();
     // A release or a tick may have moved the start or goal or changed a wall.
     virtual void BoardEdited();
+    // The keyboard cursor moved, showed or hid.
+    virtual void CursorChanged();
 
 protected:
     ~TPlateHost() = default;
+};
+
+// The keyboard cursor's steps.
+enum class TCursorStep {
+    Left,
+    Right,
+    Up,
+    Down,
 };
 
 enum class TSearchPhase {
@@ -120,8 +133,34 @@ public:
     void TimerTick();
 
     // Takes the walls, the start and the goal of a board of the same size and
-    // shows them as after "find Path".
+    // shows them as after "find Path". One step to undo.
     void LoadBoard(const TBoard& source);
+    // The board the program starts with, as LoadBoard shows it.
+    void LoadDefaultBoard();
+
+    // The keyboard cursor, shown by its keys until a mouse press on the
+    // board; it starts on the start.
+    bool CursorShown() const { return cursor_.Shown(); }
+    TCellPlace CursorPlace() const { return cursor_.Place(); }
+    void MoveCursor(TCursorStep step);
+    void CursorToStart();
+    // The frame around the cursor's cell in image pixels, drawn over the
+    // picture, never into it; nothing while the cursor is hidden.
+    std::optional<TRect> CursorFrame() const;
+    // At the cursor's cell, as a release of the left or the right button
+    // there, or a stroke over that cell alone that draws or erases a wall,
+    // followed by a release. Nothing while the cursor is hidden or a
+    // button is held.
+    void MoveStartToCursor();
+    void MoveGoalToCursor();
+    void ToggleWallAtCursor();
+
+    // Whole releases, key edits and loaded boards go back and forth, each
+    // searched as after a release; nothing while a button is held.
+    bool CanUndo() const { return history_.CanUndo(); }
+    bool CanRedo() const { return history_.CanRedo(); }
+    void Undo();
+    void Redo();
 
 private:
     void SetTimerEnabled(bool enabled);
@@ -133,6 +172,12 @@ private:
     void RedrawChanged();
     void ShowParts(const std::vector<TRect>& parts);
     void NotifyBoardEdited();
+    // Tells the host, searches again and records the board for undo.
+    void EndEdit();
+    void ShowHistoryBoard();
+    // The cell the keys act on, or null while they wait.
+    TCell* KeyTarget() const;
+    void NotifyCursorChanged();
     TSearchShading Shading() const;
     void NotifySearchChanged();
 
@@ -147,6 +192,8 @@ private:
     TComparison comparison_;
     bool shadeComparison_ = false;
     TRepaintCache repaint_;
+    TBoardCursor cursor_;
+    TBoardHistory history_;
 };
 
 } // namespace vantrel

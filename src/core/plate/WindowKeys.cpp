@@ -3,14 +3,35 @@
 #include "WindowLanguage.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vantrel {
+
+namespace {
+
+// The names German keyboards and help pages use.
+std::string_view HelpKeyName(std::string_view name)
+{
+    constexpr std::pair<std::string_view, std::string_view> HelpNames[] = {
+        {"Left", "\u2190"}, {"Right", "\u2192"}, {"Up", "\u2191"}, {"Down", "\u2193"}, {"Home", Marked("Pos1")}};
+    for (const auto& [key, help] : HelpNames)
+        if (key == name)
+            return help;
+    return name;
+}
+
+} // namespace
 
 const TWindowKey& WindowKey(TWindowAction action)
 {
     // Every action has its row.
     return *std::find_if(
         WindowKeys.begin(), WindowKeys.end(), [action](const TWindowKey& key) { return key.Action == action; });
+}
+
+bool KeyWorksOn(const TWindowKey& key, TKeyHost host)
+{
+    return host == TKeyHost::Window || key.Scope == TKeyScope::WindowAndPage;
 }
 
 std::string KeyName(TKeyChord key, TKeySpelling spelling)
@@ -20,7 +41,7 @@ std::string KeyName(TKeyChord key, TKeySpelling spelling)
         name += spelling == TKeySpelling::Document ? "Ctrl+" : Translated("Strg+");
     if (key.Shift)
         name += spelling == TKeySpelling::Tip ? Translated("Umschalt+") : "Shift+";
-    return name += key.Name;
+    return name += spelling == TKeySpelling::Document ? std::string(key.Name) : Translated(HelpKeyName(key.Name));
 }
 
 std::string KeyNameOf(TWindowAction action)
@@ -28,17 +49,21 @@ std::string KeyNameOf(TWindowAction action)
     return KeyName(WindowKey(action).Key, TKeySpelling::Help);
 }
 
-std::string KeyHelpLines()
+std::string KeyHelpLines(TKeyHost host)
 {
     std::string lines;
+    bool describedByNext = false;
     for (const TWindowKey& key : WindowKeys) {
-        if (!lines.empty())
+        if (!KeyWorksOn(key, host))
+            continue;
+        if (describedByNext)
+            lines += " / ";
+        else if (!lines.empty())
             lines += key.SharesHelpLine ? "   " : "\n";
         lines += KeyName(key.Key, TKeySpelling::Help);
-        if (!key.OtherKey.Name.empty())
-            lines += " / " + KeyName(key.OtherKey, TKeySpelling::Help);
-        lines += ": ";
-        lines += Translated(key.Does);
+        describedByNext = key.Does.empty();
+        if (!describedByNext)
+            (lines += ": ") += Translated(key.Does);
     }
     return lines;
 }

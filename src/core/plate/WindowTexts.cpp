@@ -27,12 +27,12 @@ std::string PlaySpeedText(int expansionsPerSecond)
     return std::to_string(expansionsPerSecond) + " /s";
 }
 
-std::string WindowHelpText()
+std::string WindowHelpText(TKeyHost host)
 {
     std::string text;
     for (const char* line : HelpMouseLines)
         (text += *line != '\0' ? Translated(line) : std::string()) += '\n';
-    return text + KeyHelpLines();
+    return text + KeyHelpLines(host);
 }
 
 std::string BoardOpenFailedText(const std::string& name, const std::string& reason)

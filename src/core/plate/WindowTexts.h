@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TextMark.h"
+#include "WindowKeys.h"
 
 #include <array>
 #include <string>
@@ -34,8 +35,9 @@ inline constexpr std::array<const char*, 6> OpenListColumnTitles
 // "20 /s": the play speed beside its slider.
 std::string PlaySpeedText(int expansionsPerSecond);
 
-// Every mouse rule and key, one a line, in the window's language.
-std::string WindowHelpText();
+// Every mouse rule and key, one a line, in the window's language; the
+// page's only its own keys.
+std::string WindowHelpText(TKeyHost host = TKeyHost::Window);
 // The window's start options, for its own help only: the page has none.
 inline constexpr const char* ZoomOptionHelp
     = Marked("Start mit vantrel --zoom N: das ganze Fenster N-mal so groß (N von 1 bis 4)");

@@ -7,7 +7,6 @@
 #include <sstream>
 #include <string>
 #include <utility>
-#include <vector>
 
 namespace vantrel {
 namespace {
@@ -20,18 +19,6 @@ std::string ReadSource(const std::string& relativePath)
     return text.str();
 }
 
-// The keys of every row, its other key included.
-std::vector<TKeyChord> AllKeys()
-{
-    std::vector<TKeyChord> keys;
-    for (const TWindowKey& key : WindowKeys) {
-        keys.push_back(key.Key);
-        if (!key.OtherKey.Name.empty())
-            keys.push_back(key.OtherKey);
-    }
-    return keys;
-}
-
 // Each key on a line of its own in the manual page's list, and in code
 // spans in the README's tables and text.
 TEST(WindowKeys, ManualPageAndReadmeNameEveryKey)
@@ -40,25 +27,58 @@ TEST(WindowKeys, ManualPageAndReadmeNameEveryKey)
     const std::string readme = ReadSource("README.md");
     ASSERT_FALSE(manual.empty());
     ASSERT_FALSE(readme.empty());
-    for (const TKeyChord& key : AllKeys()) {
-        const std::string name = KeyName(key, TKeySpelling::Document);
+    for (const TWindowKey& key : WindowKeys) {
+        const std::string name = KeyName(key.Key, TKeySpelling::Document);
         EXPECT_NE(manual.find("\n.B " + name + "\n"), std::string::npos) << name << " in man/vantrel.1.in";
         EXPECT_NE(readme.find("`" + name + "`"), std::string::npos) << name << " in README.md";
     }
 }
 
 // Two rows of one key would leave the toolkit with an ambiguous shortcut
-// that does nothing; an action without a row would have no key.
-TEST(WindowKeys, EveryActionHasItsOwnKey)
+// that does nothing; an action without a row would have no key. The rows
+// of an action with more than one key stand together.
+TEST(WindowKeys, EveryKeyHasOneActionAndEveryActionAKey)
 {
     std::set<std::string> keys;
     std::set<TWindowAction> actions;
-    for (const TKeyChord& key : AllKeys())
-        EXPECT_TRUE(keys.insert(KeyName(key, TKeySpelling::Document)).second) << key.Name;
-    for (const TWindowKey& key : WindowKeys)
-        EXPECT_TRUE(actions.insert(key.Action).second) << key.Key.Name;
+    TWindowAction previous = WindowKeys.front().Action;
+    for (const TWindowKey& key : WindowKeys) {
+        EXPECT_TRUE(keys.insert(KeyName(key.Key, TKeySpelling::Document)).second) << key.Key.Name;
+        EXPECT_TRUE(actions.insert(key.Action).second || key.Action == previous) << key.Key.Name;
+        previous = key.Action;
+    }
     EXPECT_EQ(actions.size(), static_cast<std::size_t>(TWindowAction::Help) + 1);
     EXPECT_FALSE(WindowKeys.front().SharesHelpLine);
+    EXPECT_FALSE(WindowKeys.back().Does.empty());
+}
+
+// Keys without a description of their own go with the next key's.
+TEST(WindowKeys, HelpNamesKeysThatShareADescriptionTogether)
+{
+    const std::string help = KeyHelpLines();
+    EXPECT_NE(help.find("Strg++ / Strg+=: Fenster vergr\u00f6\u00dfern   Strg+-: verkleinern"), std::string::npos)
+        << help;
+    EXPECT_NE(help.find("\n\u2190 / \u2192 / \u2191 / \u2193: Tastaturzeiger bewegen   Pos1: "), std::string::npos)
+        << help;
+    EXPECT_NE(help.find("\nStrg+Z: r\u00fcckg\u00e4ngig   Strg+Shift+Z / Strg+Y: wiederherstellen\n"), std::string::npos)
+        << help;
+    EXPECT_NE(help.find("   + / -: Tempo \u00e4ndern\n"), std::string::npos) << help;
+    EXPECT_EQ(help.find(": /"), std::string::npos) << help;
+}
+
+// The page's help leaves out the window's own keys, and no line with them.
+TEST(WindowKeys, PageHelpNamesOnlyThePagesKeys)
+{
+    const std::string help = KeyHelpLines(TKeyHost::Page);
+    for (const TWindowKey& key : WindowKeys) {
+        const std::string named = KeyName(key.Key, TKeySpelling::Help) + (key.Does.empty() ? " / " : ": ");
+        const bool atALineStart = help.starts_with(named) || help.find("\n" + named) != std::string::npos;
+        const bool shown = atALineStart || help.find("   " + named) != std::string::npos
+            || help.find(" / " + named) != std::string::npos;
+        EXPECT_EQ(shown, key.Scope == TKeyScope::WindowAndPage) << key.Key.Name;
+    }
+    EXPECT_EQ(help.find("\n\n"), std::string::npos) << help;
+    EXPECT_FALSE(help.starts_with("   ")) << help;
 }
 
 TEST(WindowKeys, SpellingsOfTheModifiers)
@@ -68,14 +88,10 @@ TEST(WindowKeys, SpellingsOfTheModifiers)
     EXPECT_EQ(KeyName(both, TKeySpelling::Help), "Strg+Shift+S");
     EXPECT_EQ(KeyName(both, TKeySpelling::Tip), "Strg+Umschalt+S");
     EXPECT_EQ(KeyName({false, false, "Esc"}, TKeySpelling::Help), "Esc");
+    EXPECT_EQ(KeyName({false, false, "Home"}, TKeySpelling::Document), "Home");
+    EXPECT_EQ(KeyName({false, false, "Home"}, TKeySpelling::Help), "Pos1");
+    EXPECT_EQ(KeyName({false, true, "Left"}, TKeySpelling::Tip), "Umschalt+\u2190");
     EXPECT_EQ(KeyTip("Ein Schritt der Suche", TWindowAction::Step), "Ein Schritt der Suche (Taste N)");
-}
-
-TEST(WindowKeys, HelpNamesTheOtherKeyBesideTheFirst)
-{
-    EXPECT_NE(KeyHelpLines().find("Strg++ / Strg+=: Fenster vergr\u00f6\u00dfern   Strg+-: verkleinern"),
-        std::string::npos)
-        << KeyHelpLines();
 }
 
 } // namespace
