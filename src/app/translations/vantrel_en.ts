@@ -599,5 +599,61 @@
         <source></source>
         <translation>Cell under the pointer</translation>
     </message>
+    <message id="Pos1">
+        <source></source>
+        <translation>Home</translation>
+    </message>
+    <message id="Tempo ändern">
+        <source></source>
+        <translation>change the speed</translation>
+    </message>
+    <message id="Tastaturzeiger bewegen">
+        <source></source>
+        <translation>move the keyboard cursor</translation>
+    </message>
+    <message id="zum Start">
+        <source></source>
+        <translation>to the start</translation>
+    </message>
+    <message id="Start dorthin">
+        <source></source>
+        <translation>start there</translation>
+    </message>
+    <message id="Ziel dorthin">
+        <source></source>
+        <translation>goal there</translation>
+    </message>
+    <message id="Wand dort setzen / löschen">
+        <source></source>
+        <translation>set / clear a wall there</translation>
+    </message>
+    <message id="rückgängig">
+        <source></source>
+        <translation>undo</translation>
+    </message>
+    <message id="wiederherstellen">
+        <source></source>
+        <translation>redo</translation>
+    </message>
+    <message id="neues Brett">
+        <source></source>
+        <translation>new board</translation>
+    </message>
+    <message id="Fenster vergrößern">
+        <source></source>
+        <translation>larger window</translation>
+    </message>
+    <message id="verkleinern">
+        <source></source>
+        <translation>smaller</translation>
+    </message>
+    <message id="Originalgröße">
+        <source></source>
+        <translation>original size</translation>
+    </message>
+    <message id="Start mit vantrel --zoom N: das ganze Fenster N-mal so groß (N von 1 bis 4)">
+        <source></source>
+        <translation>Start with vantrel --zoom N: the whole window N times as large (N from 1 to 4)</translation>
+    </message>
 </context>
 </TS>
