@@ -358,7 +358,7 @@ TEST_F(FileWriterTest, LargeContentArrivesWholeByEveryWay)
             continue;
         ASSERT_TRUE(Lay(way.Before));
         const std::string path = InFolder(way.Path);
-        EXPECT_EQ(WriteAs(way.Writer, [&] { return WriteFileSafely(path, writeLarge); }), std::nullopt) << way.Path;
+        EXPECT_EQ(WriteAs(way.Writer, [&] { return InEnglish(WriteFileSafely(path, writeLarge)); }), std::nullopt) << way.Path;
         EXPECT_TRUE(FileBytes(path) == content) << way.Path;
     }
 }
@@ -373,7 +373,7 @@ TEST_F(FileWriterTest, ContentFailingAfterManyChunksLeavesNoTrace)
         return "the picture could not be made";
     };
     for (const char* name : {"old.png", "new.png"})
-        EXPECT_EQ(WriteFileSafely(InFolder(name), failLate).value_or(""), "the picture could not be made");
+        EXPECT_EQ(InEnglish(WriteFileSafely(InFolder(name), failLate)).value_or(""), "the picture could not be made");
     EXPECT_EQ(Entries(), (TEntries{{"old.png", "file 0644 old"}}));
 }
 
