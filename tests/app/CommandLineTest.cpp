@@ -141,6 +141,8 @@ void TestCommandLine::zoomValueIsNoBoard()
     QVERIFY(!program.TimedOut);
     QCOMPARE(program.ExitCode, 2);
     QVERIFY2(QString::fromStdString(program.Err).startsWith("vantrel: no-such-board.txt"), program.Err.c_str());
+}
+
 void TestCommandLine::languageIsChecked_data()
 {
     QTest::addColumn<QStringList>("arguments");

@@ -9,15 +9,15 @@ namespace vantrel {
 
 namespace {
 
-// The names German keyboards and help pages use.
-std::string_view HelpKeyName(std::string_view name)
+// The names German keyboards and help pages use, in the window's language.
+std::string HelpKeyName(std::string_view name)
 {
     constexpr std::pair<std::string_view, std::string_view> HelpNames[] = {
-        {"Left", "\u2190"}, {"Right", "\u2192"}, {"Up", "\u2191"}, {"Down", "\u2193"}, {"Home", Marked("Pos1")}};
+        {"Left", "\u2190"}, {"Right", "\u2192"}, {"Up", "\u2191"}, {"Down", "\u2193"}};
     for (const auto& [key, help] : HelpNames)
         if (key == name)
-            return help;
-    return name;
+            return std::string(help);
+    return name == "Home" ? Translated("Pos1") : std::string(name);
 }
 
 } // namespace
@@ -41,7 +41,7 @@ std::string KeyName(TKeyChord key, TKeySpelling spelling)
         name += spelling == TKeySpelling::Document ? "Ctrl+" : Translated("Strg+");
     if (key.Shift)
         name += spelling == TKeySpelling::Tip ? Translated("Umschalt+") : "Shift+";
-    return name += spelling == TKeySpelling::Document ? std::string(key.Name) : Translated(HelpKeyName(key.Name));
+    return name += spelling == TKeySpelling::Document ? std::string(key.Name) : HelpKeyName(key.Name);
 }
 
 std::string KeyNameOf(TWindowAction action)

@@ -241,9 +241,9 @@ TEST(BoardStrips, AreTheWholePicturesRows)
         TBoard board;
         board.SetSize(rows, columns);
         board.MakeCells();
-        for (const auto& row : board.Cells)
-            for (const auto& cell : row)
-                cell->SetFillColor(palette[random() % 5]);
+        for (const auto row : board.Cells)
+            for (auto& cell : row)
+                cell.SetFillColor(palette[random() % 5]);
         // From the tool's smallest pitch to the window's.
         for (int pitch = 2; pitch <= TBoard::CellPitch; ++pitch) {
             TBitmap whole(BitmapWidthFor(columns, pitch), BitmapHeightFor(rows, pitch));
