@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <new>
 #include <numbers>
 #include <stdexcept>
 #include <utility>
@@ -122,32 +123,46 @@ TGridSearch::TGridSearch(TGrid grid)
     : grid_(std::move(grid))
     , stride_(grid_.Columns() + 2)
 {
-    cells_.resize(static_cast<std::size_t>(stride_) * static_cast<std::size_t>(grid_.Rows() + 2));
+    cellCount_ = static_cast<std::size_t>(stride_) * static_cast<std::size_t>(grid_.Rows() + 2);
+    // An aggregate of numbers: zeroed bytes are records with every field 0.
+    cells_.reset(static_cast<TCellRecord*>(std::calloc(cellCount_, sizeof(TCellRecord))));
+    if (!cells_)
+        throw std::bad_alloc();
     for (std::size_t direction = 0; direction < RowSteps.size(); ++direction)
         offsets_[direction] = RowSteps[direction] * stride_ + ColumnSteps[direction];
-    FindMoves();
 }
 
-// The ring's cells keep no moves: no search enters them.
-void TGridSearch::FindMoves()
+void TGridSearch::TFreeRecords::operator()(TCellRecord* records) const
+{
+    std::free(records);
+}
+
+// Only cells of the grid are expanded, never the ring's.
+std::uint16_t TGridSearch::FindMoves(TPaddedPlace place) const
 {
     const auto free = [this](int row, int column) { return grid_.Contains(row, column) && !grid_.WallAt(row, column); };
     const auto wallInside = [this](int row, int column) { return grid_.Contains(row, column) && grid_.WallAt(row, column); };
-    for (int row = 0; row < grid_.Rows(); ++row) {
-        for (int column = 0; column < grid_.Columns(); ++column) {
-            TCellRecord& record = cells_[PaddedIndex({row, column})];
-            for (std::size_t direction = 0; direction < RowSteps.size(); ++direction) {
-                const int toRow = row + RowSteps[direction];
-                const int toColumn = column + ColumnSteps[direction];
-                if (!free(toRow, toColumn))
-                    continue;
-                const bool diagonal = IsDiagonal(static_cast<int>(direction));
-                const bool demo = !diagonal || !DiagonalStepRefused(toRow, toColumn, wallInside);
-                const bool octile = !diagonal || (free(toRow, column) && free(row, toColumn));
-                record.Moves |= static_cast<std::uint16_t>(((demo ? 1u : 0u) | (octile ? 0x100u : 0u)) << direction);
-            }
-        }
+    const int row = place.Row - 1;
+    const int column = place.Column - 1;
+    unsigned moves = 0;
+    for (std::size_t direction = 0; direction < RowSteps.size(); ++direction) {
+        const int toRow = row + RowSteps[direction];
+        const int toColumn = column + ColumnSteps[direction];
+        if (!free(toRow, toColumn))
+            continue;
+        const bool diagonal = IsDiagonal(static_cast<int>(direction));
+        const bool demo = !diagonal || !DiagonalStepRefused(toRow, toColumn, wallInside);
+        const bool octile = !diagonal || (free(toRow, column) && free(row, toColumn));
+        moves |= ((demo ? 1u : 0u) | (octile ? 0x100u : 0u)) << direction;
     }
+    return static_cast<std::uint16_t>(moves);
+}
+
+std::uint16_t TGridSearch::MovesOf(std::uint32_t cell, TCellRecord& record) const
+{
+    if (record.Moves == 0)
+        record.Moves = FindMoves(PlaceOf(cell));
+    return record.Moves;
 }
 
 TGridResult TGridSearch::Run(TGridAlgorithm algorithm, TMoveRule rule, TCellPlace start, TCellPlace goal)
@@ -212,7 +227,7 @@ TGridResult TGridSearch::BestFirst(std::uint32_t start, std::uint32_t goal)
     const std::uint32_t reachedMark = ReachedMark();
     const int stride = stride_;
     const TPaddedPlace goalPlace = goal_;
-    TCellRecord* const cells = cells_.data();
+    TCellRecord* const cells = cells_.get();
     for (std::uint32_t current = TakeOpen<Algorithm>(); current != NoCell; current = TakeOpen<Algorithm>()) {
         TCellRecord* const here = cells + current;
         here->Mark = closedMark;
@@ -227,7 +242,7 @@ TGridResult TGridSearch::BestFirst(std::uint32_t start, std::uint32_t goal)
         // The cost so far of a neighbour through this cell, by the kind of step.
         const TStepCounts through[2] = {{cost.Straight + 1, cost.Diagonal}, {cost.Straight, cost.Diagonal + 1}};
         const double throughCost[2] = {CostValue<Rule>(through[0]), CostValue<Rule>(through[1])};
-        const unsigned moves = MovesUnder<Rule>(here->Moves);
+        const unsigned moves = MovesUnder<Rule>(MovesOf(current, *here));
         ForEachDirection([&](auto direction) {
             constexpr std::size_t index = decltype(direction)::value;
             constexpr std::size_t kind = IsDiagonal(static_cast<int>(index)) ? 1 : 0;
@@ -410,7 +425,7 @@ TGridResult TGridSearch::BreadthFirst(std::uint32_t start, std::uint32_t goal)
     const std::uint32_t closedMark = ClosedMark();
     const std::uint32_t reachedMark = ReachedMark();
     const int stride = stride_;
-    TCellRecord* const cells = cells_.data();
+    TCellRecord* const cells = cells_.get();
     for (std::size_t head = 0; head < queue_.size(); ++head) {
         const std::uint32_t current = queue_[head];
         TCellRecord* const here = cells + current;
@@ -419,7 +434,7 @@ TGridResult TGridSearch::BreadthFirst(std::uint32_t start, std::uint32_t goal)
             return Finish(true, goal, expanded);
         ++expanded;
         const TStepCounts through[2] = {{here->Straight + 1, here->Diagonal}, {here->Straight, here->Diagonal + 1}};
-        const unsigned moves = MovesUnder<Rule>(here->Moves);
+        const unsigned moves = MovesUnder<Rule>(MovesOf(current, *here));
         ForEachDirection([&](auto direction) {
             constexpr std::size_t index = decltype(direction)::value;
             if ((moves & (1u << index)) == 0)
@@ -456,8 +471,8 @@ void TGridSearch::BeginRun(std::uint32_t start)
 {
     if (++generation_ > MaxGeneration) {
         // The marks would run over: start them again.
-        for (TCellRecord& record : cells_)
-            record.Mark = 0;
+        for (std::size_t cell = 0; cell < cellCount_; ++cell)
+            cells_[cell].Mark = 0;
         generation_ = 1;
     }
     level_.clear();

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -72,9 +73,10 @@ struct TCellTrace {
 };
 
 // The comparison searches over one grid. Everything a search needs per cell
-// is allocated once here; a search only bumps a generation counter, so
-// running many searches on one large map costs nothing per search beyond
-// the cells it reaches.
+// is allocated once here, zeroed by the system: memory a search never
+// touches is never made resident, and a search only bumps a generation
+// counter, so running many searches on one large map costs nothing per
+// search beyond the cells it reaches.
 //
 // Every search takes its open cells out in one strict order, so each result
 // is determined:
@@ -125,6 +127,8 @@ private:
         // Of the grid, not of a search: one bit for each direction a step
         // from the cell may take, eight under Demo and eight above them under
         // Octile, so that a search looks only at the neighbours it may enter.
+        // Found when the cell is first expanded; 0 until then (and for a
+        // cell with no move, found again each time: it costs little).
         std::uint16_t Moves = 0;
         // Of the step into the cell. Not a byte: the compiler would take a
         // store to a byte to change anything, and load all else again.
@@ -162,7 +166,8 @@ private:
     TGridResult Finish(bool found, std::uint32_t goal, std::int64_t expanded) const;
     std::uint32_t PaddedIndex(TCellPlace place) const;
     TPaddedPlace PlaceOf(std::uint32_t cell) const;
-    void FindMoves();
+    std::uint16_t FindMoves(TPaddedPlace place) const;
+    std::uint16_t MovesOf(std::uint32_t cell, TCellRecord& record) const;
 
     std::uint32_t ReachedMark() const { return 2 * generation_; }
     std::uint32_t ClosedMark() const { return 2 * generation_ + 1; }
@@ -173,7 +178,11 @@ private:
     // The grid with a ring of blocked cells around it, so no step needs a
     // bounds check.
     int stride_ = 0;
-    std::vector<TCellRecord> cells_;
+    struct TFreeRecords {
+        void operator()(TCellRecord* records) const;
+    };
+    std::unique_ptr<TCellRecord[], TFreeRecords> cells_;
+    std::size_t cellCount_ = 0;
     std::array<std::int32_t, 8> offsets_ = {}; // index distance of each of the eight directions
     std::uint32_t generation_ = 0;
     TPaddedPlace goal_;
