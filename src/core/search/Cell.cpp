@@ -2,6 +2,12 @@
 
 #include "Canvas.h"
 
+#include <limits>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <unordered_map>
+
 namespace vantrel {
 
 void TBaseCell::Draw(TCanvas& canvas) const
@@ -9,17 +15,69 @@ void TBaseCell::Draw(TCanvas& canvas) const
     canvas.Pen.Width = 1;
 }
 
-const std::array<std::vector<std::int32_t>, 5>& TBaseCell::SpareArrays() const
+// A board of 1,024 x 1,024 cells in 48 MB.
+static_assert(sizeof(TCell) == 48);
+
+TCellLink& TCellLink::operator=(TCell* cell)
 {
-    static const std::array<std::vector<std::int32_t>, 5> none;
-    return spare_ ? spare_->Arrays : none;
+    if (cell == nullptr) {
+        distance_ = 0;
+        return *this;
+    }
+    const std::intptr_t distance = reinterpret_cast<std::intptr_t>(cell) - reinterpret_cast<std::intptr_t>(this);
+    if (distance == 0 || distance < std::numeric_limits<std::int32_t>::min()
+        || distance > std::numeric_limits<std::int32_t>::max())
+        throw std::length_error("cell too far away to be linked");
+    distance_ = static_cast<std::int32_t>(distance);
+    return *this;
 }
 
-TBaseCell::TSpareFields& TBaseCell::Spare()
+namespace {
+
+// Every written cell's spare fields, by its slot's address. Made once and
+// never freed, so that a cell outliving the others at exit still finds it.
+template <typename TFields>
+struct TSpareTable {
+    std::mutex Lock;
+    std::unordered_map<const void*, std::unique_ptr<TFields>> Fields;
+
+    static TSpareTable& Shared()
+    {
+        static auto* const table = new TSpareTable;
+        return *table;
+    }
+};
+
+} // namespace
+
+TBaseCell::TSpareSlot::~TSpareSlot()
 {
-    if (!spare_)
-        spare_ = std::make_unique<TSpareFields>();
-    return *spare_;
+    if (!made_)
+        return;
+    auto& table = TSpareTable<TSpareFields>::Shared();
+    const std::lock_guard lock(table.Lock);
+    table.Fields.erase(this);
+}
+
+const TBaseCell::TSpareFields& TBaseCell::TSpareSlot::Read() const
+{
+    static const TSpareFields none;
+    if (!made_)
+        return none;
+    auto& table = TSpareTable<TSpareFields>::Shared();
+    const std::lock_guard lock(table.Lock);
+    return *table.Fields.at(this);
+}
+
+TBaseCell::TSpareFields& TBaseCell::TSpareSlot::Write()
+{
+    auto& table = TSpareTable<TSpareFields>::Shared();
+    const std::lock_guard lock(table.Lock);
+    std::unique_ptr<TSpareFields>& fields = table.Fields[this];
+    if (!fields)
+        fields = std::make_unique<TSpareFields>();
+    made_ = true;
+    return *fields;
 }
 
 void TCell::Draw(TCanvas& canvas) const
