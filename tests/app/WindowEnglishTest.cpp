@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 #include "FileDialogs.h"
 #include "HelpText.h"
+#include "ModalTexts.h"
 #include "MovePlate.h"
 #include "WindowDriver.h"
 
@@ -18,14 +19,15 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
 
 namespace vantrel {
 
+using testing_support::ButtonTexts;
 using testing_support::CellCentre;
+using testing_support::TextsOfModal;
 
 namespace {
 
@@ -60,31 +62,6 @@ QStringList TextsOf(QWidget& root)
         if (const auto* const group = qobject_cast<QGroupBox*>(widget))
             texts << group->title();
     }
-    return texts;
-}
-
-// The texts of the modal dialog that the action opens, read as soon as it
-// shows; the dialog is then closed as cancelled.
-template <typename TDialog>
-QStringList TextsOfModal(const std::function<QStringList(TDialog&)>& read, const std::function<void()>& open)
-{
-    QStringList texts;
-    QTimer::singleShot(0, [&] {
-        auto* const dialog = qobject_cast<TDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr)
-            return;
-        texts = read(*dialog);
-        dialog->reject();
-    });
-    open();
-    return texts;
-}
-
-QStringList ButtonTexts(const QDialogButtonBox& box)
-{
-    QStringList texts;
-    for (const QAbstractButton* button : box.buttons())
-        texts << button->text();
     return texts;
 }
 

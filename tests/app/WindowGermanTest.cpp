@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "FileDialogs.h"
+#include "ModalTexts.h"
 #include "MovePlate.h"
 
 #include <QAbstractButton>
@@ -10,41 +11,14 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
 
 namespace vantrel {
 
-namespace {
-
-// The texts of the modal dialog that the action opens, read as soon as it
-// shows; the dialog is then closed as cancelled.
-template <typename TDialog>
-QStringList TextsOfModal(const std::function<QStringList(TDialog&)>& read, const std::function<void()>& open)
-{
-    QStringList texts;
-    QTimer::singleShot(0, [&] {
-        auto* const dialog = qobject_cast<TDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr)
-            return;
-        texts = read(*dialog);
-        dialog->reject();
-    });
-    open();
-    return texts;
-}
-
-QStringList ButtonTexts(const QDialogButtonBox& box)
-{
-    QStringList texts;
-    for (const QAbstractButton* button : box.buttons())
-        texts << button->text();
-    return texts;
-}
-
-} // namespace
+using testing_support::ButtonTexts;
+using testing_support::TextsOfModal;
 
 // The window with no option, on a system whose locale is English (the
 // test's environment sets LANG=C and LANGUAGE=en): German throughout,

@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@ namespace {
 
 using nlohmann::json;
 using testing_support::CliTool;
+using testing_support::Lines;
 using testing_support::TRunResult;
 
 // Every terrain character: '@', 'O', 'T' and 'W' are walls.
@@ -40,15 +40,6 @@ const std::vector<std::string> ScenarioLines{
     "bucket=1 start=2,1 goal=0,1 found=1 cost=40 expanded=5 open=3 marked=3 optimal=2",
     "bucket=2 start=0,0 goal=0,5 found=1 cost=98 expanded=12 open=5 marked=8 optimal=9.82842712",
 };
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 // A comparison search reads a map's walls without building a board: its
 // text, JSON and picture are those of the board text with the same walls,

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@ namespace vantrel {
 namespace {
 
 using testing_support::CliTool;
+using testing_support::Lines;
 using testing_support::TRunResult;
 
 constexpr int MapRows = 12;
@@ -40,15 +40,6 @@ std::string ScenarioLine(int bucket, const std::string& map, std::pair<int, int>
     return std::to_string(bucket) + " " + map + " " + std::to_string(MapColumns) + " " + std::to_string(MapRows) + " "
         + std::to_string(start.second) + " " + std::to_string(start.first) + " " + std::to_string(goal.second) + " "
         + std::to_string(goal.first) + " 1.5\n";
-}
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);)
-        lines.push_back(line);
-    return lines;
 }
 
 // Scenarios, each map named by its whole path, that switch maps on most lines, in an order that drops a map's

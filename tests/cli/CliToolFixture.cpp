@@ -85,4 +85,13 @@ std::string ReadWholeFile(const std::filesystem::path& path)
     return content.str();
 }
 
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
 } // namespace vantrel::testing_support

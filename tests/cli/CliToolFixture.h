@@ -38,5 +38,7 @@ private:
 };
 
 std::string ReadWholeFile(const std::filesystem::path& path);
+// The text's lines, without their line ends.
+std::vector<std::string> Lines(const std::string& text);
 
 } // namespace vantrel::testing_support
