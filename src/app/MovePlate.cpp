@@ -92,25 +92,9 @@ const QFont& LaidOutTipFont()
     return font;
 }
 
-// The keys of the board's cursor and of the speed slider, which a focused
-// control may want for itself.
 bool IsBoardKey(TWindowAction action)
 {
-    switch (action) {
-    case TWindowAction::CursorLeft:
-    case TWindowAction::CursorRight:
-    case TWindowAction::CursorUp:
-    case TWindowAction::CursorDown:
-    case TWindowAction::CursorToStart:
-    case TWindowAction::StartToCursor:
-    case TWindowAction::GoalToCursor:
-    case TWindowAction::WallAtCursor:
-    case TWindowAction::FasterPlay:
-    case TWindowAction::SlowerPlay:
-        return true;
-    default:
-        return false;
-    }
+    return WindowKey(action).Scope == TKeyScope::WindowBoard;
 }
 
 } // namespace

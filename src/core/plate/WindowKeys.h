@@ -59,6 +59,10 @@ enum class TWindowAction {
 enum class TKeyScope {
     WindowAndPage,
     WindowOnly,
+    // Window only, and only while no control but "find Path" has the focus:
+    // the keys of the board's cursor and of the speed, which a focused
+    // control may want for itself.
+    WindowBoard,
 };
 
 // What shows the keys.
@@ -87,20 +91,20 @@ inline constexpr std::array WindowKeys{
     TWindowKey{TWindowAction::Play, {false, false, "P"}, Marked("Ablauf / Pause"), true},
     TWindowKey{TWindowAction::FinishSearch, {false, false, "Esc"}, Marked("Suche zu Ende")},
     TWindowKey{TWindowAction::OpenList, {false, false, "L"}, Marked("Offene Liste"), true},
-    TWindowKey{TWindowAction::FasterPlay, {false, false, "+"}, "", true, TKeyScope::WindowOnly},
-    TWindowKey{TWindowAction::SlowerPlay, {false, false, "-"}, Marked("Tempo ändern"), true, TKeyScope::WindowOnly},
+    TWindowKey{TWindowAction::FasterPlay, {false, false, "+"}, "", true, TKeyScope::WindowBoard},
+    TWindowKey{TWindowAction::SlowerPlay, {false, false, "-"}, Marked("Tempo ändern"), true, TKeyScope::WindowBoard},
     TWindowKey{TWindowAction::NextComparison, {false, false, "A"}, Marked("Vergleichssuche wechseln")},
     TWindowKey{TWindowAction::ComparisonCells, {false, true, "A"}, Marked("ihre Zellen zeigen"), true},
-    TWindowKey{TWindowAction::CursorLeft, {false, false, "Left"}, "", false, TKeyScope::WindowOnly},
-    TWindowKey{TWindowAction::CursorRight, {false, false, "Right"}, "", true, TKeyScope::WindowOnly},
-    TWindowKey{TWindowAction::CursorUp, {false, false, "Up"}, "", true, TKeyScope::WindowOnly},
+    TWindowKey{TWindowAction::CursorLeft, {false, false, "Left"}, "", false, TKeyScope::WindowBoard},
+    TWindowKey{TWindowAction::CursorRight, {false, false, "Right"}, "", true, TKeyScope::WindowBoard},
+    TWindowKey{TWindowAction::CursorUp, {false, false, "Up"}, "", true, TKeyScope::WindowBoard},
     TWindowKey{TWindowAction::CursorDown, {false, false, "Down"}, Marked("Tastaturzeiger bewegen"), true,
-        TKeyScope::WindowOnly},
-    TWindowKey{TWindowAction::CursorToStart, {false, false, "Home"}, Marked("zum Start"), true, TKeyScope::WindowOnly},
-    TWindowKey{TWindowAction::StartToCursor, {false, false, "S"}, Marked("Start dorthin"), false, TKeyScope::WindowOnly},
-    TWindowKey{TWindowAction::GoalToCursor, {false, false, "Z"}, Marked("Ziel dorthin"), true, TKeyScope::WindowOnly},
+        TKeyScope::WindowBoard},
+    TWindowKey{TWindowAction::CursorToStart, {false, false, "Home"}, Marked("zum Start"), true, TKeyScope::WindowBoard},
+    TWindowKey{TWindowAction::StartToCursor, {false, false, "S"}, Marked("Start dorthin"), false, TKeyScope::WindowBoard},
+    TWindowKey{TWindowAction::GoalToCursor, {false, false, "Z"}, Marked("Ziel dorthin"), true, TKeyScope::WindowBoard},
     TWindowKey{TWindowAction::WallAtCursor, {false, false, "W"}, Marked("Wand dort setzen / löschen"), true,
-        TKeyScope::WindowOnly},
+        TKeyScope::WindowBoard},
     TWindowKey{TWindowAction::Undo, {true, false, "Z"}, Marked("rückgängig")},
     TWindowKey{TWindowAction::Redo, {true, true, "Z"}, "", true},
     TWindowKey{TWindowAction::Redo, {true, false, "Y"}, Marked("wiederherstellen"), true},
