@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <new>
+
 namespace vantrel {
 namespace {
 
@@ -56,6 +59,37 @@ TEST(Cell, UnusedFieldsKeepWhatIsStored)
     EXPECT_EQ(cell.MaxRente(), -7);
     for (const auto& array : cell.SpareArrays())
         EXPECT_TRUE(array.empty());
+}
+
+// Each cell keeps its own; a cell made where a written one was freed
+// starts empty.
+TEST(Cell, UnusedFieldsBelongToTheirCell)
+{
+    std::array<TCell, 2> cells;
+    cells[0].SetPassed(5);
+    cells[1].SetPassed(6);
+    EXPECT_EQ(cells[0].Passed(), 5);
+    EXPECT_EQ(cells[1].Passed(), 6);
+    cells[1].~TCell();
+    new (&cells[1]) TCell;
+    EXPECT_EQ(cells[1].Passed(), 0);
+    cells[1].SetDistance(2);
+    EXPECT_EQ(cells[1].Passed(), 0);
+    EXPECT_EQ(cells[0].Distance(), 0);
+}
+
+// The parent is a link within the board: it reads back as the cell it was
+// set to, before or after the cell, and as null again.
+TEST(Cell, ParentReadsBackTheCellItWasSetTo)
+{
+    std::array<TCell, 3> cells;
+    cells[1].Parent = &cells[0];
+    cells[0].Parent = &cells[2];
+    EXPECT_EQ(static_cast<TCell*>(cells[1].Parent), &cells[0]);
+    EXPECT_EQ(cells[0].Parent->Parent, nullptr);
+    EXPECT_EQ(static_cast<TCell*>(cells[0].Parent), &cells[2]);
+    cells[1].Parent = nullptr;
+    EXPECT_EQ(cells[1].Parent, nullptr);
 }
 
 TEST(Cell, DrawPaintsAnOutlinedSquareAndLeavesPenAndBrushSet)
