@@ -32,29 +32,25 @@ TCellLink& TCellLink::operator=(TCell* cell)
     return *this;
 }
 
-namespace {
-
-// Every written cell's spare fields, by its slot's address. Made once and
-// never freed, so that a cell outliving the others at exit still finds it.
-template <typename TFields>
-struct TSpareTable {
+// Every written cell's spare fields, by its slot's address.
+struct TBaseCell::TSpareSlot::TTable {
     std::mutex Lock;
-    std::unordered_map<const void*, std::unique_ptr<TFields>> Fields;
-
-    static TSpareTable& Shared()
-    {
-        static auto* const table = new TSpareTable;
-        return *table;
-    }
+    std::unordered_map<const TSpareSlot*, std::unique_ptr<TSpareFields>> Fields;
 };
 
-} // namespace
+// Made once and never freed, so that a cell outliving the others at exit
+// still finds it.
+TBaseCell::TSpareSlot::TTable& TBaseCell::TSpareSlot::Table()
+{
+    static auto* const table = new TTable;
+    return *table;
+}
 
 TBaseCell::TSpareSlot::~TSpareSlot()
 {
     if (!made_)
         return;
-    auto& table = TSpareTable<TSpareFields>::Shared();
+    TTable& table = Table();
     const std::lock_guard lock(table.Lock);
     table.Fields.erase(this);
 }
@@ -64,14 +60,14 @@ const TBaseCell::TSpareFields& TBaseCell::TSpareSlot::Read() const
     static const TSpareFields none;
     if (!made_)
         return none;
-    auto& table = TSpareTable<TSpareFields>::Shared();
+    TTable& table = Table();
     const std::lock_guard lock(table.Lock);
     return *table.Fields.at(this);
 }
 
 TBaseCell::TSpareFields& TBaseCell::TSpareSlot::Write()
 {
-    auto& table = TSpareTable<TSpareFields>::Shared();
+    TTable& table = Table();
     const std::lock_guard lock(table.Lock);
     std::unique_ptr<TSpareFields>& fields = table.Fields[this];
     if (!fields)

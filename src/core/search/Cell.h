@@ -107,6 +107,9 @@ private:
         TSpareFields& Write();
 
     private:
+        struct TTable;
+        static TTable& Table();
+
         bool made_ = false;
     };
 
