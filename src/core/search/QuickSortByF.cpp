@@ -1,83 +1,44 @@
 #include "QuickSortByF.h"
 
-#include "List.h"
+#include "Cell.h"
 
 #include <algorithm>
-#include <array>
 #include <numeric>
 
 namespace vantrel {
 
 namespace {
 
-constexpr int OrderBits = 4;
-static_assert(TQuickSortByF::SmallPart <= (1 << OrderBits));
-
-// For a sorted part of n cells whose neighbours tie as the bits of the mask
-// say (bit k: cells k and k + 1 have equal F), the order the quicksort
-// leaves: nibble k holds the old offset of the cell that ends at offset k.
-// An entry is found by running the quicksort itself the first time it is
-// asked for; most tie patterns never occur. Zero marks an entry not yet
-// found, as no order of two or more cells is all zeros.
-class TSmallOrders {
-public:
-    TSmallOrders()
-        : orders_(std::size_t{1} << TQuickSortByF::SmallPart, 0)
-    {
-    }
-
-    std::uint64_t Order(int n, std::uint32_t mask)
-    {
-        std::uint64_t& order = orders_[(std::size_t{1} << (n - 1)) + mask];
-        if (order == 0)
-            order = OrderFor(n, mask);
-        return order;
-    }
-
-private:
-    std::uint64_t OrderFor(int n, std::uint32_t mask)
-    {
-        TList list;
-        std::int32_t f = n;
-        for (int k = 0; k < n; ++k) {
-            if (k > 0 && (mask & (1u << (k - 1))) == 0)
-                --f;
-            cells_[static_cast<std::size_t>(k)].F = f;
-            list.Add(&cells_[static_cast<std::size_t>(k)]);
-        }
-        list.Sort<CompareByF>();
-        std::uint64_t order = 0;
-        for (int k = 0; k < n; ++k)
-            order |= static_cast<std::uint64_t>(list.Items(k) - cells_.data()) << (OrderBits * k);
-        return order;
-    }
-
-    std::vector<std::uint64_t> orders_;
-    std::array<TCell, TQuickSortByF::SmallPart> cells_;
-};
-
 // The order the quicksort leaves on a part whose cells all have the same F
 // depends on nothing but its length: it reverses the part and goes on with
-// both halves (an odd part's middle cell is in neither). Entry t holds the
-// old offset of the cell that ends at offset t; each length is worked out
-// once and kept, up to a bound on the memory held.
-class TEqualRunOrders {
+// both halves (an odd part's middle cell is in neither). That order only
+// ever exchanges cells in pairs, as reversing and then reordering both
+// halves alike maps the cell at offset t to the offset it came from; so it
+// is kept as the list of those exchanges. A run of two or more cells always
+// has some, which leaves an empty entry for a length not worked out yet.
+// Each length is worked out once and kept, up to a bound on the memory held.
+class TEqualRunExchanges {
 public:
-    const std::vector<std::int32_t>& Order(int length)
+    using TExchange = std::pair<std::int32_t, std::int32_t>;
+
+    const std::vector<TExchange>& Exchanges(int length)
     {
         const auto size = static_cast<std::size_t>(length);
-        if (orders_.size() <= size)
-            orders_.resize(size + 1);
-        std::vector<std::int32_t>& order = orders_[size];
-        if (order.empty()) {
+        if (exchanges_.size() <= size)
+            exchanges_.resize(size + 1);
+        std::vector<TExchange>& exchanges = exchanges_[size];
+        if (exchanges.empty()) {
             if (held_ + size > MaxHeld)
                 Forget();
-            order.resize(size);
+            std::vector<std::int32_t> order(size);
             std::iota(order.begin(), order.end(), 0);
             Reorder(order.data(), 0, length - 1);
+            for (std::int32_t t = 0; t < length; ++t)
+                if (t < order[static_cast<std::size_t>(t)])
+                    exchanges.emplace_back(t, order[static_cast<std::size_t>(t)]);
             held_ += size;
         }
-        return order;
+        return exchanges;
     }
 
 private:
@@ -96,34 +57,23 @@ private:
 
     void Forget()
     {
-        for (auto& order : orders_)
-            std::vector<std::int32_t>().swap(order);
+        for (auto& exchanges : exchanges_)
+            std::vector<TExchange>().swap(exchanges);
         held_ = 0;
     }
 
-    std::vector<std::vector<std::int32_t>> orders_;
+    std::vector<std::vector<TExchange>> exchanges_;
     std::size_t held_ = 0;
 };
 
-// One table of each kind for each thread: they are filled while sorting.
-TEqualRunOrders& EqualRunOrders()
+// One table for each thread: it is filled while sorting.
+TEqualRunExchanges& EqualRunExchanges()
 {
-    thread_local TEqualRunOrders orders;
-    return orders;
-}
-
-TSmallOrders& SmallOrders()
-{
-    thread_local TSmallOrders orders;
-    return orders;
+    thread_local TEqualRunExchanges exchanges;
+    return exchanges;
 }
 
 } // namespace
-
-TQuickSortByF::TQuickSortByF()
-    : f_(SmallPart, 0)
-{
-}
 
 void TQuickSortByF::Sort(std::vector<TCell*>& items)
 {
@@ -167,12 +117,10 @@ void TQuickSortByF::SortKept(std::vector<TCell*>& items)
     sortedCount_ = count;
 }
 
-// Room after the last score lets a small part's ties be read SmallPart
-// places at a time.
 void TQuickSortByF::CopyScores(std::vector<TCell*>& items)
 {
     items_ = items.data();
-    f_.resize(items.size() + SmallPart);
+    f_.resize(items.size());
     for (std::size_t k = 0; k < items.size(); ++k)
         f_[k] = items[k]->F;
     kept_ = true;
@@ -197,7 +145,7 @@ void TQuickSortByF::RefreshChanged(const std::vector<TCell*>& items)
 
 void TQuickSortByF::Appended(const TCell& cell)
 {
-    f_.insert(f_.end() - SmallPart, cell.F);
+    f_.push_back(cell.F);
 }
 
 void TQuickSortByF::Removed(int index)
@@ -272,11 +220,8 @@ void TQuickSortByF::QuickSort(int left, int right)
                 i = ScanUp(i, pivot);
             if (f[j] < pivot)
                 j = ScanDown(left, j, pivot);
-            if (i < j && j <= sortedUpTo_ && f[i] == pivot && f[j] == pivot) {
-                // All of i..j holds the pivot's score: the scans stop at
-                // every place and the exchanges reverse the stretch.
-                const int exchanges = (j - i) / 2 + 1;
-                std::reverse(items_ + i, items_ + j + 1);
+            if (i < j && f[i] == pivot && f[j] == pivot) {
+                const int exchanges = ExchangeEqualEnds(i, j, pivot);
                 i += exchanges;
                 j -= exchanges;
             } else if (i <= j) {
@@ -291,54 +236,68 @@ void TQuickSortByF::QuickSort(int left, int right)
     } while (i < right);
 }
 
-// On a sorted part the scans stop at the two ends of the pivot's run, the
-// exchanges reverse that run from both ends inwards, and the two parts left
-// to sort meet in its middle (an odd run's middle cell is in neither). Both
-// parts are sorted again.
+// While both ends hold the pivot's score the scans stop at once and each
+// exchange leaves the scores as they were: the ends are exchanged inwards
+// until one of them meets another score or they meet each other. Gives the
+// number of exchanges.
+int TQuickSortByF::ExchangeEqualEnds(int i, int j, std::int32_t pivot)
+{
+    if (j <= sortedUpTo_) {
+        // Sorted between two places of the pivot's score: all of i..j holds
+        // it, and the exchanges reverse the stretch.
+        std::reverse(items_ + i, items_ + j + 1);
+        return (j - i) / 2 + 1;
+    }
+    const std::int32_t* const f = f_.data();
+    int exchanges = 0;
+    while (i + exchanges <= j - exchanges && f[i + exchanges] == pivot && f[j - exchanges] == pivot)
+        ++exchanges;
+    for (int k = 0; k < exchanges; ++k)
+        std::swap(items_[i + k], items_[j - k]);
+    return exchanges;
+}
+
+// On a sorted part the scans stop at the two ends of the pivot's run of
+// equal F, the exchanges reverse that run, and the two parts left to sort
+// meet in its middle, each holding one half of the run as a run of its own.
+// No other run is touched before it holds a part's middle cell, so each run
+// ends in the order an all-equal part of its length takes.
 void TQuickSortByF::QuickSortSorted(int left, int right)
 {
     const std::int32_t* const f = f_.data();
-    while (right - left >= SmallPart) {
-        if (f[left] == f[right]) {
-            FinishEqualRun(left, right);
-            return;
+    int first = left;
+    while (first < right) {
+        // Single cells and pairs, most of what the search's list holds.
+        if (f[first + 1] != f[first]) {
+            ++first;
+            continue;
         }
-        const int middle = left + (right - left) / 2;
-        const std::int32_t pivot = f[middle];
-        int first = middle;
-        while (first > left && f[first - 1] == pivot)
-            --first;
-        int last = middle;
-        while (last < right && f[last + 1] == pivot)
-            ++last;
-        std::reverse(items_ + first, items_ + last + 1);
-        const int runLength = last - first + 1;
-        const int split = first + runLength / 2;
-        if (left < split - 1)
-            QuickSortSorted(left, split - 1);
-        left = runLength % 2 == 0 ? split : split + 1;
+        if (first + 1 == right || f[first + 2] != f[first]) {
+            std::swap(items_[first], items_[first + 1]);
+            first += 2;
+            continue;
+        }
+        const int last = RunEnd(first, right);
+        FinishEqualRun(first, last);
+        first = last + 1;
     }
-    FinishSmallSorted(left, right);
 }
 
-void TQuickSortByF::FinishSmallSorted(int left, int right)
+// The last place of the run of equal F that starts at first, no further than
+// right. Over a sorted part two places of equal F hold a run between them,
+// so a long run is found by doubling the step and halving it again.
+int TQuickSortByF::RunEnd(int first, int right) const
 {
-    const int n = right - left + 1;
-    if (n < 2)
-        return;
-    const std::int32_t* const f = f_.data() + left;
-    std::uint32_t ties = 0;
-    for (int k = 0; k + 1 < SmallPart; ++k)
-        ties |= static_cast<std::uint32_t>(f[k] == f[k + 1]) << k;
-    ties &= (1u << (n - 1)) - 1;
-    if (ties == 0)
-        return;
-    std::uint64_t order = SmallOrders().Order(n, ties);
-    TCell** const part = items_ + left;
-    for (int k = 0; k < n; ++k)
-        scratch_[k] = part[k];
-    for (int k = 0; k < n; ++k, order >>= OrderBits)
-        part[k] = scratch_[order & ((1u << OrderBits) - 1)];
+    const std::int32_t* const f = f_.data();
+    const std::int32_t score = f[first];
+    int last = first;
+    int step = 1;
+    while (last + step <= right && f[last + step] == score) {
+        last += step;
+        step *= 2;
+    }
+    const std::int32_t* const end = f + std::min(last + step, right + 1);
+    return static_cast<int>(std::partition_point(f + last + 1, end, [score](std::int32_t value) { return value == score; }) - f) - 1;
 }
 
 // Where "while F above the pivot's, step right" stops; over the sorted
@@ -373,12 +332,9 @@ int TQuickSortByF::ScanDown(int left, int j, std::int32_t pivot) const
 
 void TQuickSortByF::FinishEqualRun(int left, int right)
 {
-    const int length = right - left + 1;
-    const std::vector<std::int32_t>& order = EqualRunOrders().Order(length);
     TCell** const part = items_ + left;
-    runScratch_.assign(part, part + length);
-    for (int t = 0; t < length; ++t)
-        part[t] = runScratch_[static_cast<std::size_t>(order[static_cast<std::size_t>(t)])];
+    for (const auto& [from, to] : EqualRunExchanges().Exchanges(right - left + 1))
+        std::swap(part[from], part[to]);
 }
 
 bool TQuickSortByF::Sorted(int left, int right) const

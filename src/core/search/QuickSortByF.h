@@ -11,22 +11,18 @@ class TCell;
 // equal F end in the same order, which is what the search's tie-breaks rest
 // on. It works on a copy of the scores beside the cells, which it keeps from
 // one sort to the next, and leaves out the comparisons whose outcome is known
-// beforehand. The search hands it a list
-// that is sorted but for its last stretch (cells appended, scores lowered),
-// and on a sorted part the quicksort only ever exchanges cells of equal F:
+// beforehand. The search hands it a list that is sorted but for its last
+// stretch (cells appended, scores lowered), and on a sorted part the
+// quicksort only ever exchanges cells of equal F:
 // - a scan over the list's sorted start is a binary search;
-// - a sorted part's partition reverses the pivot's run of equal F, found by
-//   looking at its neighbours, and splits it in the middle;
-// - a longer part of equal F takes an order that depends on its length only;
-// - a sorted part of up to SmallPart cells is finished by a table of the
-//   orders the quicksort leaves, looked up by which neighbours tie.
+// - while both scans stop on the pivot's score, the exchanges mirror the
+//   stretch between them in one go;
+// - a sorted part leaves each of its runs of equal F in an order that
+//   depends on the run's length only, so it is finished run by run.
 class TQuickSortByF {
 public:
-    static constexpr int SmallPart = 16;
     // Scans shorter than this over a sorted stretch step; longer ones search.
     static constexpr int LinearScan = 16;
-
-    TQuickSortByF();
 
     // Sorts after reading every cell's score afresh.
     void Sort(std::vector<TCell*>& items);
@@ -50,8 +46,9 @@ private:
     void RefreshChanged(const std::vector<TCell*>& items);
     int Locate(const std::vector<TCell*>& items, const TCell& cell, std::int32_t score) const;
     void QuickSort(int left, int right);
+    int ExchangeEqualEnds(int i, int j, std::int32_t pivot);
     void QuickSortSorted(int left, int right);
-    void FinishSmallSorted(int left, int right);
+    int RunEnd(int first, int right) const;
     void FinishEqualRun(int left, int right);
     int ScanUp(int i, std::int32_t pivot) const;
     int ScanDown(int left, int j, std::int32_t pivot) const;
@@ -59,8 +56,7 @@ private:
     void Exchange(int x, int y);
 
     TCell** items_ = nullptr;
-    // The scores of the listed cells in list order, SmallPart places of room
-    // after them.
+    // The scores of the listed cells in list order.
     std::vector<std::int32_t> f_;
     // The scores match the cells but for the places in changed_.
     bool kept_ = true;
@@ -71,8 +67,6 @@ private:
     // No score rises from one place to the next before this place: the list
     // is sorted up to it.
     int sortedUpTo_ = 0;
-    TCell* scratch_[SmallPart] = {};
-    std::vector<TCell*> runScratch_;
 };
 
 } // namespace vantrel
