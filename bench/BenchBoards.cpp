@@ -1,6 +1,6 @@
 #include "BenchBoards.h"
 
-#include "BoardText.h"
+#include "formats/BoardText.h"
 
 #include <cstdint>
 #include <random>

@@ -1,18 +1,18 @@
 #include "FuzzOneBoard.h"
 
-#include "Bitmap.h"
-#include "Board.h"
-#include "BoardText.h"
-#include "BoardPainting.h"
+#include "bitmap/Bitmap.h"
+#include "search/Board.h"
+#include "formats/BoardText.h"
+#include "picture/BoardPainting.h"
 #include "FuzzCheck.h"
-#include "GridBoard.h"
-#include "GridSearch.h"
+#include "compare/GridBoard.h"
+#include "compare/GridSearch.h"
 #include "GridSearchChecks.h"
-#include "MovingAiMap.h"
-#include "PathSearch.h"
+#include "formats/MovingAiMap.h"
+#include "search/PathSearch.h"
 #include "Reachability.h"
-#include "Scenario.h"
-#include "SearchReport.h"
+#include "formats/Scenario.h"
+#include "search/SearchReport.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "GridSearchChecks.h"
 
 #include "FuzzCheck.h"
-#include "GridSearch.h"
+#include "compare/GridSearch.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BoardDocument.h"
+#include "plate/BoardDocument.h"
 #include "FileDialogs.h"
 
 #include <QString>

@@ -1,9 +1,9 @@
 #include "CommandLine.h"
 
 #include "DisplayCheck.h"
-#include "ProgramVersion.h"
+#include "program/ProgramVersion.h"
 #include "QtOptions.h"
-#include "WindowZoom.h"
+#include "plate/WindowZoom.h"
 
 #include <cstdlib>
 #include <iostream>

@@ -1,7 +1,7 @@
 #include "MovePlate.h"
 
-#include "WindowLanguage.h"
-#include "WindowTexts.h"
+#include "plate/WindowLanguage.h"
+#include "plate/WindowTexts.h"
 
 #include "FontChoice.h"
 #include "HelpText.h"
@@ -9,10 +9,10 @@
 #include "Language.h"
 #include "MouseButton.h"
 #include "ProgramIcon.h"
-#include "ProgramVersion.h"
-#include "SearchTable.h"
-#include "SearchTexts.h"
-#include "WindowZoom.h"
+#include "program/ProgramVersion.h"
+#include "compare/SearchTable.h"
+#include "plate/SearchTexts.h"
+#include "plate/WindowZoom.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -4,8 +4,8 @@
 #include "Image.h"
 #include "OpenListWindow.h"
 #include "Panel.h"
-#include "PlateModel.h"
-#include "WindowKeys.h"
+#include "plate/PlateModel.h"
+#include "plate/WindowKeys.h"
 #include "ZoomLayout.h"
 
 #include <QCheckBox>

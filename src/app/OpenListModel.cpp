@@ -1,7 +1,7 @@
 #include "OpenListModel.h"
 
 #include "Language.h"
-#include "WindowTexts.h"
+#include "plate/WindowTexts.h"
 
 #include <QBrush>
 #include <QColor>

@@ -2,7 +2,7 @@
 
 #include "Language.h"
 #include "ToolWindowPlace.h"
-#include "WindowTexts.h"
+#include "plate/WindowTexts.h"
 #include "ZoomLayout.h"
 
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
 #include "StartBoard.h"
 
-#include "BoardFile.h"
+#include "files/BoardFile.h"
 #include "QtOptions.h"
 
 #include <iostream>

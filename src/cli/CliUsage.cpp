@@ -1,10 +1,10 @@
 #include "CliUsage.h"
 
-#include "Board.h"
-#include "BoardText.h"
+#include "search/Board.h"
+#include "formats/BoardText.h"
 #include "CliOptions.h"
 #include "ExitStatus.h"
-#include "SearchTable.h"
+#include "compare/SearchTable.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 #include "ComparisonCliSearch.h"
 
 #include "ExitStatus.h"
-#include "GridBoard.h"
-#include "LengthCheck.h"
+#include "compare/GridBoard.h"
+#include "compare/LengthCheck.h"
 #include "OutputRecord.h"
-#include "Scenario.h"
+#include "formats/Scenario.h"
 #include "SearchRun.h"
-#include "SearchTable.h"
+#include "compare/SearchTable.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CliSearch.h"
-#include "GridSearch.h"
+#include "compare/GridSearch.h"
 #include "ScenarioCheck.h"
 #include "ScenarioGrid.h"
 

@@ -1,9 +1,9 @@
 #include "OutputRecord.h"
 
-#include "Board.h"
-#include "BoardText.h"
-#include "GridBoard.h"
-#include "Scenario.h"
+#include "search/Board.h"
+#include "formats/BoardText.h"
+#include "compare/GridBoard.h"
+#include "formats/Scenario.h"
 
 namespace vantrel {
 

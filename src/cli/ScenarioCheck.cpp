@@ -3,8 +3,8 @@
 #include "CliDiagnostic.h"
 #include "CliOutput.h"
 #include "ExitStatus.h"
-#include "LengthCheck.h"
-#include "Scenario.h"
+#include "compare/LengthCheck.h"
+#include "formats/Scenario.h"
 #include "SearchRun.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "BoardInput.h"
 #include "CliDiagnostic.h"
 #include "CliOptions.h"
-#include "Scenario.h"
+#include "formats/Scenario.h"
 
 #include <cerrno>
 #include <filesystem>

@@ -1,8 +1,8 @@
 #include "SearchRun.h"
 
-#include "Board.h"
-#include "Colors.h"
-#include "PathSearch.h"
+#include "search/Board.h"
+#include "bitmap/Colors.h"
+#include "search/PathSearch.h"
 #include "TerminalProgress.h"
 
 namespace vantrel {

@@ -1,6 +1,6 @@
-#include "BoardFile.h"
+#include "files/BoardFile.h"
 #include "BoardLayout.h"
-#include "BoardText.h"
+#include "formats/BoardText.h"
 #include "MovePlate.h"
 #include "PictureCheck.h"
 #include "Places.h"

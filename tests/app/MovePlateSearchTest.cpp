@@ -1,6 +1,6 @@
 #include "MovePlate.h"
 #include "PictureCheck.h"
-#include "SearchTexts.h"
+#include "plate/SearchTexts.h"
 #include "WindowDriver.h"
 
 #include <QApplication>

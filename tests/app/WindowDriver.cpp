@@ -1,6 +1,6 @@
 #include "WindowDriver.h"
 
-#include "Board.h"
+#include "search/Board.h"
 #include "MouseRuleCases.h"
 #include "MovePlate.h"
 #include "PictureCheck.h"

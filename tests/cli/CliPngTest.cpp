@@ -1,10 +1,10 @@
-#include "Bitmap.h"
-#include "Board.h"
-#include "BoardText.h"
-#include "BoardPainting.h"
+#include "bitmap/Bitmap.h"
+#include "search/Board.h"
+#include "formats/BoardText.h"
+#include "picture/BoardPainting.h"
 #include "CliToolFixture.h"
-#include "PathSearch.h"
-#include "PlateModel.h"
+#include "search/PathSearch.h"
+#include "plate/PlateModel.h"
 #include "PngReader.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "BoardLayout.h"
-#include "BoardText.h"
-#include "MovingAiMap.h"
+#include "formats/BoardText.h"
+#include "formats/MovingAiMap.h"
 #include "CliToolFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "Board.h"
+#include "search/Board.h"
 #include "CliToolFixture.h"
-#include "PathSearch.h"
+#include "search/PathSearch.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

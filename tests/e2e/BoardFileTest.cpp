@@ -1,4 +1,4 @@
-#include "BoardFile.h"
+#include "files/BoardFile.h"
 #include "BoardLayout.h"
 #include "VantrelWindowTest.h"
 

@@ -1,6 +1,6 @@
 #include "ExpectedPictures.h"
 
-#include "Board.h"
+#include "search/Board.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Places.h"
-#include "PlateModel.h"
+#include "plate/PlateModel.h"
 #include "XSession.h"
 
 #include <filesystem>

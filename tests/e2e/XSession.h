@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ChildProcess.h"
-#include "Colors.h"
+#include "bitmap/Colors.h"
 #include "Picture.h"
 
 #include <chrono>

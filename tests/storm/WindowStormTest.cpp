@@ -1,6 +1,6 @@
 #include "HandlerModel.h"
 
-#include "Board.h"
+#include "search/Board.h"
 #include "MovePlate.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "Picture.h"
 
-#include "Bitmap.h"
+#include "bitmap/Bitmap.h"
 
 #include <fstream>
 #include <stdexcept>

@@ -1,5 +1,5 @@
 #include "ChildProcess.h"
-#include "PlateModel.h"
+#include "plate/PlateModel.h"
 #include "ScreenSearch.h"
 #include "WestonSession.h"
 

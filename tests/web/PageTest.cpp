@@ -1,5 +1,5 @@
-#include "Board.h"
-#include "BoardText.h"
+#include "search/Board.h"
+#include "formats/BoardText.h"
 #include "PageBoard.h"
 #include "PageKeys.h"
 #include "WebPlate.h"

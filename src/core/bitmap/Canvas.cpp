@@ -1,6 +1,6 @@
-#include "Canvas.h"
+#include "bitmap/Canvas.h"
 
-#include "Bitmap.h"
+#include "bitmap/Bitmap.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "Comparison.h"
+#include "compare/Comparison.h"
 
-#include "Bitmap.h"
-#include "Board.h"
-#include "SearchTable.h"
+#include "bitmap/Bitmap.h"
+#include "search/Board.h"
+#include "compare/SearchTable.h"
 
 #include <algorithm>
 

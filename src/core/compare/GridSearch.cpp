@@ -1,7 +1,7 @@
-#include "GridSearch.h"
+#include "compare/GridSearch.h"
 
-#include "MoveRule.h"
-#include "SearchTable.h"
+#include "search/MoveRule.h"
+#include "compare/SearchTable.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GridSearch.h"
-#include "TextMark.h"
+#include "compare/GridSearch.h"
+#include "program/TextMark.h"
 
 #include <optional>
 #include <span>

@@ -1,9 +1,9 @@
-#include "BoardFile.h"
+#include "files/BoardFile.h"
 
-#include "Board.h"
-#include "FileDescriptor.h"
-#include "FileWriter.h"
-#include "MovingAiMap.h"
+#include "search/Board.h"
+#include "files/FileDescriptor.h"
+#include "files/FileWriter.h"
+#include "formats/MovingAiMap.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
-#include "FileWriter.h"
+#include "files/FileWriter.h"
 
-#include "FileAttributes.h"
-#include "FileDescriptor.h"
-#include "TemporaryFile.h"
+#include "files/FileAttributes.h"
+#include "files/FileDescriptor.h"
+#include "files/TemporaryFile.h"
 
 #include <cerrno>
 #include <filesystem>

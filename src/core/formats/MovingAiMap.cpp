@@ -1,7 +1,7 @@
-#include "MovingAiMap.h"
+#include "formats/MovingAiMap.h"
 
-#include "Board.h"
-#include "TextLines.h"
+#include "search/Board.h"
+#include "formats/TextLines.h"
 
 #include <algorithm>
 #include <string>

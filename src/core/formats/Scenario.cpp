@@ -1,6 +1,6 @@
-#include "Scenario.h"
+#include "formats/Scenario.h"
 
-#include "TextLines.h"
+#include "formats/TextLines.h"
 
 #include <algorithm>
 #include <cmath>

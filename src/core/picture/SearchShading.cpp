@@ -1,8 +1,8 @@
-#include "SearchShading.h"
+#include "picture/SearchShading.h"
 
-#include "Board.h"
-#include "Comparison.h"
-#include "PathSearch.h"
+#include "search/Board.h"
+#include "compare/Comparison.h"
+#include "search/PathSearch.h"
 
 namespace vantrel {
 

@@ -1,9 +1,9 @@
-#include "ComparisonTexts.h"
+#include "plate/ComparisonTexts.h"
 
-#include "Board.h"
-#include "PathSearch.h"
-#include "SearchTable.h"
-#include "WindowLanguage.h"
+#include "search/Board.h"
+#include "search/PathSearch.h"
+#include "compare/SearchTable.h"
+#include "plate/WindowLanguage.h"
 
 namespace vantrel {
 

@@ -1,8 +1,8 @@
-#include "PlateModel.h"
+#include "plate/PlateModel.h"
 
-#include "BoardPainting.h"
-#include "ComparisonTexts.h"
-#include "SearchTexts.h"
+#include "picture/BoardPainting.h"
+#include "plate/ComparisonTexts.h"
+#include "plate/SearchTexts.h"
 
 #include <utility>
 

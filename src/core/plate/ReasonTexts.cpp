@@ -1,6 +1,6 @@
-#include "ReasonTexts.h"
+#include "plate/ReasonTexts.h"
 
-#include "WindowLanguage.h"
+#include "plate/WindowLanguage.h"
 
 #include <algorithm>
 #include <array>

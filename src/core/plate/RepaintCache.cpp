@@ -1,7 +1,7 @@
-#include "RepaintCache.h"
+#include "plate/RepaintCache.h"
 
-#include "Board.h"
-#include "BoardPainting.h"
+#include "search/Board.h"
+#include "picture/BoardPainting.h"
 
 namespace vantrel {
 

@@ -1,11 +1,11 @@
-#include "SearchTexts.h"
+#include "plate/SearchTexts.h"
 
-#include "Board.h"
-#include "Comparison.h"
-#include "ComparisonTexts.h"
-#include "PathSearch.h"
-#include "WindowKeys.h"
-#include "WindowLanguage.h"
+#include "search/Board.h"
+#include "compare/Comparison.h"
+#include "plate/ComparisonTexts.h"
+#include "search/PathSearch.h"
+#include "plate/WindowKeys.h"
+#include "plate/WindowLanguage.h"
 
 namespace vantrel {
 

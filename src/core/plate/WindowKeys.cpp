@@ -1,6 +1,6 @@
-#include "WindowKeys.h"
+#include "plate/WindowKeys.h"
 
-#include "WindowLanguage.h"
+#include "plate/WindowLanguage.h"
 
 #include <algorithm>
 #include <utility>

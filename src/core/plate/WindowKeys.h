@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TextMark.h"
+#include "program/TextMark.h"
 
 #include <array>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Cell.h"
-#include "CellBlock.h"
+#include "search/Cell.h"
+#include "search/CellBlock.h"
 
 #include <vector>
 

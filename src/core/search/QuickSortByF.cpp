@@ -1,6 +1,6 @@
-#include "QuickSortByF.h"
+#include "search/QuickSortByF.h"
 
-#include "Cell.h"
+#include "search/Cell.h"
 
 #include <algorithm>
 #include <numeric>

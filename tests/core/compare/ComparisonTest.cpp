@@ -1,6 +1,6 @@
-#include "BoardPainting.h"
-#include "ComparisonTexts.h"
-#include "PlateModel.h"
+#include "picture/BoardPainting.h"
+#include "plate/ComparisonTexts.h"
+#include "plate/PlateModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "BoardText.h"
-#include "GridSearch.h"
-#include "SearchTable.h"
-#include "PathSearch.h"
+#include "formats/BoardText.h"
+#include "compare/GridSearch.h"
+#include "compare/SearchTable.h"
+#include "search/PathSearch.h"
 #include "BoardLayout.h"
 
 #include <gtest/gtest.h>

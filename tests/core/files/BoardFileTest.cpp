@@ -1,6 +1,6 @@
-#include "Board.h"
-#include "BoardDocument.h"
-#include "BoardFile.h"
+#include "search/Board.h"
+#include "plate/BoardDocument.h"
+#include "files/BoardFile.h"
 #include "BoardLayout.h"
 #include "Places.h"
 

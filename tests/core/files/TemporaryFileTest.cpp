@@ -1,6 +1,6 @@
-#include "TemporaryFile.h"
+#include "files/TemporaryFile.h"
 
-#include "FileDescriptor.h"
+#include "files/FileDescriptor.h"
 #include "WriteFolder.h"
 
 #include <gtest/gtest.h>

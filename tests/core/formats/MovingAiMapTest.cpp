@@ -1,6 +1,6 @@
-#include "Board.h"
-#include "MovingAiMap.h"
-#include "PathSearch.h"
+#include "search/Board.h"
+#include "formats/MovingAiMap.h"
+#include "search/PathSearch.h"
 #include "Places.h"
 
 #include <gtest/gtest.h>

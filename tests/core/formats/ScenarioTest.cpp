@@ -1,4 +1,4 @@
-#include "Scenario.h"
+#include "formats/Scenario.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "Bitmap.h"
-#include "Board.h"
-#include "BoardText.h"
-#include "BoardPainting.h"
+#include "bitmap/Bitmap.h"
+#include "search/Board.h"
+#include "formats/BoardText.h"
+#include "picture/BoardPainting.h"
 #include "BoardLayout.h"
-#include "PlateModel.h"
+#include "plate/PlateModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "Bitmap.h"
-#include "BoardPainting.h"
-#include "PlateModel.h"
-#include "SearchShading.h"
+#include "bitmap/Bitmap.h"
+#include "picture/BoardPainting.h"
+#include "plate/PlateModel.h"
+#include "picture/SearchShading.h"
 
 #include <gtest/gtest.h>
 

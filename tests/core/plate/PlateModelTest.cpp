@@ -1,6 +1,6 @@
 #include "MouseRuleCases.h"
 #include "Places.h"
-#include "PlateModel.h"
+#include "plate/PlateModel.h"
 
 #include <gtest/gtest.h>
 

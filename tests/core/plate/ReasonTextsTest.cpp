@@ -1,9 +1,9 @@
-#include "Board.h"
-#include "BoardText.h"
-#include "MovingAiMap.h"
-#include "ReasonTexts.h"
-#include "WindowKeys.h"
-#include "WindowLanguage.h"
+#include "search/Board.h"
+#include "formats/BoardText.h"
+#include "formats/MovingAiMap.h"
+#include "plate/ReasonTexts.h"
+#include "plate/WindowKeys.h"
+#include "plate/WindowLanguage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "BoardPainting.h"
-#include "PlateModel.h"
+#include "picture/BoardPainting.h"
+#include "plate/PlateModel.h"
 #include "Places.h"
-#include "SearchShading.h"
-#include "SearchTexts.h"
+#include "picture/SearchShading.h"
+#include "plate/SearchTexts.h"
 
 #include <gtest/gtest.h>
 

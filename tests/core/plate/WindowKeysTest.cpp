@@ -1,4 +1,4 @@
-#include "WindowKeys.h"
+#include "plate/WindowKeys.h"
 
 #include <gtest/gtest.h>
 

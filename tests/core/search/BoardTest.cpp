@@ -1,6 +1,6 @@
-#include "Bitmap.h"
-#include "Board.h"
-#include "BoardText.h"
+#include "bitmap/Bitmap.h"
+#include "search/Board.h"
+#include "formats/BoardText.h"
 #include "Places.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "Cell.h"
-#include "List.h"
+#include "search/Cell.h"
+#include "search/List.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "Board.h"
+#include "search/Board.h"
 #include "BoardLayout.h"
-#include "BoardText.h"
-#include "PathSearch.h"
+#include "formats/BoardText.h"
+#include "search/PathSearch.h"
 #include "Places.h"
 #include "SearchCases.h"
 
