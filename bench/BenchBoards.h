@@ -1,7 +1,7 @@
 #pragma once
 
-#include "search/Board.h"
 #include "compare/Grid.h"
+#include "search/Board.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #include "BenchBoards.h"
 #include "bitmap/Bitmap.h"
 #include "picture/BoardPainting.h"
-#include "search/PathSearch.h"
 #include "plate/PlateModel.h"
+#include "search/PathSearch.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,10 @@
 #include "BoardFiles.h"
 
 #include "files/BoardFile.h"
-#include "formats/BoardText.h"
 #include "files/FileWriter.h"
-#include "plate/PlateModel.h"
+#include "formats/BoardText.h"
 #include "formats/PngWriter.h"
+#include "plate/PlateModel.h"
 #include "plate/ReasonTexts.h"
 #include "plate/WindowTexts.h"
 

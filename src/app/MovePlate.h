@@ -4,9 +4,9 @@
 #include "Image.h"
 #include "OpenListWindow.h"
 #include "Panel.h"
+#include "ZoomLayout.h"
 #include "plate/PlateModel.h"
 #include "plate/WindowKeys.h"
-#include "ZoomLayout.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "search/Board.h"
 #include "MapStates.h"
+#include "search/Board.h"
 
 namespace vantrel {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "CliOptions.h"
-#include "compare/GridSearch.h"
 #include "OutputRecord.h"
+#include "compare/GridSearch.h"
 #include "search/SearchReport.h"
 
 #include <string>

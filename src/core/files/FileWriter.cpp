@@ -148,7 +148,8 @@ std::optional<TReason> WriteOver(TFileDescriptor file, TContent& content, int wh
         if (auto error = content.MakeWhole())
             return error;
     }
-    const auto writeAll = [&] { return whole >= 0 ? CopyAll(whole, file.Get()) : WriteAll(file.Get(), content.Whole()); };
+    const auto writeAll
+        = [&] { return whole >= 0 ? CopyAll(whole, file.Get()) : WriteAll(file.Get(), content.Whole()); };
     if (ftruncate(file.Get(), 0) != 0 || !writeAll() || fsync(file.Get()) != 0 || !file.Close())
         return SystemError(TReasonKind::CannotWrite);
     return std::nullopt;

@@ -1,8 +1,8 @@
 #include "formats/BoardText.h"
 
-#include "search/Board.h"
 #include "compare/GridBoard.h"
 #include "formats/TextLines.h"
+#include "search/Board.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "picture/BoardPainting.h"
 
 #include "bitmap/Bitmap.h"
-#include "search/Board.h"
 #include "picture/SearchShading.h"
+#include "search/Board.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "bitmap/Bitmap.h"
-#include "search/Board.h"
 #include "bitmap/Colors.h"
 #include "bitmap/PixelRows.h"
+#include "search/Board.h"
 
 #include <functional>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "bitmap/Colors.h"
 #include "search/Board.h"
 #include "search/CellPlace.h"
-#include "bitmap/Colors.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -244,7 +244,8 @@ void TPlateModel::TimerTick()
     SetCellKind(*cell, kind);
     const TSearchShading shading = Shading();
     std::vector<TRect> parts;
-    repaint_.RepaintCell(Board, BoardBitmap, cell->ReihPosY(), cell->SpaltPosX(), showSearch_ ? &shading : nullptr, parts);
+    repaint_.RepaintCell(
+        Board, BoardBitmap, cell->ReihPosY(), cell->SpaltPosX(), showSearch_ ? &shading : nullptr, parts);
     ShowParts(parts);
     NotifyBoardEdited();
 }

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "bitmap/Bitmap.h"
-#include "search/Board.h"
+#include "compare/Comparison.h"
+#include "picture/BoardPainting.h"
+#include "picture/SearchShading.h"
 #include "plate/BoardCursor.h"
 #include "plate/BoardHistory.h"
-#include "picture/BoardPainting.h"
-#include "compare/Comparison.h"
-#include "search/PathSearch.h"
 #include "plate/Playback.h"
 #include "plate/RepaintCache.h"
-#include "picture/SearchShading.h"
+#include "search/Board.h"
+#include "search/PathSearch.h"
 
 #include <chrono>
 #include <optional>

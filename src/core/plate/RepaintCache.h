@@ -1,8 +1,8 @@
 #pragma once
 
 #include "bitmap/Bitmap.h"
-#include "picture/BoardPainting.h"
 #include "bitmap/Colors.h"
+#include "picture/BoardPainting.h"
 #include "picture/SearchShading.h"
 
 #include <vector>

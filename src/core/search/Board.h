@@ -58,10 +58,7 @@ public:
     void MakeCells();
     void FreeCells();
 
-    bool Contains(int row, int column) const
-    {
-        return row >= 0 && row < RowCount && column >= 0 && column < ColCount;
-    }
+    bool Contains(int row, int column) const { return row >= 0 && row < RowCount && column >= 0 && column < ColCount; }
     // The cell at (row, column), or null when that place is off the board.
     TCell* CellAt(int row, int column) const
     {

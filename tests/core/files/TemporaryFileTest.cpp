@@ -1,7 +1,7 @@
 #include "files/TemporaryFile.h"
 
-#include "files/FileDescriptor.h"
 #include "WriteFolder.h"
+#include "files/FileDescriptor.h"
 
 #include <gtest/gtest.h>
 

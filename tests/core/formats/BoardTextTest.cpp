@@ -1,6 +1,6 @@
-#include "search/Board.h"
-#include "BoardLayout.h"
 #include "formats/BoardText.h"
+#include "BoardLayout.h"
+#include "search/Board.h"
 
 #include <gtest/gtest.h>
 

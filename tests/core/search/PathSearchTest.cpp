@@ -1,8 +1,8 @@
-#include "search/Board.h"
-#include "formats/BoardText.h"
-#include "BoardLayout.h"
 #include "search/PathSearch.h"
+#include "BoardLayout.h"
 #include "SearchCases.h"
+#include "formats/BoardText.h"
+#include "search/Board.h"
 #include "search/SearchReport.h"
 
 #include <gtest/gtest.h>
