@@ -16,9 +16,12 @@ install(FILES data/${VANTREL_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DA
 # installing needs no build target beyond the programs.
 find_program(VANTREL_GZIP gzip REQUIRED)
 set(packagingDir ${CMAKE_BINARY_DIR}/packaging)
+function(vantrel_compress file)
+    execute_process(COMMAND ${VANTREL_GZIP} -9nkf ${file} COMMAND_ERROR_IS_FATAL ANY)
+endfunction()
 function(vantrel_configure_compressed source output)
     configure_file(${source} ${output} @ONLY)
-    execute_process(COMMAND ${VANTREL_GZIP} -9nkf ${output} COMMAND_ERROR_IS_FATAL ANY)
+    vantrel_compress(${output})
 endfunction()
 
 foreach(page vantrel vantrel-cli)
@@ -26,8 +29,11 @@ foreach(page vantrel vantrel-cli)
     install(FILES ${packagingDir}/man/${page}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
 
-# A native package: the changelog is the program's own, named changelog.gz.
-vantrel_configure_compressed(data/debian/changelog.in ${packagingDir}/doc/changelog)
+# A native package: the changelog is the program's own, named changelog.gz,
+# made from CHANGELOG.md.
+include(cmake/DebianChangelog.cmake)
+vantrel_debian_changelog(${PROJECT_SOURCE_DIR}/CHANGELOG.md ${VANTREL_PACKAGE_NAME} ${packagingDir}/doc/changelog)
+vantrel_compress(${packagingDir}/doc/changelog)
 set(packageDocDir ${CMAKE_INSTALL_DATADIR}/doc/${VANTREL_PACKAGE_NAME})
 install(FILES ${packagingDir}/doc/changelog.gz data/debian/copyright DESTINATION ${packageDocDir})
 

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Checks that every picture a Markdown file shows exists and reads as an image.
+"""Checks that every picture some Markdown files show exists and reads as an image.
 
-Usage: check_pictures.py FILE.md
+Usage: check_pictures.py FILE.md...
 
 Pictures are the targets of ![text](path) and <img src="path">, relative to
-the file's folder; addresses with a scheme are left alone. A PNG is read to
+the folder of the file that shows them; addresses with a scheme are left
+alone. Files that show no picture are fine, as long as one of them does. A PNG is read to
 its last byte: signature, chunk checksums, header, and image data that
 inflates to exactly the rows the header promises. An SVG must be well-formed
 XML with an <svg> root. Only the standard library is used.
@@ -115,28 +116,33 @@ def check_svg(data):
 CHECKS = {".png": check_png, ".svg": check_svg}
 
 
+def check_picture(path):
+    check = CHECKS.get(path.suffix.lower())
+    if check is None:
+        raise PictureError("neither .png nor .svg")
+    if not path.is_file():
+        raise PictureError("missing")
+    return check(path.read_bytes())
+
+
 def main(arguments):
-    if len(arguments) != 1:
-        print("usage: check_pictures.py FILE.md", file=sys.stderr)
+    if not arguments:
+        print("usage: check_pictures.py FILE.md...", file=sys.stderr)
         return 2
-    markdown_file = Path(arguments[0])
-    names = pictures_named(markdown_file.read_text(encoding="utf-8"))
-    if not names:
-        print(f"{markdown_file}: shows no pictures", file=sys.stderr)
-        return 1
+    shown = 0
     failures = 0
-    for name in names:
-        path = markdown_file.parent / name
-        check = CHECKS.get(path.suffix.lower())
-        try:
-            if check is None:
-                raise PictureError("neither .png nor .svg")
-            if not path.is_file():
-                raise PictureError("missing")
-            print(f"{name}: {check(path.read_bytes())}")
-        except PictureError as error:
-            print(f"{name}: {error}", file=sys.stderr)
-            failures += 1
+    for markdown_file in map(Path, arguments):
+        names = pictures_named(markdown_file.read_text(encoding="utf-8"))
+        shown += len(names)
+        for name in names:
+            try:
+                print(f"{markdown_file}: {name}: {check_picture(markdown_file.parent / name)}")
+            except PictureError as error:
+                print(f"{markdown_file}: {name}: {error}", file=sys.stderr)
+                failures += 1
+    if not shown:
+        print(f"{', '.join(arguments)}: show no pictures", file=sys.stderr)
+        return 1
     return 1 if failures else 0
 
 

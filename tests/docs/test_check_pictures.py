@@ -27,13 +27,18 @@ GOOD_SVG = b'<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect 
 
 
 class CheckPicturesTest(unittest.TestCase):
-    def run_on(self, markdown, files):
+    def run_on(self, markdown, files, pages=None):
+        """Checks README.md with the given text, then the pages (a path under
+        the folder to its text), each beside the files written for it."""
+        pages = {"README.md": markdown, **(pages or {})}
         with tempfile.TemporaryDirectory() as folder:
             for name, data in files.items():
+                (Path(folder) / name).parent.mkdir(parents=True, exist_ok=True)
                 (Path(folder) / name).write_bytes(data)
-            readme = Path(folder) / "README.md"
-            readme.write_text(markdown, encoding="utf-8")
-            return check_pictures.main([str(readme)])
+            for name, text in pages.items():
+                (Path(folder) / name).parent.mkdir(parents=True, exist_ok=True)
+                (Path(folder) / name).write_text(text, encoding="utf-8")
+            return check_pictures.main([str(Path(folder) / name) for name in pages])
 
     def test_good_pictures_in_both_notations_pass_and_addresses_are_left_alone(self):
         markdown = ('![a](a.png "title")\n<img src="b.svg" alt="b">\n![c](https://example.org/c.png)\n'
@@ -62,6 +67,19 @@ class CheckPicturesTest(unittest.TestCase):
 
     def test_a_file_showing_no_picture_fails(self):
         self.assertEqual(self.run_on("no pictures here\n", {}), 1)
+
+    def test_each_page_names_pictures_from_its_own_folder(self):
+        files = {"top.png": GOOD_PNG, "docs/page.png": GOOD_PNG}
+        pages = {"docs/page.md": "![p](page.png)\n", "docs/plain.md": "no pictures here\n"}
+        self.assertEqual(self.run_on("![t](top.png)\n", files, pages), 0)
+        # The page's picture is looked for beside the page, not beside the README.
+        moved = {"top.png": GOOD_PNG, "page.png": GOOD_PNG}
+        self.assertEqual(self.run_on("![t](top.png)\n", moved, pages), 1)
+
+    def test_a_fault_in_a_later_page_fails(self):
+        pages = {"docs/page.md": "![b](broken.png)\n"}
+        files = {"top.png": GOOD_PNG, "docs/broken.png": GOOD_PNG[:-20]}
+        self.assertEqual(self.run_on("![t](top.png)\n", files, pages), 1)
 
 
 if __name__ == "__main__":

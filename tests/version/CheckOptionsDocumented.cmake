@@ -1,6 +1,7 @@
 # Every option a program's --help lists appears in its manual page and in
-# the README, as a word of its own ("--trace" in "--trace=open" counts;
-# "--trace" in "--tracer" would not).
+# its guide (the window's in docs/user-guide.md, the tool's in
+# docs/cli-guide.md), as a word of its own ("--trace" in "--trace=open"
+# counts; "--trace" in "--tracer" would not).
 set(noDisplay ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM)
 
 function(read_text path variable)
@@ -10,11 +11,16 @@ function(read_text path variable)
     set(${variable} "${text}" PARENT_SCOPE)
 endfunction()
 
-read_text(${README} readme)
+set(guide_of_vantrel user-guide.md)
+set(guide_of_vantrel-cli cli-guide.md)
 set(gaps "")
 foreach(program IN LISTS PROGRAMS)
     get_filename_component(name ${program} NAME)
     read_text(${MAN_DIR}/${name}.1.in page)
+    if(NOT DEFINED guide_of_${name})
+        message(FATAL_ERROR "${name} has no guide in this check")
+    endif()
+    read_text(${DOCS_DIR}/${guide_of_${name}} guide)
     execute_process(COMMAND ${noDisplay} ${program} --help OUTPUT_VARIABLE help RESULT_VARIABLE status)
     if(NOT status EQUAL 0)
         message(FATAL_ERROR "${name} --help: status ${status}")
@@ -30,7 +36,7 @@ foreach(program IN LISTS PROGRAMS)
     endforeach()
     list(REMOVE_DUPLICATES options)
     foreach(option IN LISTS options)
-        foreach(document IN ITEMS page readme)
+        foreach(document IN ITEMS page guide)
             if(NOT "${${document}}" MATCHES "(^|[^a-z-])${option}([^a-z-]|$)")
                 string(APPEND gaps "  ${option} of ${name} --help is not in the ${document}\n")
             endif()

@@ -18,7 +18,7 @@ struct TKeyChord {
 
 // How a key's modifiers are written.
 enum class TKeySpelling {
-    Document, // "Ctrl+Shift+S": the man page, the README, and toolkits' key parsers
+    Document, // "Ctrl+Shift+S": the man page, the user guide, and toolkits' key parsers
     Help, // "Strg+Shift+S": the help, in the window's language
     Tip, // "Umschalt+A": the tooltips, in the window's language
 };

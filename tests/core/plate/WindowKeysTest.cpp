@@ -20,17 +20,17 @@ std::string ReadSource(const std::string& relativePath)
 }
 
 // Each key on a line of its own in the manual page's list, and in code
-// spans in the README's tables and text.
-TEST(WindowKeys, ManualPageAndReadmeNameEveryKey)
+// spans in the user guide's tables and text.
+TEST(WindowKeys, ManualPageAndUserGuideNameEveryKey)
 {
     const std::string manual = ReadSource("man/vantrel.1.in");
-    const std::string readme = ReadSource("README.md");
+    const std::string guide = ReadSource("docs/user-guide.md");
     ASSERT_FALSE(manual.empty());
-    ASSERT_FALSE(readme.empty());
+    ASSERT_FALSE(guide.empty());
     for (const TWindowKey& key : WindowKeys) {
         const std::string name = KeyName(key.Key, TKeySpelling::Document);
         EXPECT_NE(manual.find("\n.B " + name + "\n"), std::string::npos) << name << " in man/vantrel.1.in";
-        EXPECT_NE(readme.find("`" + name + "`"), std::string::npos) << name << " in README.md";
+        EXPECT_NE(guide.find("`" + name + "`"), std::string::npos) << name << " in docs/user-guide.md";
     }
 }
 
