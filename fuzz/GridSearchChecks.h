@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Grid.h"
+#include "compare/Grid.h"
 
 namespace vantrel {
 

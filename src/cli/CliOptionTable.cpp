@@ -1,8 +1,8 @@
 #include "CliOptionTable.h"
 
-#include "Board.h"
 #include "CliOptionTakes.h"
-#include "SearchTable.h"
+#include "compare/SearchTable.h"
+#include "search/Board.h"
 
 #include <algorithm>
 

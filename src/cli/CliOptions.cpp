@@ -1,7 +1,7 @@
 #include "CliOptions.h"
 
 #include "CliOptionTable.h"
-#include "SearchTable.h"
+#include "compare/SearchTable.h"
 
 #include <set>
 

@@ -1,9 +1,9 @@
 #include "CliUsage.h"
 
-#include "BoardText.h"
 #include "CliOptionTable.h"
 #include "ExitStatus.h"
-#include "SearchTable.h"
+#include "compare/SearchTable.h"
+#include "formats/BoardText.h"
 
 #include <algorithm>
 #include <string_view>

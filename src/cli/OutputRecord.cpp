@@ -1,9 +1,9 @@
 #include "OutputRecord.h"
 
-#include "Board.h"
-#include "BoardText.h"
-#include "GridBoard.h"
-#include "Scenario.h"
+#include "compare/GridBoard.h"
+#include "formats/BoardText.h"
+#include "formats/Scenario.h"
+#include "search/Board.h"
 
 namespace vantrel {
 

@@ -1,4 +1,4 @@
-#include "GridBoard.h"
+#include "compare/GridBoard.h"
 
 #include <utility>
 

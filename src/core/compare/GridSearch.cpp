@@ -1,7 +1,7 @@
-#include "GridSearch.h"
+#include "compare/GridSearch.h"
 
-#include "MoveRule.h"
-#include "SearchTable.h"
+#include "compare/SearchTable.h"
+#include "search/MoveRule.h"
 
 #include <algorithm>
 #include <array>
@@ -141,7 +141,8 @@ void TGridSearch::TFreeRecords::operator()(TCellRecord* records) const
 std::uint16_t TGridSearch::FindMoves(TPaddedPlace place) const
 {
     const auto free = [this](int row, int column) { return grid_.Contains(row, column) && !grid_.WallAt(row, column); };
-    const auto wallInside = [this](int row, int column) { return grid_.Contains(row, column) && grid_.WallAt(row, column); };
+    const auto wallInside
+        = [this](int row, int column) { return grid_.Contains(row, column) && grid_.WallAt(row, column); };
     const int row = place.Row - 1;
     const int column = place.Column - 1;
     unsigned moves = 0;
@@ -217,7 +218,8 @@ TGridResult TGridSearch::BestFirst(std::uint32_t start, std::uint32_t goal)
     BeginRun(start);
     const TPaddedPlace startPlace = PlaceOf(start);
     const TStepCounts startEstimate = OctileSteps(startPlace.Row - goal_.Row, startPlace.Column - goal_.Column);
-    const TOpenEntry startEntry = OpenEntry<Algorithm, Rule>(start, KeySteps<Algorithm>({}, startEstimate), startEstimate);
+    const TOpenEntry startEntry
+        = OpenEntry<Algorithm, Rule>(start, KeySteps<Algorithm>({}, startEstimate), startEstimate);
     levelKey_ = KeyBits(startEntry);
     PutLevel<Algorithm>(startEntry);
     std::int64_t expanded = 0;
@@ -262,7 +264,8 @@ TGridResult TGridSearch::BestFirst(std::uint32_t start, std::uint32_t goal)
             Reach(next, reachedMark, through[kind], index);
             const TStepCounts estimate = OctileSteps(rowsToGoal + RowSteps[index], columnsToGoal + ColumnSteps[index]);
             const TStepCounts nextKey = KeySteps<Algorithm>(through[kind], estimate);
-            PutOpen<Algorithm>(OpenEntry<Algorithm, Rule>(current + static_cast<std::uint32_t>(offset), nextKey, estimate),
+            PutOpen<Algorithm>(
+                OpenEntry<Algorithm, Rule>(current + static_cast<std::uint32_t>(offset), nextKey, estimate),
                 {nextKey.Straight - key.Straight, nextKey.Diagonal - key.Diagonal});
         });
     }

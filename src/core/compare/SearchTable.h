@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GridSearch.h"
-#include "TextMark.h"
+#include "compare/GridSearch.h"
+#include "program/TextMark.h"
 
 #include <optional>
 #include <span>
@@ -31,10 +31,10 @@ inline constexpr TSearchRow SearchTable[] = {
         "lowest cost plus estimate, then lower estimate, then top, then left"},
     {TGridAlgorithm::Dijkstra, "dijkstra", Marked("Dijkstra"), Marked("Dijkstra"), "a cheapest path",
         "lowest cost so far, then top, then left"},
-    {TGridAlgorithm::BreadthFirst, "bfs", Marked("Breitensuche"), Marked("Breitensuche"), "a path of fewest moves (breadth-first)",
-        "first in, first out"},
-    {TGridAlgorithm::Greedy, "greedy", Marked("Gierige Suche"), Marked("gierig"), "any path (best-first by the estimate alone)",
-        "lowest estimate, then top, then left"},
+    {TGridAlgorithm::BreadthFirst, "bfs", Marked("Breitensuche"), Marked("Breitensuche"),
+        "a path of fewest moves (breadth-first)", "first in, first out"},
+    {TGridAlgorithm::Greedy, "greedy", Marked("Gierige Suche"), Marked("gierig"),
+        "any path (best-first by the estimate alone)", "lowest estimate, then top, then left"},
 };
 
 // The comparison searches: every row but the program's own.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BoardText.h"
-#include "Grid.h"
+#include "compare/Grid.h"
+#include "formats/BoardText.h"
 
 #include <cstddef>
 #include <optional>
