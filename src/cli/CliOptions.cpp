@@ -1,9 +1,9 @@
 #include "CliOptions.h"
 
+#include "CliOptionTable.h"
 #include "compare/SearchTable.h"
-#include "formats/TextLines.h"
 
-#include <utility>
+#include <set>
 
 namespace vantrel {
 
@@ -41,207 +41,52 @@ private:
     std::optional<std::string> TakeOption(const std::string& arg)
     {
         const std::size_t equals = arg.find('=');
-        option_ = arg;
-        inlineValue_.reset();
+        std::optional<std::string> joinedValue;
         if (arg.starts_with("--") && equals != std::string::npos && equals > 2)
-            inlineValue_ = arg.substr(equals + 1);
-        const std::string name = arg.substr(0, inlineValue_ ? equals : std::string::npos);
-        auto error = TakeNamedOption(name);
-        if (!error && inlineValue_)
-            error = name + " takes no value (not '" + arg + "')";
-        return error;
-    }
-
-    std::optional<std::string> TakeNamedOption(const std::string& arg)
-    {
-        if (arg == "--help" || arg == "-h") {
-            options_.ShowHelp = true;
-            return std::nullopt;
-        }
-        if (arg == "--version") {
-            options_.ShowVersion = true;
-            return std::nullopt;
-        }
-        if (arg == "--default") {
-            options_.UseDefaultBoard = true;
-            return std::nullopt;
-        }
-        if (arg == "--png")
-            return TakePngPath();
-        return TakeScriptingOption(arg);
-    }
-
-    // A next argument that begins with '-' (other than '-' alone) is taken
-    // for a forgotten FILE, not a file; after '=' the FILE is as written.
-    std::optional<std::string> TakePngPath()
-    {
-        if (options_.PngPath)
-            return "--png given twice";
-        std::string path;
-        if (inlineValue_)
-            path = *std::exchange(inlineValue_, std::nullopt);
-        else if (next_ < args_.size() && (!args_[next_].starts_with('-') || args_[next_] == StandardOutputName))
-            path = args_[next_++];
-        if (path.empty())
-            return "--png needs a FILE";
-        options_.PngPath = path;
-        return std::nullopt;
-    }
-
-    std::optional<std::string> TakeScriptingOption(const std::string& arg)
-    {
-        if (arg == "--json")
-            return TakeFlag(arg, options_.Json);
-        if (arg == "--trace")
-            return TakeTrace();
-        if (arg == "--start")
-            return TakePlace(arg, options_.Start);
-        if (arg == "--goal")
-            return TakePlace(arg, options_.Goal);
-        if (arg == "--scen")
-            return TakeFileName(arg, "FILE", options_.ScenarioName);
-        if (arg == "--map")
-            return TakeFileName(arg, "MAP", options_.MapName);
-        if (arg == "--cell")
-            return TakeCellPitch();
-        return TakeComparisonOption(arg);
-    }
-
-    std::optional<std::string> TakeComparisonOption(const std::string& arg)
-    {
-        if (arg == "--algorithm")
-            return TakeAlgorithm();
-        if (arg == "--rule")
-            return TakeRule();
-        if (arg == "--check")
-            return TakeFlag(arg, options_.Check);
-        if (arg == "--jobs")
-            return TakeJobs();
-        return "unknown option '" + option_ + "'";
-    }
-
-    std::optional<std::string> TakeAlgorithm()
-    {
-        if (algorithmGiven_)
-            return "--algorithm given twice";
-        std::string name;
-        if (auto error = TakeValue("--algorithm", "NAME", name))
-            return error;
-        algorithmGiven_ = true;
-        const TSearchRow* const row = SearchRowNamed(name);
+            joinedValue = arg.substr(equals + 1);
+        const std::string_view name = std::string_view(arg).substr(0, joinedValue ? equals : arg.size());
+        const TCliOptionRow* const row = CliOptionNamed(name);
         if (row == nullptr)
-            return "unknown algorithm '" + name + "' (" + CliNamesOf(SearchTable) + ")";
-        options_.Algorithm = row->Algorithm;
-        return std::nullopt;
-    }
-
-    std::optional<std::string> TakeRule()
-    {
-        if (options_.Rule)
-            return "--rule given twice";
-        std::string name;
-        if (auto error = TakeValue("--rule", "NAME", name))
+            return "unknown option '" + arg + "'";
+        if (!given_.insert(row).second && !row->Repeats)
+            return std::string(row->Name) + " given twice";
+        std::optional<std::string> value;
+        if (auto error = TakeValue(*row, joinedValue, value))
             return error;
-        options_.Rule = RuleFromName(name);
-        if (!options_.Rule)
-            return "unknown rule '" + name + "' (demo or octile)";
+        if (auto error = row->Take(*row, value, options_))
+            return error;
+        if (joinedValue && row->Form == TValueForm::None)
+            return std::string(row->Name) + " takes no value (not '" + arg + "')";
         return std::nullopt;
     }
 
-    std::optional<std::string> TakeFlag(const std::string& arg, bool& flag)
+    // A value after '=' is taken as written. Apart, the next argument is
+    // the value whatever it begins with (a FILE may be "-", standard input;
+    // a place is refused by its form), except where a next argument that
+    // begins with '-' (other than "-" alone) is taken for a forgotten
+    // value: the option then gets an empty one.
+    std::optional<std::string> TakeValue(
+        const TCliOptionRow& row, const std::optional<std::string>& joinedValue, std::optional<std::string>& value)
     {
-        if (flag)
-            return arg + " given twice";
-        flag = true;
-        return std::nullopt;
-    }
-
-    // --trace alone follows the expansions; --trace=open the open list too.
-    std::optional<std::string> TakeTrace()
-    {
-        if (options_.Trace != TTraceKind::None)
-            return "--trace given twice";
-        if (inlineValue_ && *inlineValue_ != "open")
-            return "--trace takes no value but open (not '--trace=" + *inlineValue_ + "')";
-        options_.Trace = inlineValue_ ? TTraceKind::OpenLists : TTraceKind::Expansions;
-        inlineValue_.reset();
-        return std::nullopt;
-    }
-
-    // The value follows '=' or comes as the next argument, whatever it
-    // begins with: a FILE may be "-" (standard input), a place is refused
-    // by its form.
-    std::optional<std::string> TakeValue(const std::string& arg, const char* what, std::string& value)
-    {
-        if (inlineValue_) {
-            value = *std::exchange(inlineValue_, std::nullopt);
+        if (row.Form == TValueForm::None)
+            return std::nullopt;
+        if (joinedValue || row.Form == TValueForm::JoinedOnly) {
+            value = joinedValue;
+            return std::nullopt;
+        }
+        if (row.Form == TValueForm::NotAnOption && !NextLooksLikeValue()) {
+            value = "";
             return std::nullopt;
         }
         if (next_ >= args_.size())
-            return arg + " needs " + what;
+            return std::string(row.Name) + " needs " + std::string(row.Value);
         value = args_[next_++];
         return std::nullopt;
     }
 
-    std::optional<std::string> TakeFileName(const std::string& arg, const char* what, std::optional<std::string>& name)
+    bool NextLooksLikeValue() const
     {
-        if (name)
-            return arg + " given twice";
-        std::string value;
-        if (auto error = TakeValue(arg, what, value))
-            return error;
-        if (value.empty())
-            return "empty " + std::string(what) + " name after " + arg;
-        name = value;
-        return std::nullopt;
-    }
-
-    std::optional<std::string> TakePlace(const std::string& arg, std::optional<TPlaceOption>& place)
-    {
-        if (place)
-            return arg + " given twice";
-        std::string value;
-        if (auto error = TakeValue(arg, "ROW,COLUMN", value))
-            return error;
-        const std::size_t comma = value.find(',');
-        const std::string row = value.substr(0, comma);
-        const std::string column = comma == std::string::npos ? "" : value.substr(comma + 1);
-        const std::optional<int> rowNumber = ParseWholeNumber(row);
-        const std::optional<int> columnNumber = ParseWholeNumber(column);
-        if (!rowNumber || !columnNumber)
-            return arg + " takes ROW,COLUMN, two whole numbers from 0 (not '" + value + "')";
-        place = TPlaceOption{*rowNumber, *columnNumber, value};
-        return std::nullopt;
-    }
-
-    std::optional<std::string> TakeCellPitch()
-    {
-        if (cellGiven_)
-            return "--cell given twice";
-        std::string value;
-        if (auto error = TakeValue("--cell", "PIXELS", value))
-            return error;
-        const int pitch = ParseWholeNumber(value).value_or(0);
-        if (pitch < SmallestCellPitch || pitch > LargestCellPitch)
-            return "--cell takes PIXELS from " + std::to_string(SmallestCellPitch) + " to "
-                + std::to_string(LargestCellPitch) + " (not '" + value + "')";
-        options_.CellPitch = pitch;
-        cellGiven_ = true;
-        return std::nullopt;
-    }
-
-    std::optional<std::string> TakeJobs()
-    {
-        if (options_.Jobs)
-            return "--jobs given twice";
-        std::string value;
-        if (auto error = TakeValue("--jobs", "N", value))
-            return error;
-        const int jobs = ParseWholeNumber(value).value_or(0);
-        if (jobs < 1 || jobs > MostJobs)
-            return "--jobs takes N from 1 to " + std::to_string(MostJobs) + " (not '" + value + "')";
-        options_.Jobs = jobs;
-        return std::nullopt;
+        return next_ < args_.size() && (!args_[next_].starts_with('-') || args_[next_] == StandardOutputName);
     }
 
     std::optional<std::string> TakeBoard(const std::string& arg)
@@ -258,7 +103,7 @@ private:
     // Options that only mean something beside another one.
     std::optional<std::string> CheckCombinations() const
     {
-        if (cellGiven_ && !options_.PngPath)
+        if (options_.CellPitch && !options_.PngPath)
             return "--cell goes with --png";
         if (options_.Trace == TTraceKind::OpenLists && options_.Json)
             return "--trace=open writes text; it does not go with --json";
@@ -284,7 +129,8 @@ private:
             return "--check goes with --scen and --algorithm " + CliNamesOf(ComparisonRows);
         // Scenario files give octile lengths: under demo every line would differ.
         if (options_.Check && options_.RuleOrDefault() != TMoveRule::Octile)
-            return "--check compares with the scenario file's octile lengths: add --rule octile";
+            return "--check compares with the scenario file's octile lengths: add --rule "
+                + std::string(RuleName(TMoveRule::Octile));
         return std::nullopt;
     }
 
@@ -308,12 +154,8 @@ private:
     TCliOptions& options_;
     std::size_t next_ = 0;
     bool boardGiven_ = false;
-    bool cellGiven_ = false;
-    bool algorithmGiven_ = false;
-    // The option being read as given, and the value after its '=' until
-    // that is taken.
-    std::string option_;
-    std::optional<std::string> inlineValue_;
+    // The options read so far: a second time is an error for most.
+    std::set<const TCliOptionRow*> given_;
 };
 
 } // namespace

@@ -39,7 +39,7 @@ struct TCliOptions {
     bool UseDefaultBoard = false;
     std::string BoardName = StandardInputName;
     std::optional<std::string> PngPath;
-    int CellPitch = LargestCellPitch;
+    std::optional<int> CellPitch;
     bool Json = false;
     TTraceKind Trace = TTraceKind::None;
     std::optional<TPlaceOption> Start;
@@ -54,6 +54,7 @@ struct TCliOptions {
     std::optional<int> Jobs;
 
     TMoveRule RuleOrDefault() const { return Rule.value_or(TMoveRule::Demo); }
+    int CellPitchOrDefault() const { return CellPitch.value_or(LargestCellPitch); }
     bool PngToStandardOutput() const { return PngPath == StandardOutputName; }
 
     // Help and version are answered alone, whatever else is given.

@@ -116,19 +116,20 @@ long long PicturePixels(int rows, int columns, int pitch)
 // Refuses a picture too large to draw before any time goes into the search.
 std::optional<std::string> CheckPictureSize(const TCliOptions& options, int rows, int columns)
 {
-    if (!options.PngPath || PicturePixels(rows, columns, options.CellPitch) <= MaxPicturePixels)
+    const int pitch = options.CellPitchOrDefault();
+    if (!options.PngPath || PicturePixels(rows, columns, pitch) <= MaxPicturePixels)
         return std::nullopt;
-    int fitting = options.CellPitch;
+    int fitting = pitch;
     while (fitting > SmallestCellPitch && PicturePixels(rows, columns, fitting) > MaxPicturePixels)
         --fitting;
     char megapixels[32];
-    std::snprintf(megapixels, sizeof megapixels, "%.1f",
-        static_cast<double>(PicturePixels(rows, columns, options.CellPitch)) / 1e6);
+    std::snprintf(
+        megapixels, sizeof megapixels, "%.1f", static_cast<double>(PicturePixels(rows, columns, pitch)) / 1e6);
     return Diagnostic("--png",
         "the picture of " + std::to_string(rows) + " x " + std::to_string(columns) + " cells at "
-            + std::to_string(options.CellPitch) + " pixels a cell would have " + megapixels
-            + " million pixels, more than " + std::to_string(MaxPicturePixels / 1'000'000) + " million; --cell "
-            + std::to_string(fitting) + " or less draws it smaller");
+            + std::to_string(pitch) + " pixels a cell would have " + megapixels + " million pixels, more than "
+            + std::to_string(MaxPicturePixels / 1'000'000) + " million; --cell " + std::to_string(fitting)
+            + " or less draws it smaller");
 }
 
 int WriteBoardPngFile(TPixelRows& picture, const std::string& path, std::FILE* err)
@@ -163,7 +164,7 @@ int WriteBoardPngOutput(TPixelRows& picture, std::FILE* out, std::FILE* err)
 // asked for, to the file or to standard output.
 int WritePicture(const TCliOptions& options, const TPaintedCells& cells, std::FILE* out, std::FILE* err)
 {
-    TBoardStrips picture(cells, options.CellPitch);
+    TBoardStrips picture(cells, options.CellPitchOrDefault());
     if (options.PngToStandardOutput())
         return WriteBoardPngOutput(picture, out, err);
     return WriteBoardPngFile(picture, *options.PngPath, err);

@@ -1,12 +1,13 @@
 #include "CliUsage.h"
 
-#include "CliOptions.h"
+#include "CliOptionTable.h"
 #include "ExitStatus.h"
 #include "compare/SearchTable.h"
 #include "formats/BoardText.h"
-#include "search/Board.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 namespace vantrel {
 
@@ -24,53 +25,7 @@ marked '*'. Rows and columns count from 0, row 0 at the top.
                standard input (named <stdin> in messages)
 )";
 
-constexpr const char* SearchOptions = R"(  --start ROW,COLUMN  put the start on this cell (the cell it leaves
-               becomes free); needed for a Moving AI map
-  --goal ROW,COLUMN   the same for the goal
-  --json       print one JSON object instead of the board and the line:
-               rows, columns, start, goal, found, cost, expanded, open,
-               marked, and path, the cells from start to goal as
-               [row, column] pairs ([] without a path)
-  --trace      before the board, one line per expanded cell in the order
-               of the search: expand ROW COLUMN G H F; with --json the
-               member expansions, a list of [row, column]
-  --trace=open also, after each expand line: open ROW,COLUMN:F ...,
-               the open list after that step, in list order (text only)
-  --png FILE   also write the painted board as a PNG; FILE '-' writes it to
-               standard output in place of the board and the summary
-               (refused when standard output is a terminal)
-)";
-
-constexpr const char* ComparisonOutput = R"(                 algorithm=A rule=R found=F cost=C steps=S expanded=E
-                 path=ROW,COLUMN ...
-               C is the path's cost under the rule (0 without a path), S its
-               moves, E the cells expanded; the path runs from start to goal,
-               both included. --json gives rows, columns, start, goal,
-               algorithm, rule, found, cost, steps, expanded and path
-  --rule NAME  for all but the program's own search: demo (the default) is
-               the program's rule, straight 10, diagonal 14, no diagonal
-               step into a cell with a wall above, below, left or right of
-               it; octile is straight 1, diagonal 1.41421356 (cost with 8
-               decimals), no diagonal step past a wall's corner: the rule of
-               the Moving AI benchmarks
-)";
-
-constexpr const char* OtherOptions = R"(  --scen FILE  run every scenario of a Moving AI scenario file, one line
-               each (see below)
-  --map MAP    with --scen: the map for every scenario, whatever the
-               lines name
-  --check      with --scen, --algorithm other than vantrel and --rule
-               octile: compare each length with the line's optimal length
-               (equal within 0.001, or within the rounding of a value with
-               fewer decimals); list those that differ on standard error
-               and end with status 4 if any does
-  --jobs N     with --scen: search N scenarios at once (1 to 256; by
-               default one per core); the lines come out in the file's
-               order, as with one
-  -h, --help   show this help
-  --version    show the version
-  --           take the next argument as BOARD even if it starts with '-'
-
+constexpr const char* AfterOptions = R"(
 An option's value may also follow it after '=', as in --start=3,3 or
 --png=board.png.
 
@@ -99,7 +54,9 @@ before the first search. Each scenario prints
   bucket=B start=R,C goal=R,C found=F cost=C expanded=E open=O marked=M optimal=L
 or with --json one object per line: line, bucket, map, start, goal, found,
 cost, expanded, open, marked, optimal, path (and expansions with --trace).
-With --algorithm other than vantrel each scenario prints
+)";
+
+constexpr const char* ComparisonScenarioFormat = R"( each scenario prints
   bucket=B start=R,C goal=R,C algorithm=A rule=R found=F cost=C steps=S
   expanded=E length=C optimal=L
 on one line, length being the cost again, or with --json: line, bucket, map,
@@ -107,33 +64,6 @@ start, goal, algorithm, rule, found, cost, steps, expanded, length,
 optimal, path.
 
 )";
-
-std::string DefaultOption()
-{
-    return "  --default    the program's default board (" + std::to_string(TBoard::DefaultRows) + " x "
-        + std::to_string(TBoard::DefaultColumns) + ")\n";
-}
-
-std::string CellOption()
-{
-    return "  --cell PIXELS  with --png: cells PIXELS apart (" + std::to_string(SmallestCellPitch) + " to "
-        + std::to_string(LargestCellPitch) + ", default " + std::to_string(LargestCellPitch)
-        + ");\n               a picture of more than 32 million pixels is refused\n";
-}
-
-// One line for each search of the table: its NAME and the path it finds.
-std::string AlgorithmOptions()
-{
-    std::size_t nameWidth = 0;
-    for (const TSearchRow& row : SearchTable)
-        nameWidth = std::max(nameWidth, row.CliName.size());
-    std::string text = "  --algorithm NAME\n               the search, by NAME, and the path it finds:\n";
-    for (const TSearchRow& row : SearchTable)
-        text += "                 " + std::string(row.CliName) + std::string(nameWidth + 2 - row.CliName.size(), ' ')
-            + std::string(row.Finds) + "\n";
-    return text + "               All but " + std::string(SearchTable[0].CliName)
-        + " print the board with '*' on their\n               path, then two lines:\n" + ComparisonOutput;
-}
 
 std::string BoardFormat()
 {
@@ -155,22 +85,86 @@ std::string ExitStatuses()
         + StatusLine(ExitCheckFailed, "--check: a scenario's length differs from its optimal length");
 }
 
+// The forms of a call. An option that takes a value apart is spelled with
+// it from its row ("--png" as "--png FILE"); the rest stands as written.
+constexpr std::string_view UsageForms[] = {
+    "[--json] [--trace[=open]] [--start] [--goal] [--algorithm [--rule]] [--png [--cell]] [BOARD]",
+    "--default [the same options]",
+    "--scen [--map] [--algorithm [--rule] [--check]] [--jobs] [--json [--trace]]",
+    "--help",
+};
+
+// A usage line goes on in the next when it would grow past this width.
+constexpr std::size_t UsageWidth = 90;
+constexpr std::string_view UsageStart = "usage: ";
+constexpr std::string_view ProgramStart = "vantrel-cli ";
+
+// The words and bracketed groups of a form, one piece each.
+std::vector<std::string> UsagePieces(std::string_view form)
+{
+    std::vector<std::string> pieces(1);
+    int depth = 0;
+    for (const char c : form) {
+        depth += c == '[' ? 1 : c == ']' ? -1 : 0;
+        if (c == ' ' && depth == 0)
+            pieces.emplace_back();
+        else
+            pieces.back() += c;
+    }
+    return pieces;
+}
+
+// The piece with each option that takes a value apart spelled with it.
+std::string Spelled(std::string_view piece)
+{
+    std::string spelled;
+    for (std::size_t at = 0; at < piece.size();) {
+        const std::size_t end = std::min(std::max(piece.find_first_of(" []=", at), at + 1), piece.size());
+        const std::string_view word = piece.substr(at, end - at);
+        const TCliOptionRow* const row = CliOptionNamed(word);
+        spelled += row == nullptr ? std::string(word) : UsageSpelling(*row);
+        at = end;
+    }
+    return spelled;
+}
+
+std::string UsageLines(std::string_view form)
+{
+    const std::string indent(UsageStart.size() + ProgramStart.size() - 1, ' ');
+    std::string lines;
+    std::string line = std::string(UsageStart.size(), ' ') + std::string(ProgramStart);
+    for (const std::string& piece : UsagePieces(form)) {
+        const std::string spelled = Spelled(piece);
+        if (!line.ends_with(' ') && line.size() + 1 + spelled.size() > UsageWidth) {
+            lines += line + "\n";
+            line = indent;
+        }
+        line += (line.ends_with(' ') ? "" : " ") + spelled;
+    }
+    return lines + line + "\n";
+}
+
+std::string OwnSearchName()
+{
+    return std::string(SearchTable[0].CliName);
+}
+
 } // namespace
 
 std::string UsageText()
 {
-    return "usage: vantrel-cli [--json] [--trace[=open]] [--start ROW,COLUMN] [--goal ROW,COLUMN]\n"
-           "                  [--algorithm NAME [--rule NAME]] [--png FILE [--cell PIXELS]] [BOARD]\n"
-           "       vantrel-cli --default [the same options]\n"
-           "       vantrel-cli --scen FILE [--map MAP] [--algorithm NAME [--rule NAME] [--check]]\n"
-           "                  [--json [--trace]]\n"
-           "       vantrel-cli --help\n";
+    std::string text;
+    for (const std::string_view form : UsageForms)
+        text += UsageLines(form);
+    return text.replace(0, UsageStart.size(), UsageStart);
 }
 
 std::string HelpText()
 {
-    return UsageText() + "       vantrel-cli --version\n" + Description + DefaultOption() + SearchOptions + CellOption()
-        + AlgorithmOptions() + OtherOptions + BoardFormat() + BoardCharacters + MapFormat + ExitStatuses();
+    return UsageText() + UsageLines("--version") + Description + OptionHelp()
+        + HelpEntry("--", "take the next argument as BOARD even if it starts with '-'") + AfterOptions + BoardFormat()
+        + BoardCharacters + MapFormat + "With --algorithm other than " + OwnSearchName() + ComparisonScenarioFormat
+        + ExitStatuses();
 }
 
 } // namespace vantrel

@@ -59,7 +59,7 @@ constexpr const char* Usage
       "                  [--algorithm NAME [--rule NAME]] [--png FILE [--cell PIXELS]] [BOARD]\n"
       "       vantrel-cli --default [the same options]\n"
       "       vantrel-cli --scen FILE [--map MAP] [--algorithm NAME [--rule NAME] [--check]]\n"
-      "                  [--json [--trace]]\n"
+      "                  [--jobs N] [--json [--trace]]\n"
       "       vantrel-cli --help\n";
 
 // Start and goal with one wall between them: the path bends around it.

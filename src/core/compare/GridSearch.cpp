@@ -107,7 +107,7 @@ std::string_view AlgorithmName(TGridAlgorithm algorithm)
 
 std::optional<TMoveRule> RuleFromName(std::string_view name)
 {
-    for (const TMoveRule rule : {TMoveRule::Demo, TMoveRule::Octile})
+    for (const TMoveRule rule : MoveRules)
         if (RuleName(rule) == name)
             return rule;
     return std::nullopt;

@@ -21,6 +21,9 @@ enum class TMoveRule {
     Octile,
 };
 
+// Every rule, the default first.
+inline constexpr std::array MoveRules = {TMoveRule::Demo, TMoveRule::Octile};
+
 enum class TGridAlgorithm {
     AStar, // by cost so far plus the octile estimate: a cheapest path
     Dijkstra, // by cost so far: a cheapest path
