@@ -238,43 +238,57 @@
             showMessage(reason);
         }
 
-        const actions = {
-            "find-path": () => act(() => plate.findPath()),
-            "show-search": () => act(() => plate.setShowSearch(!plate.showSearch())),
-            step: () => act(() => plate.step()),
-            play: () => act(() => plate.setPlaying(!plate.playing())),
-            finish: () => act(() => plate.finish()),
+        function saveBoard() {
+            download(new Blob([plate.boardText()], { type: "text/plain" }), "board.txt");
+        }
+
+        // The key table's actions that only the page can carry out, by the
+        // table's names; the page saves a board as a download, so both saves
+        // are its one save.
+        const hostActions = {
             "open-list": () => {
                 const panel = byId("open-list-panel");
                 panel.hidden = !panel.hidden;
                 showOpenList();
             },
-            "next-comparison": () => act(() => plate.nextComparison()),
-            "shade-comparison": () => act(() => plate.setShadeComparison(!plate.shadeComparison())),
-            undo: () => act(() => plate.undo()),
-            redo: () => act(() => plate.redo()),
             help: () => byId("help-dialog").showModal(),
             "open-file": () => byId("open-file").click(),
-            "save-file": () => download(new Blob([plate.boardText()], { type: "text/plain" }), "board.txt"),
+            "save-file": saveBoard,
+            "save-file-as": saveBoard,
             "save-png": () => canvas.toBlob((blob) => download(blob, "board.png"), "image/png"),
             "copy-picture": copyPicture,
         };
 
+        // An action of the key table, by its name. Gives false when the page
+        // declines it and leaves its key to the browser.
+        function perform(name) {
+            if (name === "find-path") {
+                act(() => plate.findPath());
+                return true;
+            }
+            let hostAction = "";
+            act(() => {
+                plate.perform(name);
+                hostAction = plate.takeHostAction();
+            });
+            return hostAction === "" || hostActions[hostAction]() !== false;
+        }
+
         function connectControls() {
-            byId("find-path").addEventListener("click", actions["find-path"]);
+            byId("find-path").addEventListener("click", () => perform("find-path"));
             byId("show-search").addEventListener("change", (event) => {
                 act(() => plate.setShowSearch(event.target.checked));
             });
-            byId("step").addEventListener("click", actions.step);
-            byId("play").addEventListener("click", actions.play);
+            byId("step").addEventListener("click", () => perform("step"));
+            byId("play").addEventListener("click", () => perform("play"));
             const speed = byId("speed");
             speed.max = module.speedNotches();
             speed.addEventListener("input", () => {
                 act(() => plate.setSpeedNotch(Number(speed.value)));
                 byId("speed-text").textContent = plate.speedText();
             });
-            byId("save-file").addEventListener("click", actions["save-file"]);
-            byId("save-png").addEventListener("click", actions["save-png"]);
+            byId("save-file").addEventListener("click", () => perform("save-file"));
+            byId("save-png").addEventListener("click", () => perform("save-png"));
             byId("open-file").addEventListener("change", (event) => {
                 const input = event.target;
                 if (input.files.length === 1) {
@@ -388,7 +402,7 @@
                 }
                 const action = module.keyAction(event.key, event.shiftKey, event.ctrlKey);
                 // An action that declines leaves the key to the browser.
-                if (action !== "" && actions[action]() !== false) {
+                if (action !== "" && perform(action)) {
                     event.preventDefault();
                 }
             });

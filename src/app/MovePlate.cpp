@@ -29,7 +29,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <functional>
 #include <string>
 
 namespace vantrel {
@@ -69,10 +68,10 @@ std::string ComparisonKeysTip()
     std::string choices = Translated("keine");
     for (const TSearchRow& row : ComparisonRows)
         (choices += ", ") += Translated(row.GermanShortName);
-    const TWindowKey& next = WindowKey(TWindowAction::NextComparison);
-    const TWindowKey& cells = WindowKey(TWindowAction::ComparisonCells);
-    return KeyName(next.Key, TKeySpelling::Help) + ": " + Translated(next.Does) + " (" + choices + "); "
-        + KeyName(cells.Key, TKeySpelling::Tip) + ": " + Translated(cells.Does);
+    const TWindowKey& next = WindowKey(TPlateAction::NextComparison);
+    const TWindowKey& cells = WindowKey(TPlateAction::ComparisonCells);
+    return KeyName(next.Keys.front(), TKeySpelling::Help) + ": " + Translated(next.Does) + " (" + choices + "); "
+        + KeyName(cells.Keys.front(), TKeySpelling::Tip) + ": " + Translated(cells.Does);
 }
 
 // What a screen reader says of a control: its name and what it does. A
@@ -90,11 +89,6 @@ const QFont& LaidOutTipFont()
 {
     static const QFont font = QToolTip::font();
     return font;
-}
-
-bool IsBoardKey(TWindowAction action)
-{
-    return WindowKey(action).Scope == TKeyScope::WindowBoard;
 }
 
 } // namespace
@@ -222,14 +216,14 @@ void TMovePlate::LayOutSearchControls()
         Describe(control, name, tip);
     };
     place(ShowSearchBox, "ShowSearchBox", {378, 8, 92, 20}, ShowSearchCaption,
-        KeyTip(Marked("Geschlossene Zellen grau, offene türkis"), TWindowAction::ShowSearch));
+        KeyTip(Marked("Geschlossene Zellen grau, offene türkis"), TPlateAction::ShowSearch));
     ShowSearchBox.setText(WindowText(ShowSearchCaption));
     place(StepButton, "StepButton", {474, 6, 56, 24}, StepCaption,
-        KeyTip(Marked("Ein Schritt der Suche"), TWindowAction::Step));
+        KeyTip(Marked("Ein Schritt der Suche"), TPlateAction::Step));
     StepButton.setText(WindowText(StepCaption));
     place(PlayButton, "PlayButton", {534, 6, 56, 24}, PlayCaption,
-        KeyTip(Marked("Schritte nacheinander, noch einmal: Pause"), TWindowAction::Play)
-            + Filled(Translated("; %1: zu Ende"), {KeyNameOf(TWindowAction::FinishSearch)}));
+        KeyTip(Marked("Schritte nacheinander, noch einmal: Pause"), TPlateAction::Play)
+            + Filled(Translated("; %1: zu Ende"), {KeyNameOf(TPlateAction::FinishSearch)}));
     PlayButton.setText(WindowText(PlayCaption));
     PlayButton.setCheckable(true);
     place(SpeedSlider, "SpeedSlider", {596, 8, 104, 20}, Marked("Tempo"), Translated("Tempo: Schritte je Sekunde"));
@@ -272,11 +266,11 @@ void TMovePlate::ConnectSearchControls()
         ShowCellText();
     };
     connect(&ShowSearchBox, &QCheckBox::clicked, this, [this](bool checked) { model_->SetShowSearch(checked); });
-    connect(&StepButton, &QPushButton::clicked, this, &TMovePlate::StepSearch);
-    connect(&PlayButton, &QPushButton::clicked, this, &TMovePlate::TogglePlaying);
+    connect(&StepButton, &QPushButton::clicked, this, [this] { model_->Perform(TPlateAction::Step); });
+    connect(&PlayButton, &QPushButton::clicked, this, [this] { model_->Perform(TPlateAction::Play); });
     connect(&SpeedSlider, &QSlider::valueChanged, this, [this](int notch) {
-        model_->SetPlaySpeed(PlaySpeedAtNotch(notch));
-        SpeedLabel.setText(QString::number(model_->PlaySpeed()) + QStringLiteral(" /s"));
+        model_->SetPlaySpeedNotch(notch);
+        ShowSpeed();
     });
     connect(&PlayTimer, &QTimer::timeout, this, &TMovePlate::PlayTimerTimer);
 }
@@ -286,14 +280,16 @@ void TMovePlate::ConnectSearchControls()
 // open-list window keeps the key for itself, and so do the board's keys.
 void TMovePlate::ConnectKeys()
 {
-    for (const TWindowKey& key : WindowKeys) {
-        auto* const shortcut = new QShortcut(KeySequenceOf(key.Key), this);
-        const bool boardKey = IsBoardKey(key.Action);
-        shortcut->setContext(
-            boardKey || key.Action == TWindowAction::CopyPicture ? Qt::WindowShortcut : Qt::ApplicationShortcut);
-        connect(shortcut, &QShortcut::activated, this, KeyAction(key.Action));
-        if (boardKey)
-            boardKeys_.push_back(shortcut);
+    for (const TWindowKey& row : WindowKeys) {
+        const bool boardKey = row.Scope == TKeyScope::WindowBoard;
+        const bool windowKey = boardKey || row.Action == TWindowAction(THostAction::CopyPicture);
+        for (const TKeyChord& chord : row.Chords()) {
+            auto* const shortcut = new QShortcut(KeySequenceOf(chord), this);
+            shortcut->setContext(windowKey ? Qt::WindowShortcut : Qt::ApplicationShortcut);
+            connect(shortcut, &QShortcut::activated, this, [this, action = row.Action] { model_->Perform(action); });
+            if (boardKey)
+                boardKeys_.push_back(shortcut);
+        }
     }
     focusFollower_ = connect(
         qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* focused) { FollowFocus(focused); });
@@ -314,81 +310,42 @@ void TMovePlate::FollowFocus(QWidget* focused)
         key->setEnabled(!controlHasFocus);
 }
 
-// The file actions reach the files once the model and they are made.
-std::function<void()> TMovePlate::KeyAction(TWindowAction action)
+void TMovePlate::Perform(THostAction action)
 {
-    if (IsBoardKey(action))
-        return BoardKeyAction(action);
     switch (action) {
-    case TWindowAction::ShowSearch:
-        return std::bind_front(&TMovePlate::ToggleShowSearch, this);
-    case TWindowAction::Step:
-        return std::bind_front(&TMovePlate::StepSearch, this);
-    case TWindowAction::Play:
-        return std::bind_front(&TMovePlate::TogglePlaying, this);
-    case TWindowAction::FinishSearch:
-        return std::bind_front(&TMovePlate::FinishSearch, this);
-    case TWindowAction::OpenList:
-        return std::bind_front(&TMovePlate::ToggleOpenList, this);
-    case TWindowAction::NextComparison:
-        return std::bind_front(&TMovePlate::NextComparison, this);
-    case TWindowAction::ComparisonCells:
-        return std::bind_front(&TMovePlate::ToggleComparisonShading, this);
-    case TWindowAction::OpenBoard:
-        return [this] { files_->OpenBoard(); };
-    case TWindowAction::SaveBoard:
-        return [this] { files_->SaveBoard(); };
-    case TWindowAction::SaveBoardAs:
-        return [this] { files_->SaveBoardAs(); };
-    case TWindowAction::ExportPicture:
-        return [this] { files_->ExportPicture(); };
-    case TWindowAction::CopyPicture:
-        return std::bind_front(&TMovePlate::CopyPicture, this);
-    case TWindowAction::ZoomIn:
-        return [this] { SetZoom(ZoomedIn(Zoom())); };
-    case TWindowAction::ZoomOut:
-        return [this] { SetZoom(ZoomedOut(Zoom())); };
-    case TWindowAction::ZoomReset:
-        return [this] { SetZoom(MinZoom); };
-    case TWindowAction::Undo:
-        return [this] { model_->Undo(); };
-    case TWindowAction::Redo:
-        return [this] { model_->Redo(); };
-    case TWindowAction::NewBoard:
-        return [this] { files_->NewBoard(); };
-    case TWindowAction::Help:
+    case THostAction::OpenList:
+        ToggleOpenList();
         break;
-    default:
-        return {};
-    }
-    return std::bind_front(&TMovePlate::ShowHelp, this);
-}
-
-std::function<void()> TMovePlate::BoardKeyAction(TWindowAction action)
-{
-    switch (action) {
-    case TWindowAction::CursorLeft:
-        return [this] { model_->MoveCursor(TCursorStep::Left); };
-    case TWindowAction::CursorRight:
-        return [this] { model_->MoveCursor(TCursorStep::Right); };
-    case TWindowAction::CursorUp:
-        return [this] { model_->MoveCursor(TCursorStep::Up); };
-    case TWindowAction::CursorDown:
-        return [this] { model_->MoveCursor(TCursorStep::Down); };
-    case TWindowAction::CursorToStart:
-        return [this] { model_->CursorToStart(); };
-    case TWindowAction::StartToCursor:
-        return [this] { model_->MoveStartToCursor(); };
-    case TWindowAction::GoalToCursor:
-        return [this] { model_->MoveGoalToCursor(); };
-    case TWindowAction::WallAtCursor:
-        return [this] { model_->ToggleWallAtCursor(); };
-    case TWindowAction::FasterPlay:
-        return [this] { SpeedSlider.triggerAction(QAbstractSlider::SliderSingleStepAdd); };
-    case TWindowAction::SlowerPlay:
-        return [this] { SpeedSlider.triggerAction(QAbstractSlider::SliderSingleStepSub); };
-    default:
-        return {};
+    case THostAction::NewBoard:
+        files_->NewBoard();
+        break;
+    case THostAction::OpenBoard:
+        files_->OpenBoard();
+        break;
+    case THostAction::SaveBoard:
+        files_->SaveBoard();
+        break;
+    case THostAction::SaveBoardAs:
+        files_->SaveBoardAs();
+        break;
+    case THostAction::ExportPicture:
+        files_->ExportPicture();
+        break;
+    case THostAction::CopyPicture:
+        CopyPicture();
+        break;
+    case THostAction::ZoomIn:
+        SetZoom(ZoomedIn(Zoom()));
+        break;
+    case THostAction::ZoomOut:
+        SetZoom(ZoomedOut(Zoom()));
+        break;
+    case THostAction::ZoomReset:
+        SetZoom(MinZoom);
+        break;
+    case THostAction::Help:
+        ShowHelp();
+        break;
     }
 }
 
@@ -409,8 +366,7 @@ void TMovePlate::FormCreate()
     // takes the system's tooltip-text colour, which GroupBox1 follows.
     SetPaletteColor(*this, QPalette::Window, Qt::black);
     Panel2.SetColor(palette().color(QPalette::ToolTipText));
-    model_->WallErasing = false;
-    SpeedSlider.setValue(NotchForPlaySpeed(model_->PlaySpeed()));
+    SpeedSlider.setValue(model_->PlaySpeedNotch());
 }
 
 // Nothing may reach the board once its cells are gone: no tick and no mouse
@@ -471,36 +427,6 @@ void TMovePlate::ToggleOpenList()
     SearchChanged();
 }
 
-void TMovePlate::ToggleShowSearch()
-{
-    model_->SetShowSearch(!model_->ShowSearch());
-}
-
-void TMovePlate::TogglePlaying()
-{
-    model_->SetPlaying(!model_->Playing());
-}
-
-void TMovePlate::StepSearch()
-{
-    model_->StepSearch();
-}
-
-void TMovePlate::FinishSearch()
-{
-    model_->FinishSearch();
-}
-
-void TMovePlate::NextComparison()
-{
-    model_->ChooseNextComparison();
-}
-
-void TMovePlate::ToggleComparisonShading()
-{
-    model_->SetShadeComparison(!model_->ShadeComparison());
-}
-
 void TMovePlate::ShowCellText()
 {
     CellLabel.setText(pointer_ ? QString::fromStdString(model_->CellTextAt(pointer_->x(), pointer_->y())) : QString());
@@ -534,14 +460,22 @@ void TMovePlate::SearchChanged()
     {
         const QSignalBlocker blockBox(ShowSearchBox);
         const QSignalBlocker blockButton(PlayButton);
+        const QSignalBlocker blockSlider(SpeedSlider);
         ShowSearchBox.setChecked(model_->ShowSearch());
         PlayButton.setChecked(model_->Playing());
+        SpeedSlider.setValue(model_->PlaySpeedNotch());
     }
+    ShowSpeed();
     ShowStatus(QString::fromStdString(model_->StatusText()));
     PlaceStatusLines();
     ShowCellText();
     if (openList_ && openList_->isVisible())
         openList_->ShowRows(OpenListRows(model_->Search), model_->Phase() == TSearchPhase::Stepping);
+}
+
+void TMovePlate::ShowSpeed()
+{
+    SpeedLabel.setText(QString::fromStdString(PlaySpeedText(model_->PlaySpeed())));
 }
 
 // The status line's text is its accessible name: a screen reader says it

@@ -89,6 +89,7 @@ public:
     void SearchChanged() override;
     void BoardEdited() override;
     void CursorChanged() override;
+    void Perform(THostAction action) override;
 
 protected:
     bool event(QEvent* event) override;
@@ -107,16 +108,9 @@ private:
     void ConnectHandlers();
     void ConnectSearchControls();
     void ConnectKeys();
-    std::function<void()> KeyAction(TWindowAction action);
-    std::function<void()> BoardKeyAction(TWindowAction action);
     void FollowFocus(QWidget* focused);
-    void ToggleShowSearch();
-    void TogglePlaying();
-    void StepSearch();
-    void FinishSearch();
-    void NextComparison();
-    void ToggleComparisonShading();
     void ShowCellText();
+    void ShowSpeed();
     void ShowStatus(const QString& status);
     void PlaceStatusLines();
     void DisconnectImage();

@@ -83,7 +83,7 @@ void PlayTick(TWebPlate& plate, double elapsedMs)
 
 void SetSpeedNotch(TWebPlate& plate, int notch)
 {
-    plate.Model().SetPlaySpeed(PlaySpeedAtNotch(notch));
+    plate.Model().SetPlaySpeedNotch(notch);
 }
 
 val OpenListRowsOf(const TWebPlate& plate)
@@ -112,6 +112,13 @@ val Repainted(const TWebPlate& plate)
 val Pixels(const TWebPlate& plate)
 {
     return val(emscripten::typed_memory_view(plate.Rgba().size(), plate.Rgba().data()));
+}
+
+// An action of the key table by its name; a name the table lacks does nothing.
+void Perform(TWebPlate& plate, const std::string& name)
+{
+    if (const TWindowKey* row = WindowKeyNamed(name))
+        plate.Model().Perform(row->Action);
 }
 
 std::string OpenLink(TWebPlate& plate, const std::string& fragment)
@@ -146,6 +153,8 @@ EMSCRIPTEN_BINDINGS(vantrel_page)
         .function("pixels", &Pixels)
         .function("takeChanges", &TWebPlate::TakeChanges)
         .function("repainted", &Repainted)
+        .function("perform", &Perform)
+        .function("takeHostAction", &TWebPlate::TakeHostAction)
         .function("mouseDown", &MouseDown)
         .function(
             "mouseMove", +[](TWebPlate& plate, int x, int y) { plate.Model().MouseMove(x, y); })
@@ -157,35 +166,19 @@ EMSCRIPTEN_BINDINGS(vantrel_page)
         .function(
             "findPath", +[](TWebPlate& plate) { plate.Model().FindPath(); })
         .function(
-            "undo", +[](TWebPlate& plate) { plate.Model().Undo(); })
-        .function(
-            "redo", +[](TWebPlate& plate) { plate.Model().Redo(); })
-        .function(
             "showSearch", +[](const TWebPlate& plate) { return plate.Model().ShowSearch(); })
         .function(
             "setShowSearch", +[](TWebPlate& plate, bool show) { plate.Model().SetShowSearch(show); })
         .function(
-            "step", +[](TWebPlate& plate) { plate.Model().StepSearch(); })
-        .function(
-            "finish", +[](TWebPlate& plate) { plate.Model().FinishSearch(); })
-        .function(
             "playing", +[](const TWebPlate& plate) { return plate.Model().Playing(); })
-        .function(
-            "setPlaying", +[](TWebPlate& plate, bool playing) { plate.Model().SetPlaying(playing); })
         .function("playTimerEnabled", &TWebPlate::PlayTimerEnabled)
         .function("playIntervalMs", &TWebPlate::PlayTimerIntervalMs)
         .function("playTick", &PlayTick)
         .function(
-            "speedNotch", +[](const TWebPlate& plate) { return NotchForPlaySpeed(plate.Model().PlaySpeed()); })
+            "speedNotch", +[](const TWebPlate& plate) { return plate.Model().PlaySpeedNotch(); })
         .function("setSpeedNotch", &SetSpeedNotch)
         .function(
             "speedText", +[](const TWebPlate& plate) { return PlaySpeedText(plate.Model().PlaySpeed()); })
-        .function(
-            "nextComparison", +[](TWebPlate& plate) { plate.Model().ChooseNextComparison(); })
-        .function(
-            "shadeComparison", +[](const TWebPlate& plate) { return plate.Model().ShadeComparison(); })
-        .function(
-            "setShadeComparison", +[](TWebPlate& plate, bool shade) { plate.Model().SetShadeComparison(shade); })
         .function(
             "statusText", +[](const TWebPlate& plate) { return plate.Model().StatusText(); })
         .function(

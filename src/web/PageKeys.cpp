@@ -18,60 +18,6 @@ std::string TableName(const std::string& key)
     return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(key.front()))));
 }
 
-// The page's name for what the window's key does; the page saves a board
-// as a download, so both of the window's saves are its one save. The
-// window-only keys have none.
-const char* PageAction(TWindowAction action)
-{
-    switch (action) {
-    case TWindowAction::ShowSearch:
-        return "show-search";
-    case TWindowAction::Step:
-        return "step";
-    case TWindowAction::Play:
-        return "play";
-    case TWindowAction::FinishSearch:
-        return "finish";
-    case TWindowAction::OpenList:
-        return "open-list";
-    case TWindowAction::NextComparison:
-        return "next-comparison";
-    case TWindowAction::ComparisonCells:
-        return "shade-comparison";
-    case TWindowAction::OpenBoard:
-        return "open-file";
-    case TWindowAction::SaveBoard:
-    case TWindowAction::SaveBoardAs:
-        return "save-file";
-    case TWindowAction::ExportPicture:
-        return "save-png";
-    case TWindowAction::CopyPicture:
-        return "copy-picture";
-    case TWindowAction::Undo:
-        return "undo";
-    case TWindowAction::Redo:
-        return "redo";
-    case TWindowAction::Help:
-        return "help";
-    case TWindowAction::ZoomIn:
-    case TWindowAction::ZoomOut:
-    case TWindowAction::ZoomReset:
-    case TWindowAction::CursorLeft:
-    case TWindowAction::CursorRight:
-    case TWindowAction::CursorUp:
-    case TWindowAction::CursorDown:
-    case TWindowAction::CursorToStart:
-    case TWindowAction::StartToCursor:
-    case TWindowAction::GoalToCursor:
-    case TWindowAction::WallAtCursor:
-    case TWindowAction::NewBoard:
-    case TWindowAction::FasterPlay:
-    case TWindowAction::SlowerPlay:
-        break;
-    }
-    return "";
-}
-
 } // namespace
 
 std::string PageKeyAction(const std::string& key, bool shift, bool ctrl)
@@ -80,10 +26,12 @@ std::string PageKeyAction(const std::string& key, bool shift, bool ctrl)
     if ((key == " " || key == "Enter") && !shift && !ctrl)
         return "find-path";
     const std::string name = TableName(key);
-    for (const TWindowKey& entry : WindowKeys) {
-        if (KeyWorksOn(entry, TKeyHost::Page) && entry.Key.Name == name && entry.Key.Shift == shift
-            && entry.Key.Ctrl == ctrl)
-            return PageAction(entry.Action);
+    for (const TWindowKey& row : WindowKeys) {
+        if (!KeyWorksOn(row, TKeyHost::Page))
+            continue;
+        for (const TKeyChord& chord : row.Chords())
+            if (chord.Name == name && chord.Shift == shift && chord.Ctrl == ctrl)
+                return std::string(row.Name);
     }
     return {};
 }

@@ -109,4 +109,9 @@ void TWebPlate::CopyPixels(const TBitmap& bitmap, int left, int top, int width, 
     changes_ |= PictureChanged;
 }
 
+void TWebPlate::Perform(THostAction action)
+{
+    hostAction_ = WindowKey(action).Name;
+}
+
 } // namespace vantrel

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vantrel {
@@ -52,6 +53,10 @@ public:
     void SetPlayTimerEnabled(bool enabled, int intervalMs) override;
     void SearchChanged() override;
     void BoardEdited() override;
+    void Perform(THostAction action) override;
+    // The name of the front end's action asked for since the last call, or
+    // empty: the page's script carries it out.
+    std::string TakeHostAction() { return std::exchange(hostAction_, {}); }
 
 private:
     void CopyPixels(const TBitmap& bitmap, int left, int top, int width, int height);
@@ -62,6 +67,7 @@ private:
     TRect repainting_;
     bool playTimerEnabled_ = false;
     int playIntervalMs_ = 0;
+    std::string hostAction_;
     TPlateModel model_;
 };
 

@@ -169,12 +169,14 @@ void TestMovePlateKeys::focusedControlKeepsItsKeys()
 void TestMovePlateKeys::undoRedoAndNewAreTheStandardKeys()
 {
     for (const TWindowKey& key : WindowKeys) {
-        const auto standard = key.Action == TWindowAction::Undo ? QKeySequence::Undo
-            : key.Action == TWindowAction::Redo                 ? QKeySequence::Redo
-            : key.Action == TWindowAction::NewBoard             ? QKeySequence::New
-                                                                : QKeySequence::UnknownKey;
-        if (standard != QKeySequence::UnknownKey)
-            QVERIFY2(QKeySequence::keyBindings(standard).contains(KeySequenceOf(key.Key)), key.Key.Name.data());
+        const auto standard = key.Action == TWindowAction(TPlateAction::Undo) ? QKeySequence::Undo
+            : key.Action == TWindowAction(TPlateAction::Redo)                 ? QKeySequence::Redo
+            : key.Action == TWindowAction(THostAction::NewBoard)              ? QKeySequence::New
+                                                                              : QKeySequence::UnknownKey;
+        if (standard == QKeySequence::UnknownKey)
+            continue;
+        for (const TKeyChord& chord : key.Chords())
+            QVERIFY2(QKeySequence::keyBindings(standard).contains(KeySequenceOf(chord)), chord.Name.data());
     }
 }
 

@@ -138,7 +138,7 @@ TEST(PageKeysTest, TheWindowsKeys)
         {" ", false, false, "find-path"},
         {"Enter", false, false, "find-path"},
         {"o", false, true, "open-file"},
-        {"S", true, true, "save-file"},
+        {"S", true, true, "save-file-as"},
         {"e", false, true, "save-png"},
         {"c", false, true, "copy-picture"},
         {"z", false, true, "undo"},

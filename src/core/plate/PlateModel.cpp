@@ -4,7 +4,9 @@
 #include "plate/ComparisonTexts.h"
 #include "plate/SearchTexts.h"
 
+#include <algorithm>
 #include <utility>
+#include <variant>
 
 namespace vantrel {
 
@@ -26,7 +28,20 @@ TCellPlace StepOffset(TCursorStep step)
     return {1, 0};
 }
 
+// The host of a model that no front end shows.
+class TNoHost final : public TPlateHost {};
+
+TNoHost NoHost;
+
 } // namespace
+
+void TPlateHost::ShowBitmap(const TBitmap&)
+{
+}
+
+void TPlateHost::SetTimerEnabled(bool)
+{
+}
 
 void TPlateHost::ShowBitmapParts(const TBitmap& bitmap, const std::vector<TRect>&)
 {
@@ -49,9 +64,13 @@ void TPlateHost::CursorChanged()
 {
 }
 
+void TPlateHost::Perform(THostAction)
+{
+}
+
 TPlateModel::TPlateModel(int imageWidth, int imageHeight, TPlateHost* host)
     : BoardBitmap(imageWidth, imageHeight)
-    , host_(host)
+    , host_(host != nullptr ? host : &NoHost)
     , statusText_(NoSearchText())
 {
     Board.SizeFromImage(imageWidth, imageHeight);
@@ -61,7 +80,6 @@ TPlateModel::TPlateModel(int imageWidth, int imageHeight, TPlateHost* host)
     Board.CreateCells(canvas);
     Redraw();
     SetTimerEnabled(false);
-    WallErasing = false;
     cursor_ = TBoardCursor({Board.StartCell->ReihPosY(), Board.StartCell->SpaltPosX()});
     history_ = TBoardHistory(SnapshotOf(Board));
 }
@@ -82,8 +100,7 @@ void TPlateModel::Redraw()
     PaintBoard(Board, BoardBitmap, BoardBitmap.Canvas(), showSearch_ ? &shading : nullptr);
     comparison_.PaintPath(BoardBitmap);
     repaint_.Remember(Board, showSearch_ ? &shading : nullptr);
-    if (host_ != nullptr)
-        host_->ShowBitmap(BoardBitmap);
+    host_->ShowBitmap(BoardBitmap);
 }
 
 void TPlateModel::SetShowSearch(bool show)
@@ -125,15 +142,27 @@ void TPlateModel::SetPlaying(bool playing)
     if (playback_.Playing())
         return;
     playback_.Start();
-    if (host_ != nullptr)
-        host_->SetPlayTimerEnabled(true, PlayIntervalMs());
+    host_->SetPlayTimerEnabled(true, PlayIntervalMs());
     StepSearch();
 }
 
 void TPlateModel::SetPlaySpeed(int expansionsPerSecond)
 {
+    ApplyPlaySpeed(expansionsPerSecond);
+    playNotch_ = NotchForPlaySpeed(playback_.Speed());
+}
+
+// Two notches may give one speed: the notch is kept as chosen.
+void TPlateModel::SetPlaySpeedNotch(int notch)
+{
+    playNotch_ = std::clamp(notch, 0, PlaySpeedNotches);
+    ApplyPlaySpeed(PlaySpeedAtNotch(playNotch_));
+}
+
+void TPlateModel::ApplyPlaySpeed(int expansionsPerSecond)
+{
     playback_.SetSpeed(expansionsPerSecond);
-    if (playback_.Playing() && host_ != nullptr)
+    if (playback_.Playing())
         host_->SetPlayTimerEnabled(true, PlayIntervalMs());
 }
 
@@ -339,6 +368,84 @@ void TPlateModel::Redo()
     ShowHistoryBoard();
 }
 
+void TPlateModel::Perform(TWindowAction action)
+{
+    if (const auto* own = std::get_if<TPlateAction>(&action))
+        PerformOwn(*own);
+    else
+        host_->Perform(std::get<THostAction>(action));
+}
+
+void TPlateModel::PerformOwn(TPlateAction action)
+{
+    switch (action) {
+    case TPlateAction::ShowSearch:
+        SetShowSearch(!showSearch_);
+        break;
+    case TPlateAction::Step:
+        StepSearch();
+        break;
+    case TPlateAction::Play:
+        SetPlaying(!Playing());
+        break;
+    case TPlateAction::FinishSearch:
+        FinishSearch();
+        break;
+    case TPlateAction::NextComparison:
+        ChooseNextComparison();
+        break;
+    case TPlateAction::ComparisonCells:
+        SetShadeComparison(!shadeComparison_);
+        break;
+    case TPlateAction::CursorLeft:
+        MoveCursor(TCursorStep::Left);
+        break;
+    case TPlateAction::CursorRight:
+        MoveCursor(TCursorStep::Right);
+        break;
+    case TPlateAction::CursorUp:
+        MoveCursor(TCursorStep::Up);
+        break;
+    case TPlateAction::CursorDown:
+        MoveCursor(TCursorStep::Down);
+        break;
+    case TPlateAction::CursorToStart:
+        CursorToStart();
+        break;
+    case TPlateAction::StartToCursor:
+        MoveStartToCursor();
+        break;
+    case TPlateAction::GoalToCursor:
+        MoveGoalToCursor();
+        break;
+    case TPlateAction::WallAtCursor:
+        ToggleWallAtCursor();
+        break;
+    case TPlateAction::Undo:
+        Undo();
+        break;
+    case TPlateAction::Redo:
+        Redo();
+        break;
+    case TPlateAction::FasterPlay:
+        ChangePlaySpeedNotch(1);
+        break;
+    case TPlateAction::SlowerPlay:
+        ChangePlaySpeedNotch(-1);
+        break;
+    }
+}
+
+// As a slider's single step: nothing beyond either end.
+void TPlateModel::ChangePlaySpeedNotch(int notches)
+{
+    const int notch = playNotch_ + notches;
+    if (notch < 0 || notch > PlaySpeedNotches)
+        return;
+    SetPlaySpeedNotch(notch);
+    NotifySearchChanged();
+}
+
 void TPlateModel::StepOnce()
 {
     if (phase_ != TSearchPhase::Stepping) {
@@ -370,8 +477,7 @@ void TPlateModel::StopPlaying()
     if (!playback_.Playing())
         return;
     playback_.Stop();
-    if (host_ != nullptr)
-        host_->SetPlayTimerEnabled(false, PlayIntervalMs());
+    host_->SetPlayTimerEnabled(false, PlayIntervalMs());
 }
 
 void TPlateModel::RedrawChanged()
@@ -387,14 +493,13 @@ void TPlateModel::RedrawChanged()
 
 void TPlateModel::ShowParts(const std::vector<TRect>& parts)
 {
-    if (!parts.empty() && host_ != nullptr)
+    if (!parts.empty())
         host_->ShowBitmapParts(BoardBitmap, parts);
 }
 
 void TPlateModel::NotifyBoardEdited()
 {
-    if (host_ != nullptr)
-        host_->BoardEdited();
+    host_->BoardEdited();
 }
 
 void TPlateModel::EndEdit()
@@ -420,8 +525,7 @@ TCell* TPlateModel::KeyTarget() const
 
 void TPlateModel::NotifyCursorChanged()
 {
-    if (host_ != nullptr)
-        host_->CursorChanged();
+    host_->CursorChanged();
 }
 
 bool TPlateModel::ComparisonCellsShown() const
@@ -438,15 +542,13 @@ TSearchShading TPlateModel::Shading() const
 
 void TPlateModel::NotifySearchChanged()
 {
-    if (host_ != nullptr)
-        host_->SearchChanged();
+    host_->SearchChanged();
 }
 
 void TPlateModel::SetTimerEnabled(bool enabled)
 {
     timerEnabled_ = enabled;
-    if (host_ != nullptr)
-        host_->SetTimerEnabled(enabled);
+    host_->SetTimerEnabled(enabled);
 }
 
 } // namespace vantrel

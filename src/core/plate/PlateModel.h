@@ -8,6 +8,7 @@
 #include "plate/BoardHistory.h"
 #include "plate/Playback.h"
 #include "plate/RepaintCache.h"
+#include "plate/WindowKeys.h"
 #include "search/Board.h"
 #include "search/PathSearch.h"
 
@@ -24,24 +25,28 @@ enum class TMouseButton {
     mbMiddle,
 };
 
-// What the model needs from the window around it: showing the board bitmap
-// and switching the tick timer.
+// What the model needs from the front end around it (the window, the page):
+// showing the bitmap, switching its timers, hearing of changes, and the
+// actions that only it can carry out. Each does nothing unless overridden.
 class TPlateHost {
 public:
     // Invalidates the image and copies the bitmap into it.
-    virtual void ShowBitmap(const TBitmap& bitmap) = 0;
+    virtual void ShowBitmap(const TBitmap& bitmap);
     // Switching on a running timer must not restart its period.
-    virtual void SetTimerEnabled(bool enabled) = 0;
+    virtual void SetTimerEnabled(bool enabled);
     // Copies only these blocks of the bitmap into the image and repaints them.
     virtual void ShowBitmapParts(const TBitmap& bitmap, const std::vector<TRect>& parts);
     // The play timer, ticking every intervalMs milliseconds while enabled.
     virtual void SetPlayTimerEnabled(bool enabled, int intervalMs);
-    // The search, the status text or whether the search is shown changed.
+    // The search, the status text, the speed or whether the search is shown changed.
     virtual void SearchChanged();
     // A release or a tick may have moved the start or goal or changed a wall.
     virtual void BoardEdited();
     // The keyboard cursor moved, showed or hid.
     virtual void CursorChanged();
+    // A key's action that belongs to the front end: files, the clipboard,
+    // its zoom, its help and its open-list window.
+    virtual void Perform(THostAction action);
 
 protected:
     ~TPlateHost() = default;
@@ -100,6 +105,9 @@ public:
     // Expansions per second, kept within MinPlaySpeed..MaxPlaySpeed.
     int PlaySpeed() const { return playback_.Speed(); }
     void SetPlaySpeed(int expansionsPerSecond);
+    // The speed on the scale of PlaySpeedNotches, as a slider shows it.
+    int PlaySpeedNotch() const { return playNotch_; }
+    void SetPlaySpeedNotch(int notch);
     int PlayIntervalMs() const { return playback_.IntervalMs(); }
     // Steps as many times as the speed asks for the time since the last tick.
     void PlayTick(std::chrono::microseconds elapsed);
@@ -162,7 +170,14 @@ public:
     void Undo();
     void Redo();
 
+    // Carries out a key's action: the model's own here, the front end's
+    // through its host.
+    void Perform(TWindowAction action);
+
 private:
+    void PerformOwn(TPlateAction action);
+    void ApplyPlaySpeed(int expansionsPerSecond);
+    void ChangePlaySpeedNotch(int notches);
     void SetTimerEnabled(bool enabled);
     void StepOnce();
     void EndSearch();
@@ -181,6 +196,7 @@ private:
     TSearchShading Shading() const;
     void NotifySearchChanged();
 
+    // Never null: a model without a front end has a host that does nothing.
     TPlateHost* host_;
     bool timerEnabled_ = false;
     // The left button was pressed with Ctrl and draws walls until released.
@@ -188,6 +204,7 @@ private:
     bool showSearch_ = false;
     TSearchPhase phase_ = TSearchPhase::NotYet;
     TPlayback playback_;
+    int playNotch_ = NotchForPlaySpeed(TPlayback::DefaultSpeed);
     std::string statusText_;
     TComparison comparison_;
     bool shadeComparison_ = false;

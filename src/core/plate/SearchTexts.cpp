@@ -59,8 +59,8 @@ std::string NoSearchText()
 {
     return Filled(
         Translated("Noch keine Suche. %1: ein Schritt, %2: Ablauf, %3: zu Ende, %4: Suche zeigen, %5: offene Liste"),
-        {KeyNameOf(TWindowAction::Step), KeyNameOf(TWindowAction::Play), KeyNameOf(TWindowAction::FinishSearch),
-            KeyNameOf(TWindowAction::ShowSearch), KeyNameOf(TWindowAction::OpenList)});
+        {KeyNameOf(TPlateAction::Step), KeyNameOf(TPlateAction::Play), KeyNameOf(TPlateAction::FinishSearch),
+            KeyNameOf(TPlateAction::ShowSearch), KeyNameOf(THostAction::OpenList)});
 }
 
 std::string StepText(const TPathSearch& search, const TCell& expanded)

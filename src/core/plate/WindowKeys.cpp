@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace vantrel {
 
@@ -20,6 +21,19 @@ std::string HelpKeyName(std::string_view name)
     return name == "Home" ? Translated("Pos1") : std::string(name);
 }
 
+std::string ChordNames(const TWindowKey& row)
+{
+    std::string names;
+    for (const TKeyChord& chord : row.Chords())
+        (names += names.empty() ? "" : " / ") += KeyName(chord, TKeySpelling::Help);
+    return names;
+}
+
+bool DescribedTogether(const TWindowKey& first, const TWindowKey& second)
+{
+    return first.HelpLine == second.HelpLine && first.Does == second.Does;
+}
+
 } // namespace
 
 const TWindowKey& WindowKey(TWindowAction action)
@@ -27,6 +41,13 @@ const TWindowKey& WindowKey(TWindowAction action)
     // Every action has its row.
     return *std::find_if(
         WindowKeys.begin(), WindowKeys.end(), [action](const TWindowKey& key) { return key.Action == action; });
+}
+
+const TWindowKey* WindowKeyNamed(std::string_view name)
+{
+    const auto row = std::find_if(
+        WindowKeys.begin(), WindowKeys.end(), [name](const TWindowKey& key) { return key.Name == name; });
+    return row == WindowKeys.end() ? nullptr : &*row;
 }
 
 bool KeyWorksOn(const TWindowKey& key, TKeyHost host)
@@ -46,24 +67,25 @@ std::string KeyName(TKeyChord key, TKeySpelling spelling)
 
 std::string KeyNameOf(TWindowAction action)
 {
-    return KeyName(WindowKey(action).Key, TKeySpelling::Help);
+    return KeyName(WindowKey(action).Keys.front(), TKeySpelling::Help);
 }
 
 std::string KeyHelpLines(TKeyHost host)
 {
+    std::vector<const TWindowKey*> shown;
+    for (const TWindowKey& row : WindowKeys)
+        if (KeyWorksOn(row, host))
+            shown.push_back(&row);
     std::string lines;
-    bool describedByNext = false;
-    for (const TWindowKey& key : WindowKeys) {
-        if (!KeyWorksOn(key, host))
-            continue;
-        if (describedByNext)
+    for (std::size_t index = 0; index < shown.size(); ++index) {
+        const TWindowKey& row = *shown[index];
+        if (index > 0 && !DescribedTogether(*shown[index - 1], row))
+            lines += shown[index - 1]->HelpLine == row.HelpLine ? "   " : "\n";
+        lines += ChordNames(row);
+        if (index + 1 < shown.size() && DescribedTogether(row, *shown[index + 1]))
             lines += " / ";
-        else if (!lines.empty())
-            lines += key.SharesHelpLine ? "   " : "\n";
-        lines += KeyName(key.Key, TKeySpelling::Help);
-        describedByNext = key.Does.empty();
-        if (!describedByNext)
-            (lines += ": ") += Translated(key.Does);
+        else
+            (lines += ": ") += Translated(row.Does);
     }
     return lines;
 }

@@ -3,8 +3,10 @@
 #include "program/TextMark.h"
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace vantrel {
 
@@ -18,27 +20,19 @@ struct TKeyChord {
 
 // How a key's modifiers are written.
 enum class TKeySpelling {
-    Document, // "Ctrl+Shift+S": the man page, the user guide, and toolkits' key parsers
+    Document, // "Ctrl+Shift+S": the man page, the docs, and toolkits' key parsers
     Help, // "Strg+Shift+S": the help, in the window's language
     Tip, // "Umschalt+A": the tooltips, in the window's language
 };
 
-enum class TWindowAction {
+// What the plate model does itself (TPlateModel::Perform).
+enum class TPlateAction {
     ShowSearch,
     Step,
     Play,
     FinishSearch,
-    OpenList,
     NextComparison,
     ComparisonCells,
-    OpenBoard,
-    SaveBoard,
-    SaveBoardAs,
-    ExportPicture,
-    CopyPicture,
-    ZoomIn,
-    ZoomOut,
-    ZoomReset,
     CursorLeft,
     CursorRight,
     CursorUp,
@@ -49,11 +43,27 @@ enum class TWindowAction {
     WallAtCursor,
     Undo,
     Redo,
-    NewBoard,
     FasterPlay,
     SlowerPlay,
+};
+
+// What only a front end can do: files, the clipboard, its own windows and
+// zoom. The model hands these to its host (TPlateHost::Perform).
+enum class THostAction {
+    OpenList,
+    NewBoard,
+    OpenBoard,
+    SaveBoard,
+    SaveBoardAs,
+    ExportPicture,
+    CopyPicture,
+    ZoomIn,
+    ZoomOut,
+    ZoomReset,
     Help,
 };
+
+using TWindowAction = std::variant<TPlateAction, THostAction>;
 
 // Where a key works: the web page leaves a window-only key to the browser.
 enum class TKeyScope {
@@ -71,66 +81,95 @@ enum class TKeyHost {
     Page,
 };
 
-// One key of the window and what it does, in the words of the help.
+// One action of the window with its keys and what the help says of it.
 struct TWindowKey {
     TWindowAction Action;
-    TKeyChord Key;
-    // German, UTF-8, Marked. Empty: the help names the key together with
-    // the next one, which says what both do.
+    // The action's name for scripts and the page ("show-search").
+    std::string_view Name;
+    // Its keys; a second one only where the action has two.
+    std::array<TKeyChord, 2> Keys;
+    // German, UTF-8, Marked. Actions side by side on one help line with the
+    // same description are named together ("+ / -: Tempo ändern").
     std::string_view Does;
-    // Shown on the same help line as the key before.
-    bool SharesHelpLine = false;
+    // The help's line, counted from 1, in the order of the table.
+    int HelpLine = 1;
     TKeyScope Scope = TKeyScope::WindowAndPage;
+
+    // The keys in use, the first always.
+    std::span<const TKeyChord> Chords() const { return {Keys.data(), Keys[1].Name.empty() ? 1U : 2U}; }
 };
 
-// Every key of the window, in the order the help lists them. An action
-// may have more than one key.
+inline constexpr TKeyChord Key(std::string_view name)
+{
+    return {false, false, name};
+}
+inline constexpr TKeyChord ShiftKey(std::string_view name)
+{
+    return {false, true, name};
+}
+inline constexpr TKeyChord CtrlKey(std::string_view name)
+{
+    return {true, false, name};
+}
+inline constexpr TKeyChord CtrlShiftKey(std::string_view name)
+{
+    return {true, true, name};
+}
+
+// Every action of the window, in the order the help lists them.
 inline constexpr std::array WindowKeys{
-    TWindowKey{TWindowAction::ShowSearch, {false, false, "V"}, Marked("Suche zeigen")},
-    TWindowKey{TWindowAction::Step, {false, false, "N"}, Marked("ein Schritt"), true},
-    TWindowKey{TWindowAction::Play, {false, false, "P"}, Marked("Ablauf / Pause"), true},
-    TWindowKey{TWindowAction::FinishSearch, {false, false, "Esc"}, Marked("Suche zu Ende")},
-    TWindowKey{TWindowAction::OpenList, {false, false, "L"}, Marked("Offene Liste"), true},
-    TWindowKey{TWindowAction::FasterPlay, {false, false, "+"}, "", true, TKeyScope::WindowBoard},
-    TWindowKey{TWindowAction::SlowerPlay, {false, false, "-"}, Marked("Tempo ändern"), true, TKeyScope::WindowBoard},
-    TWindowKey{TWindowAction::NextComparison, {false, false, "A"}, Marked("Vergleichssuche wechseln")},
-    TWindowKey{TWindowAction::ComparisonCells, {false, true, "A"}, Marked("ihre Zellen zeigen"), true},
-    TWindowKey{TWindowAction::CursorLeft, {false, false, "Left"}, "", false, TKeyScope::WindowBoard},
-    TWindowKey{TWindowAction::CursorRight, {false, false, "Right"}, "", true, TKeyScope::WindowBoard},
-    TWindowKey{TWindowAction::CursorUp, {false, false, "Up"}, "", true, TKeyScope::WindowBoard},
-    TWindowKey{TWindowAction::CursorDown, {false, false, "Down"}, Marked("Tastaturzeiger bewegen"), true,
+    TWindowKey{TPlateAction::ShowSearch, "show-search", {Key("V")}, Marked("Suche zeigen"), 1},
+    TWindowKey{TPlateAction::Step, "step", {Key("N")}, Marked("ein Schritt"), 1},
+    TWindowKey{TPlateAction::Play, "play", {Key("P")}, Marked("Ablauf / Pause"), 1},
+    TWindowKey{TPlateAction::FinishSearch, "finish", {Key("Esc")}, Marked("Suche zu Ende"), 2},
+    TWindowKey{THostAction::OpenList, "open-list", {Key("L")}, Marked("Offene Liste"), 2},
+    TWindowKey{TPlateAction::FasterPlay, "faster", {Key("+")}, Marked("Tempo ändern"), 2, TKeyScope::WindowBoard},
+    TWindowKey{TPlateAction::SlowerPlay, "slower", {Key("-")}, Marked("Tempo ändern"), 2, TKeyScope::WindowBoard},
+    TWindowKey{TPlateAction::NextComparison, "next-comparison", {Key("A")}, Marked("Vergleichssuche wechseln"), 3},
+    TWindowKey{TPlateAction::ComparisonCells, "shade-comparison", {ShiftKey("A")}, Marked("ihre Zellen zeigen"), 3},
+    TWindowKey{TPlateAction::CursorLeft, "cursor-left", {Key("Left")}, Marked("Tastaturzeiger bewegen"), 4,
         TKeyScope::WindowBoard},
-    TWindowKey{TWindowAction::CursorToStart, {false, false, "Home"}, Marked("zum Start"), true, TKeyScope::WindowBoard},
-    TWindowKey{
-        TWindowAction::StartToCursor, {false, false, "S"}, Marked("Start dorthin"), false, TKeyScope::WindowBoard},
-    TWindowKey{TWindowAction::GoalToCursor, {false, false, "Z"}, Marked("Ziel dorthin"), true, TKeyScope::WindowBoard},
-    TWindowKey{TWindowAction::WallAtCursor, {false, false, "W"}, Marked("Wand dort setzen / löschen"), true,
+    TWindowKey{TPlateAction::CursorRight, "cursor-right", {Key("Right")}, Marked("Tastaturzeiger bewegen"), 4,
         TKeyScope::WindowBoard},
-    TWindowKey{TWindowAction::Undo, {true, false, "Z"}, Marked("rückgängig")},
-    TWindowKey{TWindowAction::Redo, {true, true, "Z"}, "", true},
-    TWindowKey{TWindowAction::Redo, {true, false, "Y"}, Marked("wiederherstellen"), true},
-    TWindowKey{TWindowAction::NewBoard, {true, false, "N"}, Marked("neues Brett"), false, TKeyScope::WindowOnly},
     TWindowKey{
-        TWindowAction::OpenBoard, {true, false, "O"}, Marked("Brett öffnen (auch: Datei auf das Fenster ziehen)")},
-    TWindowKey{TWindowAction::SaveBoard, {true, false, "S"}, Marked("Brett speichern")},
-    TWindowKey{TWindowAction::SaveBoardAs, {true, true, "S"}, Marked("speichern unter"), true},
-    TWindowKey{TWindowAction::ExportPicture, {true, false, "E"}, Marked("Bild als PNG speichern")},
-    TWindowKey{TWindowAction::CopyPicture, {true, false, "C"}, Marked("Bild kopieren"), true},
+        TPlateAction::CursorUp, "cursor-up", {Key("Up")}, Marked("Tastaturzeiger bewegen"), 4, TKeyScope::WindowBoard},
+    TWindowKey{TPlateAction::CursorDown, "cursor-down", {Key("Down")}, Marked("Tastaturzeiger bewegen"), 4,
+        TKeyScope::WindowBoard},
+    TWindowKey{
+        TPlateAction::CursorToStart, "cursor-to-start", {Key("Home")}, Marked("zum Start"), 4, TKeyScope::WindowBoard},
+    TWindowKey{
+        TPlateAction::StartToCursor, "start-to-cursor", {Key("S")}, Marked("Start dorthin"), 5, TKeyScope::WindowBoard},
+    TWindowKey{
+        TPlateAction::GoalToCursor, "goal-to-cursor", {Key("Z")}, Marked("Ziel dorthin"), 5, TKeyScope::WindowBoard},
+    TWindowKey{TPlateAction::WallAtCursor, "wall-at-cursor", {Key("W")}, Marked("Wand dort setzen / löschen"), 5,
+        TKeyScope::WindowBoard},
+    TWindowKey{TPlateAction::Undo, "undo", {CtrlKey("Z")}, Marked("rückgängig"), 6},
+    TWindowKey{TPlateAction::Redo, "redo", {CtrlShiftKey("Z"), CtrlKey("Y")}, Marked("wiederherstellen"), 6},
+    TWindowKey{THostAction::NewBoard, "new-board", {CtrlKey("N")}, Marked("neues Brett"), 7, TKeyScope::WindowOnly},
+    TWindowKey{THostAction::OpenBoard, "open-file", {CtrlKey("O")},
+        Marked("Brett öffnen (auch: Datei auf das Fenster ziehen)"), 8},
+    TWindowKey{THostAction::SaveBoard, "save-file", {CtrlKey("S")}, Marked("Brett speichern"), 9},
+    TWindowKey{THostAction::SaveBoardAs, "save-file-as", {CtrlShiftKey("S")}, Marked("speichern unter"), 9},
+    TWindowKey{THostAction::ExportPicture, "save-png", {CtrlKey("E")}, Marked("Bild als PNG speichern"), 10},
+    TWindowKey{THostAction::CopyPicture, "copy-picture", {CtrlKey("C")}, Marked("Bild kopieren"), 10},
     // The browser's own zoom takes these keys on the page.
-    TWindowKey{TWindowAction::ZoomIn, {true, false, "+"}, "", false, TKeyScope::WindowOnly},
-    TWindowKey{TWindowAction::ZoomIn, {true, false, "="}, Marked("Fenster vergrößern"), true, TKeyScope::WindowOnly},
-    TWindowKey{TWindowAction::ZoomOut, {true, false, "-"}, Marked("verkleinern"), true, TKeyScope::WindowOnly},
-    TWindowKey{TWindowAction::ZoomReset, {true, false, "0"}, Marked("Originalgröße"), true, TKeyScope::WindowOnly},
-    TWindowKey{TWindowAction::Help, {false, false, "F1"}, Marked("diese Hilfe")},
+    TWindowKey{THostAction::ZoomIn, "zoom-in", {CtrlKey("+"), CtrlKey("=")}, Marked("Fenster vergrößern"), 11,
+        TKeyScope::WindowOnly},
+    TWindowKey{THostAction::ZoomOut, "zoom-out", {CtrlKey("-")}, Marked("verkleinern"), 11, TKeyScope::WindowOnly},
+    TWindowKey{
+        THostAction::ZoomReset, "zoom-reset", {CtrlKey("0")}, Marked("Originalgröße"), 11, TKeyScope::WindowOnly},
+    TWindowKey{THostAction::Help, "help", {Key("F1")}, Marked("diese Hilfe"), 12},
 };
 
 const TWindowKey& WindowKey(TWindowAction action);
+// The row of the action with this name, or null.
+const TWindowKey* WindowKeyNamed(std::string_view name);
 bool KeyWorksOn(const TWindowKey& key, TKeyHost host);
 
 // "Ctrl+Shift+S", "Strg+Shift+S" or "Strg+Umschalt+S"; the help and the
 // tooltips show the arrow keys as arrows and Home as "Pos1".
 std::string KeyName(TKeyChord key, TKeySpelling spelling);
-// The action's key as the help writes it.
+// The action's first key as the help writes it.
 std::string KeyNameOf(TWindowAction action);
 
 // The keys' part of the help: "KEY: what it does" ("KEY / KEY: ..." for

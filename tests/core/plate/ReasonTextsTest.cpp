@@ -104,12 +104,12 @@ TEST(WindowLanguage, TranslationGetsEachGermanTextWhole)
     });
     const std::string wrongSize = WindowReasonText({TReasonKind::WrongSize, {"1", "3", "33", "54"}});
     const std::string keyLines = KeyHelpLines();
-    const std::string tip = KeyTip(Marked("Ein Schritt der Suche"), TWindowAction::Step);
+    const std::string tip = KeyTip(Marked("Ein Schritt der Suche"), TPlateAction::Step);
     SetTranslation(nullptr);
     EXPECT_EQ(wrongSize, "<Das Brett hat 1 \u00d7 3 Zellen; hier passen nur Bretter mit 33 \u00d7 54 Zellen.>");
     EXPECT_NE(keyLines.find("<Strg+>Shift+S: <speichern unter>"), std::string::npos) << keyLines;
     EXPECT_EQ(tip, "<<Ein Schritt der Suche> (Taste N)>");
-    EXPECT_EQ(KeyTip(Marked("Ein Schritt der Suche"), TWindowAction::Step), "Ein Schritt der Suche (Taste N)");
+    EXPECT_EQ(KeyTip(Marked("Ein Schritt der Suche"), TPlateAction::Step), "Ein Schritt der Suche (Taste N)");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace vantrel {
@@ -28,31 +29,49 @@ TEST(WindowKeys, ManualPageAndUserGuideNameEveryKey)
     ASSERT_FALSE(manual.empty());
     ASSERT_FALSE(guide.empty());
     for (const TWindowKey& key : WindowKeys) {
-        const std::string name = KeyName(key.Key, TKeySpelling::Document);
-        EXPECT_NE(manual.find("\n.B " + name + "\n"), std::string::npos) << name << " in man/vantrel.1.in";
-        EXPECT_NE(guide.find("`" + name + "`"), std::string::npos) << name << " in docs/user-guide.md";
+        for (const TKeyChord& chord : key.Chords()) {
+            const std::string name = KeyName(chord, TKeySpelling::Document);
+            EXPECT_NE(manual.find("\n.B " + name + "\n"), std::string::npos) << name << " in man/vantrel.1.in";
+            EXPECT_NE(guide.find("`" + name + "`"), std::string::npos) << name << " in docs/user-guide.md";
+        }
     }
 }
 
 // Two rows of one key would leave the toolkit with an ambiguous shortcut
-// that does nothing; an action without a row would have no key. The rows
-// of an action with more than one key stand together.
-TEST(WindowKeys, EveryKeyHasOneActionAndEveryActionAKey)
+// that does nothing; an action without a row would have no key, and one
+// with two rows would be named twice.
+TEST(WindowKeys, EveryKeyHasOneActionAndEveryActionOneRow)
 {
     std::set<std::string> keys;
     std::set<TWindowAction> actions;
-    TWindowAction previous = WindowKeys.front().Action;
+    std::set<std::string_view> names;
     for (const TWindowKey& key : WindowKeys) {
-        EXPECT_TRUE(keys.insert(KeyName(key.Key, TKeySpelling::Document)).second) << key.Key.Name;
-        EXPECT_TRUE(actions.insert(key.Action).second || key.Action == previous) << key.Key.Name;
-        previous = key.Action;
+        for (const TKeyChord& chord : key.Chords())
+            EXPECT_TRUE(keys.insert(KeyName(chord, TKeySpelling::Document)).second) << chord.Name;
+        EXPECT_TRUE(actions.insert(key.Action).second) << key.Name;
+        EXPECT_TRUE(names.insert(key.Name).second) << key.Name;
+        EXPECT_EQ(WindowKeyNamed(key.Name), &key) << key.Name;
+        EXPECT_FALSE(key.Does.empty()) << key.Name;
     }
-    EXPECT_EQ(actions.size(), static_cast<std::size_t>(TWindowAction::Help) + 1);
-    EXPECT_FALSE(WindowKeys.front().SharesHelpLine);
-    EXPECT_FALSE(WindowKeys.back().Does.empty());
+    const auto plateActions = static_cast<std::size_t>(TPlateAction::SlowerPlay) + 1;
+    const auto hostActions = static_cast<std::size_t>(THostAction::Help) + 1;
+    EXPECT_EQ(actions.size(), plateActions + hostActions);
+    EXPECT_EQ(WindowKeyNamed("find"), nullptr);
 }
 
-// Keys without a description of their own go with the next key's.
+// Help lines follow the table's order, one after the other.
+TEST(WindowKeys, HelpLinesCountUpFromOne)
+{
+    int line = 1;
+    for (const TWindowKey& key : WindowKeys) {
+        EXPECT_TRUE(key.HelpLine == line || key.HelpLine == line + 1) << key.Name;
+        line = key.HelpLine;
+    }
+    EXPECT_EQ(WindowKeys.front().HelpLine, 1);
+}
+
+// The keys of one action, and actions side by side with one description,
+// are named together.
 TEST(WindowKeys, HelpNamesKeysThatShareADescriptionTogether)
 {
     const std::string help = KeyHelpLines();
@@ -72,11 +91,16 @@ TEST(WindowKeys, PageHelpNamesOnlyThePagesKeys)
 {
     const std::string help = KeyHelpLines(TKeyHost::Page);
     for (const TWindowKey& key : WindowKeys) {
-        const std::string named = KeyName(key.Key, TKeySpelling::Help) + (key.Does.empty() ? " / " : ": ");
-        const bool atALineStart = help.starts_with(named) || help.find("\n" + named) != std::string::npos;
-        const bool shown = atALineStart || help.find("   " + named) != std::string::npos
-            || help.find(" / " + named) != std::string::npos;
-        EXPECT_EQ(shown, key.Scope == TKeyScope::WindowAndPage) << key.Key.Name;
+        for (const TKeyChord& chord : key.Chords()) {
+            const std::string name = KeyName(chord, TKeySpelling::Help);
+            bool shown = false;
+            for (const char* before : {"", "\n", "   ", " / "})
+                for (const char* after : {": ", " / "})
+                    shown = shown
+                        || (help.find(before + name + after) != std::string::npos
+                            && (*before != '\0' || help.starts_with(name + after)));
+            EXPECT_EQ(shown, key.Scope == TKeyScope::WindowAndPage) << chord.Name;
+        }
     }
     EXPECT_EQ(help.find("\n\n"), std::string::npos) << help;
     EXPECT_FALSE(help.starts_with("   ")) << help;
@@ -92,7 +116,7 @@ TEST(WindowKeys, SpellingsOfTheModifiers)
     EXPECT_EQ(KeyName({false, false, "Home"}, TKeySpelling::Document), "Home");
     EXPECT_EQ(KeyName({false, false, "Home"}, TKeySpelling::Help), "Pos1");
     EXPECT_EQ(KeyName({false, true, "Left"}, TKeySpelling::Tip), "Umschalt+\u2190");
-    EXPECT_EQ(KeyTip("Ein Schritt der Suche", TWindowAction::Step), "Ein Schritt der Suche (Taste N)");
+    EXPECT_EQ(KeyTip("Ein Schritt der Suche", TPlateAction::Step), "Ein Schritt der Suche (Taste N)");
 }
 
 } // namespace
