@@ -95,22 +95,9 @@ void ForEachDirection(TLook&& look)
 
 } // namespace
 
-std::string_view RuleName(TMoveRule rule)
-{
-    return rule == TMoveRule::Demo ? "demo" : "octile";
-}
-
 std::string_view AlgorithmName(TGridAlgorithm algorithm)
 {
     return SearchRowOf(algorithm).CliName;
-}
-
-std::optional<TMoveRule> RuleFromName(std::string_view name)
-{
-    for (const TMoveRule rule : {TMoveRule::Demo, TMoveRule::Octile})
-        if (RuleName(rule) == name)
-            return rule;
-    return std::nullopt;
 }
 
 double PathCost(TMoveRule rule, TStepCounts steps)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Grid.h"
+#include "MoveRule.h"
 
 #include <array>
 #include <cstdint>
@@ -11,16 +12,6 @@
 
 namespace vantrel {
 
-// What a step may do and what it costs, with eight-way steps.
-enum class TMoveRule {
-    // The window's own: straight 10, diagonal 14; a diagonal step is refused
-    // when the cell it enters has a wall directly above, below, left or right.
-    Demo,
-    // The benchmark maps': straight 1, diagonal sqrt 2; a diagonal step needs
-    // both cells beside it free (no corner cutting).
-    Octile,
-};
-
 enum class TGridAlgorithm {
     AStar, // by cost so far plus the octile estimate: a cheapest path
     Dijkstra, // by cost so far: a cheapest path
@@ -28,10 +19,8 @@ enum class TGridAlgorithm {
     Greedy, // by the estimate alone: fast, any path
 };
 
-// "demo", "octile"; "astar", "dijkstra", "bfs", "greedy".
-std::string_view RuleName(TMoveRule rule);
+// "astar", "dijkstra", "bfs", "greedy".
 std::string_view AlgorithmName(TGridAlgorithm algorithm);
-std::optional<TMoveRule> RuleFromName(std::string_view name);
 
 // A path's moves by kind; its cost under a rule follows from them exactly.
 struct TStepCounts {

@@ -1,0 +1,18 @@
+#include "MoveRule.h"
+
+namespace vantrel {
+
+std::string_view RuleName(TMoveRule rule)
+{
+    return rule == TMoveRule::Demo ? "demo" : "octile";
+}
+
+std::optional<TMoveRule> RuleFromName(std::string_view name)
+{
+    for (const TMoveRule rule : {TMoveRule::Demo, TMoveRule::Octile})
+        if (RuleName(rule) == name)
+            return rule;
+    return std::nullopt;
+}
+
+} // namespace vantrel
