@@ -1,6 +1,6 @@
 #include "BenchBoards.h"
 
-#include "BoardText.h"
+#include "formats/BoardText.h"
 
 #include <cstdint>
 #include <random>
@@ -161,8 +161,8 @@ TGrid MakeMazeGrid(int side, int corridor, unsigned seed)
         const auto [r, c] = next[random() % next.size()];
         visited[static_cast<std::size_t>(r * rooms + c)] = true;
         // The room and the wall between it and the one it is reached from.
-        Carve(grid, 1 + std::min(row, r) * pitch, 1 + std::min(column, c) * pitch,
-            corridor + (r != row ? pitch : 0), corridor + (c != column ? pitch : 0));
+        Carve(grid, 1 + std::min(row, r) * pitch, 1 + std::min(column, c) * pitch, corridor + (r != row ? pitch : 0),
+            corridor + (c != column ? pitch : 0));
         trail.push_back({r, c});
     }
     return grid;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Board.h"
-#include "Grid.h"
+#include "grid/Grid.h"
+#include "search/Board.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "AllocatedBytes.h"
-#include "Board.h"
-#include "PathSearch.h"
-#include "SearchReport.h"
+#include "search/Board.h"
+#include "search/PathSearch.h"
+#include "search/SearchReport.h"
 
 #include <benchmark/benchmark.h>
 

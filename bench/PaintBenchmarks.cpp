@@ -1,8 +1,8 @@
 #include "BenchBoards.h"
-#include "Bitmap.h"
-#include "BoardPainting.h"
-#include "PathSearch.h"
-#include "PlateModel.h"
+#include "bitmap/Bitmap.h"
+#include "picture/BoardPainting.h"
+#include "plate/PlateModel.h"
+#include "search/PathSearch.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 #include "BenchBoards.h"
-#include "GridSearch.h"
-#include "PathSearch.h"
+#include "compare/GridSearch.h"
+#include "search/PathSearch.h"
 
 #include <benchmark/benchmark.h>
 

@@ -52,7 +52,8 @@ TEST_P(BoardInputFile, PassesEveryCheck)
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpus, BoardInputFile, testing::ValuesIn(FilesIn(VANTREL_FUZZ_CORPUS_DIR)), TestName);
-INSTANTIATE_TEST_SUITE_P(Regressions, BoardInputFile, testing::ValuesIn(FilesIn(VANTREL_FUZZ_REGRESSIONS_DIR)), TestName);
+INSTANTIATE_TEST_SUITE_P(
+    Regressions, BoardInputFile, testing::ValuesIn(FilesIn(VANTREL_FUZZ_REGRESSIONS_DIR)), TestName);
 
 } // namespace
 } // namespace vantrel

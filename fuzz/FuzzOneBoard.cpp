@@ -1,18 +1,18 @@
 #include "FuzzOneBoard.h"
 
-#include "Bitmap.h"
-#include "Board.h"
-#include "BoardText.h"
-#include "BoardPainting.h"
 #include "FuzzCheck.h"
-#include "GridBoard.h"
-#include "GridSearch.h"
 #include "GridSearchChecks.h"
-#include "MovingAiMap.h"
-#include "PathSearch.h"
 #include "Reachability.h"
-#include "Scenario.h"
-#include "SearchReport.h"
+#include "bitmap/Bitmap.h"
+#include "compare/GridSearch.h"
+#include "formats/BoardText.h"
+#include "formats/MovingAiMap.h"
+#include "formats/Scenario.h"
+#include "grid/GridBoard.h"
+#include "picture/BoardPainting.h"
+#include "search/Board.h"
+#include "search/PathSearch.h"
+#include "search/SearchReport.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -109,7 +109,8 @@ bool HasWallSide(const TBoard& board, const TCell& cell)
 {
     const int r = cell.ReihPosY();
     const int c = cell.SpaltPosX();
-    for (const TCell* side : {board.CellAt(r - 1, c), board.CellAt(r + 1, c), board.CellAt(r, c - 1), board.CellAt(r, c + 1)})
+    for (const TCell* side :
+        {board.CellAt(r - 1, c), board.CellAt(r + 1, c), board.CellAt(r, c - 1), board.CellAt(r, c + 1)})
         if (side != nullptr && side->State() == StateWall)
             return true;
     return false;
@@ -192,7 +193,8 @@ void CheckPicture(const TBoard& board)
             const std::string cell = std::string("cell ") + PlaceText(r, c);
             Require(bitmap.Pixel(left, top) == fill && bitmap.Pixel(left + pitch - 2, bottom) == fill,
                 cell + " painted in the wrong colour");
-            Require((c == 0 || bitmap.Pixel(left - 1, top) == black) && (r == 0 || bitmap.Pixel(left, top - 1) == black),
+            Require(
+                (c == 0 || bitmap.Pixel(left - 1, top) == black) && (r == 0 || bitmap.Pixel(left, top - 1) == black),
                 cell + " without its black outline");
         }
     }
@@ -206,7 +208,8 @@ void CheckPicture(const TBoard& board)
 void CheckStrips(const TPaintedCells& cells, const TBitmap& whole, int pitch, const char* what)
 {
     TBoardStrips strips(cells, pitch);
-    Require(strips.Width() == whole.Width() && strips.Height() == whole.Height(), std::string(what) + ": strips of another size");
+    Require(strips.Width() == whole.Width() && strips.Height() == whole.Height(),
+        std::string(what) + ": strips of another size");
     for (int y = 0; y < whole.Height(); ++y)
         Require(std::equal(whole.Data() + static_cast<std::ptrdiff_t>(y) * whole.Width(),
                     whole.Data() + static_cast<std::ptrdiff_t>(y + 1) * whole.Width(), strips.Row(y)),
@@ -246,7 +249,8 @@ void CheckFaultPlace(std::string_view text, const TBoardTextError& error, const 
 {
     Require(!error.Message.empty(), std::string(reader) + ": an error without a message");
     const std::string where = std::string(" at ") + PlaceText(error.Line, error.Column) + ": " + error.Message;
-    Require(error.Line >= 0 && error.Line <= CountLines(text) + 1, std::string(reader) + ": error line outside the text" + where);
+    Require(error.Line >= 0 && error.Line <= CountLines(text) + 1,
+        std::string(reader) + ": error line outside the text" + where);
     Require(error.Column >= 0 && error.Column <= LongestLine(text) + 1,
         std::string(reader) + ": error column outside the text" + where);
 }

@@ -1,7 +1,7 @@
 #include "GridSearchChecks.h"
 
 #include "FuzzCheck.h"
-#include "GridSearch.h"
+#include "compare/GridSearch.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -92,8 +92,8 @@ void CheckPath(const TGrid& grid, TMoveRule rule, const TGridResult& result, TCe
 
 void CheckGridSearches(const TGrid& grid, TCellPlace start, TCellPlace goal)
 {
-    constexpr TGridAlgorithm algorithms[] = {
-        TGridAlgorithm::AStar, TGridAlgorithm::Dijkstra, TGridAlgorithm::BreadthFirst, TGridAlgorithm::Greedy};
+    constexpr TGridAlgorithm algorithms[]
+        = {TGridAlgorithm::AStar, TGridAlgorithm::Dijkstra, TGridAlgorithm::BreadthFirst, TGridAlgorithm::Greedy};
     TGridSearch used(grid);
     for (const TMoveRule rule : {TMoveRule::Demo, TMoveRule::Octile}) {
         const bool reachable = Reachable(grid, rule, start, goal);

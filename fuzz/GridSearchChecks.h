@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Grid.h"
+#include "grid/Grid.h"
 
 namespace vantrel {
 

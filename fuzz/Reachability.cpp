@@ -1,6 +1,6 @@
 #include "Reachability.h"
 
-#include "Board.h"
+#include "search/Board.h"
 
 #include <cstddef>
 #include <deque>

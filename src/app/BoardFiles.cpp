@@ -1,12 +1,12 @@
 #include "BoardFiles.h"
 
-#include "BoardFile.h"
-#include "BoardText.h"
-#include "FileWriter.h"
-#include "PlateModel.h"
-#include "PngWriter.h"
-#include "ReasonTexts.h"
-#include "WindowTexts.h"
+#include "files/BoardFile.h"
+#include "files/FileWriter.h"
+#include "formats/BoardText.h"
+#include "formats/PngWriter.h"
+#include "plate/PlateModel.h"
+#include "plate/ReasonTexts.h"
+#include "plate/WindowTexts.h"
 
 #include "Language.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BoardDocument.h"
 #include "FileDialogs.h"
+#include "plate/BoardDocument.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #include "CommandLine.h"
 
 #include "DisplayCheck.h"
-#include "ProgramVersion.h"
 #include "QtOptions.h"
-#include "WindowZoom.h"
+#include "plate/WindowZoom.h"
+#include "program/ProgramVersion.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -15,7 +15,8 @@ namespace vantrel {
 
 namespace {
 
-constexpr const char* UsageText = R"(usage: vantrel [--zoom N] [--language de|en] [BOARD] [Qt options, such as -platform NAME]
+constexpr const char* UsageText
+    = R"(usage: vantrel [--zoom N] [--language de|en] [BOARD] [Qt options, such as -platform NAME]
        vantrel -h | --help | --version
 )";
 
@@ -48,8 +49,7 @@ constexpr int ExitBadUsage = 2;
 
 int RefuseUsage(const std::string& message)
 {
-    std::cerr << "vantrel: " << message << '\n'
-              << UsageText;
+    std::cerr << "vantrel: " << message << '\n' << UsageText;
     return ExitBadUsage;
 }
 

@@ -2,7 +2,7 @@
 
 #include "Language.h"
 #include "StartBoard.h"
-#include "WindowZoom.h"
+#include "plate/WindowZoom.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #include "FileDialogs.h"
 
 #include "Language.h"
-#include "ProgramVersion.h"
+#include "program/ProgramVersion.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -34,8 +34,8 @@ public:
     virtual void ShowHelp(QWidget* parent, const QString& text);
 
 private:
-    std::optional<QString> AskPath(QWidget* parent, const QString& title, const QString& filter,
-        const QString& suffix, const QString& currentPath, bool saving);
+    std::optional<QString> AskPath(QWidget* parent, const QString& title, const QString& filter, const QString& suffix,
+        const QString& currentPath, bool saving);
     // Remembered for the program's run only: nothing is stored.
     QString lastFolder_;
 };

@@ -1,7 +1,7 @@
 #include "HelpText.h"
 
 #include "Language.h"
-#include "WindowTexts.h"
+#include "plate/WindowTexts.h"
 
 namespace vantrel {
 

@@ -1,7 +1,7 @@
 #include "Image.h"
 
-#include "Bitmap.h"
-#include "WindowZoom.h"
+#include "bitmap/Bitmap.h"
+#include "plate/WindowZoom.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WindowKeys.h"
+#include "plate/WindowKeys.h"
 
 #include <QKeySequence>
 

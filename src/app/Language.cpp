@@ -1,6 +1,6 @@
 #include "Language.h"
 
-#include "WindowLanguage.h"
+#include "plate/WindowLanguage.h"
 
 #include <QCoreApplication>
 #include <QDir>

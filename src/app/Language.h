@@ -29,8 +29,8 @@ QStringList ProgramTranslationFolders();
 // German needs Qt's own translations only, the window's texts being German;
 // English needs the window's translation from the first of the folders that
 // has it. Says on standard error what it could not load.
-void UseLanguage(QCoreApplication& application, TLanguage language,
-    const QStringList& folders = ProgramTranslationFolders());
+void UseLanguage(
+    QCoreApplication& application, TLanguage language, const QStringList& folders = ProgramTranslationFolders());
 
 // A German window text, Marked or literal, in the window's language.
 QString WindowText(std::string_view german);

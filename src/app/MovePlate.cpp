@@ -1,7 +1,7 @@
 #include "MovePlate.h"
 
-#include "WindowLanguage.h"
-#include "WindowTexts.h"
+#include "plate/WindowLanguage.h"
+#include "plate/WindowTexts.h"
 
 #include "FontChoice.h"
 #include "HelpText.h"
@@ -9,10 +9,10 @@
 #include "Language.h"
 #include "MouseButton.h"
 #include "ProgramIcon.h"
-#include "ProgramVersion.h"
-#include "SearchTable.h"
-#include "SearchTexts.h"
-#include "WindowZoom.h"
+#include "compare/SearchTable.h"
+#include "plate/SearchTexts.h"
+#include "plate/WindowZoom.h"
+#include "program/ProgramVersion.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -234,8 +234,7 @@ void TMovePlate::LayOutSearchControls()
     PlayButton.setCheckable(true);
     place(SpeedSlider, "SpeedSlider", {596, 8, 104, 20}, Marked("Tempo"), Translated("Tempo: Schritte je Sekunde"));
     SpeedSlider.setRange(0, PlaySpeedNotches);
-    place(SpeedLabel, "SpeedLabel", {704, 8, 54, 20}, Marked("Schritte je Sekunde"),
-        Translated("Schritte je Sekunde"));
+    place(SpeedLabel, "SpeedLabel", {704, 8, 54, 20}, Marked("Schritte je Sekunde"), Translated("Schritte je Sekunde"));
     // The status line is named by its text, which a screen reader announces
     // as it changes.
     place(StatusLabel, "StatusLabel", StatusPlace, "", ComparisonKeysTip());
@@ -300,7 +299,8 @@ void TMovePlate::ConnectKeys()
         qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* focused) { FollowFocus(focused); });
     // Over the help texts, where it hides neither cells nor the cell line.
     GroupBox1.setToolTip(HelpText());
-    Describe(ImagePaint, Marked("Brett"), Translated("Das Brett mit Start, Ziel und Wänden; F1 zeigt die Maustasten und Tasten"));
+    Describe(ImagePaint, Marked("Brett"),
+        Translated("Das Brett mit Start, Ziel und Wänden; F1 zeigt die Maustasten und Tasten"));
     setAcceptDrops(true);
 }
 
@@ -308,7 +308,8 @@ void TMovePlate::ConnectKeys()
 // (which uses none of them) or nowhere; any other control keeps its keys.
 void TMovePlate::FollowFocus(QWidget* focused)
 {
-    const bool controlHasFocus = focused != nullptr && focused != this && focused != &B_Path && focused->window() == this;
+    const bool controlHasFocus
+        = focused != nullptr && focused != this && focused != &B_Path && focused->window() == this;
     for (QShortcut* const key : boardKeys_)
         key->setEnabled(!controlHasFocus);
 }
@@ -580,7 +581,8 @@ void TMovePlate::BoardEdited()
 void TMovePlate::CursorChanged()
 {
     const auto frame = model_->CursorFrame();
-    ImagePaint.SetFrame(frame ? std::optional(QRect(frame->Left, frame->Top, frame->Width, frame->Height)) : std::nullopt);
+    ImagePaint.SetFrame(
+        frame ? std::optional(QRect(frame->Left, frame->Top, frame->Width, frame->Height)) : std::nullopt);
 }
 
 void TMovePlate::CopyPicture()

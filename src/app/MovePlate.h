@@ -4,9 +4,9 @@
 #include "Image.h"
 #include "OpenListWindow.h"
 #include "Panel.h"
-#include "PlateModel.h"
-#include "WindowKeys.h"
 #include "ZoomLayout.h"
+#include "plate/PlateModel.h"
+#include "plate/WindowKeys.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #include "OpenListModel.h"
 
 #include "Language.h"
-#include "WindowTexts.h"
+#include "plate/WindowTexts.h"
 
 #include <QBrush>
 #include <QColor>
@@ -11,13 +11,7 @@ namespace vantrel {
 
 namespace {
 
-enum TColumn { ColumnPosition,
-    ColumnRow,
-    ColumnColumn,
-    ColumnG,
-    ColumnH,
-    ColumnF,
-    ColumnCount };
+enum TColumn { ColumnPosition, ColumnRow, ColumnColumn, ColumnG, ColumnH, ColumnF, ColumnCount };
 
 int ValueIn(const TOpenListRow& row, int column)
 {
@@ -91,9 +85,8 @@ QVariant TOpenListModel::headerData(int section, Qt::Orientation orientation, in
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
         return {};
     static_assert(OpenListColumnTitles.size() == static_cast<std::size_t>(ColumnCount));
-    return section >= 0 && section < ColumnCount
-        ? WindowText(OpenListColumnTitles[static_cast<std::size_t>(section)])
-        : QVariant();
+    return section >= 0 && section < ColumnCount ? WindowText(OpenListColumnTitles[static_cast<std::size_t>(section)])
+                                                 : QVariant();
 }
 
 } // namespace vantrel

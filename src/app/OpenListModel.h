@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SearchTexts.h"
+#include "plate/SearchTexts.h"
 
 #include <QAbstractTableModel>
 

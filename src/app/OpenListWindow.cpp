@@ -2,8 +2,8 @@
 
 #include "Language.h"
 #include "ToolWindowPlace.h"
-#include "WindowTexts.h"
 #include "ZoomLayout.h"
+#include "plate/WindowTexts.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>

@@ -48,8 +48,8 @@ void ScaleTo(QPainter& painter, const QXmlStreamAttributes& attributes, int size
 
 void PaintRectangle(QPainter& painter, const QXmlStreamAttributes& attributes, const TStroke& stroke)
 {
-    const QRectF rect(Number(attributes, "x"), Number(attributes, "y"), Number(attributes, "width"),
-        Number(attributes, "height"));
+    const QRectF rect(
+        Number(attributes, "x"), Number(attributes, "y"), Number(attributes, "width"), Number(attributes, "height"));
     painter.fillRect(rect, QColor(attributes.value(QLatin1String("fill")).toString()));
     if (stroke.Width <= 0 || !stroke.Color.isValid())
         return;

@@ -15,8 +15,8 @@ namespace {
 constexpr std::array<std::string_view, 15> QtOptionsWithValue{"-platform", "-platformpluginpath", "-platformtheme",
     "-plugin", "-qwindowgeometry", "-qwindowicon", "-qwindowtitle", "-session", "-display", "-geometry", "-style",
     "-stylesheet", "-name", "-title", "-icon"};
-constexpr std::array<std::string_view, 6> QtFlags{"-reverse", "-widgetcount", "-nograb", "-dograb", "-sync",
-    "-testability"};
+constexpr std::array<std::string_view, 6> QtFlags{
+    "-reverse", "-widgetcount", "-nograb", "-dograb", "-sync", "-testability"};
 constexpr std::array<std::string_view, 3> QtOptionsWithJoinedValue{"-style", "-stylesheet", "-qmljsdebugger"};
 // The program's own options that take a value.
 constexpr std::array<std::string_view, 2> OwnOptionsWithValue{"--zoom", "--language"};

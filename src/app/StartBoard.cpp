@@ -1,7 +1,7 @@
 #include "StartBoard.h"
 
-#include "BoardFile.h"
 #include "QtOptions.h"
+#include "files/BoardFile.h"
 
 #include <iostream>
 #include <vector>
@@ -29,7 +29,8 @@ std::optional<int> ReadStartBoard(int argc, char* argv[], TStartBoard& start)
         return Refuse("one board at most, not " + std::to_string(names.size()));
     // A named pipe is read too (vantrel <(make-board)), saying so when it
     // keeps the window waiting.
-    const TReadRule anyFile{TSpecialFiles::Used, [&names] { std::cerr << "vantrel: waiting for " << names.front() << '\n'; }};
+    const TReadRule anyFile{
+        TSpecialFiles::Used, [&names] { std::cerr << "vantrel: waiting for " << names.front() << '\n'; }};
     if (const auto error
         = LoadBoardFile(names.front(), TBoard::DefaultRows, TBoard::DefaultColumns, start.Board, anyFile))
         return Refuse(PlacedMessage(names.front(), *error));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BoardFile.h"
+#include "files/BoardFile.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #include "CliDiagnostic.h"
 
-#include "BoardFile.h"
+#include "files/BoardFile.h"
 
 namespace vantrel {
 

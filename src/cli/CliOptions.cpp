@@ -1,7 +1,7 @@
 #include "CliOptions.h"
 
-#include "SearchTable.h"
-#include "TextLines.h"
+#include "compare/SearchTable.h"
+#include "formats/TextLines.h"
 
 #include <utility>
 

@@ -1,9 +1,6 @@
 #include "CliProgram.h"
 
-#include "Board.h"
 #include "BoardInput.h"
-#include "BoardPainting.h"
-#include "BoardText.h"
 #include "CliDiagnostic.h"
 #include "CliOptions.h"
 #include "CliOutput.h"
@@ -11,15 +8,18 @@
 #include "CliSearch.h"
 #include "CliUsage.h"
 #include "ExitStatus.h"
-#include "FileWriter.h"
-#include "GridBoard.h"
-#include "MovingAiMap.h"
 #include "OutputFormat.h"
 #include "OutputRecord.h"
-#include "PngWriter.h"
-#include "ProgramVersion.h"
 #include "TerminalProgress.h"
 #include "TextOutput.h"
+#include "files/FileWriter.h"
+#include "formats/BoardText.h"
+#include "formats/MovingAiMap.h"
+#include "formats/PngWriter.h"
+#include "grid/GridBoard.h"
+#include "picture/BoardPainting.h"
+#include "program/ProgramVersion.h"
+#include "search/Board.h"
 
 #include <cerrno>
 #include <chrono>
@@ -76,8 +76,8 @@ std::optional<std::string> CheckOnBoard(int rows, int columns, const char* optio
 {
     if (place.Row >= 0 && place.Row < rows && place.Column >= 0 && place.Column < columns)
         return std::nullopt;
-    return Diagnostic(std::string(option) + " " + place.Text + " is off the board (" + std::to_string(rows)
-        + " rows, " + std::to_string(columns) + " columns)");
+    return Diagnostic(std::string(option) + " " + place.Text + " is off the board (" + std::to_string(rows) + " rows, "
+        + std::to_string(columns) + " columns)");
 }
 
 // Gives the diagnostic of the first endpoint given off the board.
@@ -109,7 +109,8 @@ std::optional<std::string> PlaceEndpoints(const TCliOptions& options, TBoard& bo
 
 long long PicturePixels(int rows, int columns, int pitch)
 {
-    return static_cast<long long>(BitmapWidthFor(columns, pitch)) * static_cast<long long>(BitmapHeightFor(rows, pitch));
+    return static_cast<long long>(BitmapWidthFor(columns, pitch))
+        * static_cast<long long>(BitmapHeightFor(rows, pitch));
 }
 
 // Refuses a picture too large to draw before any time goes into the search.
@@ -123,7 +124,11 @@ std::optional<std::string> CheckPictureSize(const TCliOptions& options, int rows
     char megapixels[32];
     std::snprintf(megapixels, sizeof megapixels, "%.1f",
         static_cast<double>(PicturePixels(rows, columns, options.CellPitch)) / 1e6);
-    return Diagnostic("--png", "the picture of " + std::to_string(rows) + " x " + std::to_string(columns) + " cells at " + std::to_string(options.CellPitch) + " pixels a cell would have " + megapixels + " million pixels, more than " + std::to_string(MaxPicturePixels / 1'000'000) + " million; --cell " + std::to_string(fitting) + " or less draws it smaller");
+    return Diagnostic("--png",
+        "the picture of " + std::to_string(rows) + " x " + std::to_string(columns) + " cells at "
+            + std::to_string(options.CellPitch) + " pixels a cell would have " + megapixels
+            + " million pixels, more than " + std::to_string(MaxPicturePixels / 1'000'000) + " million; --cell "
+            + std::to_string(fitting) + " or less draws it smaller");
 }
 
 int WriteBoardPngFile(TPixelRows& picture, const std::string& path, std::FILE* err)
@@ -181,8 +186,7 @@ int Report(const TCliOptions& options, const TOutputFormat& format, const TOutpu
 // The text's trace comes before all else: unless a PNG may hold the text
 // back, its lines go out as the search makes them, and a long trace is
 // never kept. Gives the stream, or none.
-TTraceStream TraceStream(
-    const TCliOptions& options, TTerminalProgress& progress, std::FILE* out, int& writeError)
+TTraceStream TraceStream(const TCliOptions& options, TTerminalProgress& progress, std::FILE* out, int& writeError)
 {
     if (options.Trace == TTraceKind::None || options.Json || options.PngPath)
         return nullptr;
@@ -254,7 +258,8 @@ int RunOneMap(const TCliOptions& options, TCliSearch& search, const TOutputForma
     return Report(options, format, record, cells, out, err);
 }
 
-int RunOneInput(const TCliOptions& options, TCliSearch& search, const TOutputFormat& format, std::FILE* out, std::FILE* err)
+int RunOneInput(
+    const TCliOptions& options, TCliSearch& search, const TOutputFormat& format, std::FILE* out, std::FILE* err)
 {
     const std::string name = BoardDisplayName(options.BoardName);
     std::string text;

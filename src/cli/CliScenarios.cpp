@@ -6,14 +6,14 @@
 #include "CliOutput.h"
 #include "CliSearch.h"
 #include "ExitStatus.h"
-#include "MovingAiMap.h"
 #include "OutputFormat.h"
 #include "OutputRecord.h"
-#include "Scenario.h"
 #include "ScenarioMaps.h"
 #include "ScenarioWorkers.h"
 #include "SignalHold.h"
 #include "TerminalProgress.h"
+#include "formats/MovingAiMap.h"
+#include "formats/Scenario.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -57,7 +57,8 @@ std::optional<std::string> LoadScenarios(
 }
 
 // The line of one scenario.
-std::string ScenarioOutput(const TMovingAiMap& map, const TScenario& scenario, TCliSearch& search, const TOutputFormat& format)
+std::string ScenarioOutput(
+    const TMovingAiMap& map, const TScenario& scenario, TCliSearch& search, const TOutputFormat& format)
 {
     TOutputRecord record;
     AddScenarioHead(record, scenario);
@@ -159,7 +160,8 @@ void SearchAtOnce(const std::string& text, std::size_t threads, const TCliSearch
 
 } // namespace
 
-int RunScenarios(const TCliOptions& options, TCliSearch& search, const TOutputFormat& format, std::FILE* out, std::FILE* err)
+int RunScenarios(
+    const TCliOptions& options, TCliSearch& search, const TOutputFormat& format, std::FILE* out, std::FILE* err)
 {
     std::string text;
     std::size_t count = 0;

@@ -11,6 +11,7 @@ struct TCliOptions;
 // Runs the search on every scenario of the --scen file, one output line
 // each, after checking the whole file and reading every map it names.
 // Gives the exit status.
-int RunScenarios(const TCliOptions& options, TCliSearch& search, const TOutputFormat& format, std::FILE* out, std::FILE* err);
+int RunScenarios(
+    const TCliOptions& options, TCliSearch& search, const TOutputFormat& format, std::FILE* out, std::FILE* err);
 
 } // namespace vantrel

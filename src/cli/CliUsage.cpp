@@ -1,10 +1,10 @@
 #include "CliUsage.h"
 
-#include "Board.h"
-#include "BoardText.h"
 #include "CliOptions.h"
 #include "ExitStatus.h"
-#include "SearchTable.h"
+#include "compare/SearchTable.h"
+#include "formats/BoardText.h"
+#include "search/Board.h"
 
 #include <algorithm>
 
@@ -169,8 +169,8 @@ std::string UsageText()
 
 std::string HelpText()
 {
-    return UsageText() + "       vantrel-cli --version\n" + Description + DefaultOption() + SearchOptions
-        + CellOption() + AlgorithmOptions() + OtherOptions + BoardFormat() + BoardCharacters + MapFormat + ExitStatuses();
+    return UsageText() + "       vantrel-cli --version\n" + Description + DefaultOption() + SearchOptions + CellOption()
+        + AlgorithmOptions() + OtherOptions + BoardFormat() + BoardCharacters + MapFormat + ExitStatuses();
 }
 
 } // namespace vantrel

@@ -1,12 +1,12 @@
 #include "ComparisonCliSearch.h"
 
 #include "ExitStatus.h"
-#include "GridBoard.h"
-#include "LengthCheck.h"
 #include "OutputRecord.h"
-#include "Scenario.h"
 #include "SearchRun.h"
-#include "SearchTable.h"
+#include "compare/LengthCheck.h"
+#include "compare/SearchTable.h"
+#include "formats/Scenario.h"
+#include "grid/GridBoard.h"
 
 #include <utility>
 
@@ -25,7 +25,8 @@ TOutputValue CostValue(const TGridRun& run)
 
 } // namespace
 
-TComparisonCliSearch::TComparisonCliSearch(TGridAlgorithm algorithm, TMoveRule rule, std::shared_ptr<TScenarioCheck> check)
+TComparisonCliSearch::TComparisonCliSearch(
+    TGridAlgorithm algorithm, TMoveRule rule, std::shared_ptr<TScenarioCheck> check)
     : algorithm_(algorithm)
     , rule_(rule)
     , check_(std::move(check))

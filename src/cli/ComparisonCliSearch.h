@@ -1,9 +1,9 @@
 #pragma once
 
 #include "CliSearch.h"
-#include "GridSearch.h"
 #include "ScenarioCheck.h"
 #include "ScenarioGrid.h"
+#include "compare/GridSearch.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
 #include "OutputRecord.h"
 
-#include "Board.h"
-#include "BoardText.h"
-#include "GridBoard.h"
-#include "Scenario.h"
+#include "formats/BoardText.h"
+#include "formats/Scenario.h"
+#include "grid/GridBoard.h"
+#include "search/Board.h"
 
 namespace vantrel {
 

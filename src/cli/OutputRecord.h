@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SearchReport.h"
+#include "search/SearchReport.h"
 
 #include <cstdint>
 #include <functional>

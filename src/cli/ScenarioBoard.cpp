@@ -1,7 +1,7 @@
 #include "ScenarioBoard.h"
 
-#include "MovingAiMap.h"
-#include "Scenario.h"
+#include "formats/MovingAiMap.h"
+#include "formats/Scenario.h"
 
 namespace vantrel {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Board.h"
 #include "MapStates.h"
+#include "search/Board.h"
 
 namespace vantrel {
 

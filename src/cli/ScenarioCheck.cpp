@@ -3,9 +3,9 @@
 #include "CliDiagnostic.h"
 #include "CliOutput.h"
 #include "ExitStatus.h"
-#include "LengthCheck.h"
-#include "Scenario.h"
 #include "SearchRun.h"
+#include "compare/LengthCheck.h"
+#include "formats/Scenario.h"
 
 #include <algorithm>
 #include <utility>

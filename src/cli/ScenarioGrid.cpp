@@ -1,6 +1,6 @@
 #include "ScenarioGrid.h"
 
-#include "MovingAiMap.h"
+#include "formats/MovingAiMap.h"
 
 namespace vantrel {
 

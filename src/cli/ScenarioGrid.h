@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GridSearch.h"
 #include "MapStates.h"
+#include "compare/GridSearch.h"
 
 namespace vantrel {
 

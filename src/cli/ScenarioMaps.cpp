@@ -3,7 +3,7 @@
 #include "BoardInput.h"
 #include "CliDiagnostic.h"
 #include "CliOptions.h"
-#include "Scenario.h"
+#include "formats/Scenario.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -48,7 +48,8 @@ std::string LineDiagnostic(const std::string& scenarioName, const TScenario& sce
 
 TScenarioMaps::TScenarioMaps(const std::string& scenarioName, std::optional<std::string> mapForAll)
     : scenarioDisplayName_(BoardDisplayName(scenarioName))
-    , scenarioFolder_(scenarioName == StandardInputName ? "" : std::filesystem::path(scenarioName).parent_path().string())
+    , scenarioFolder_(
+          scenarioName == StandardInputName ? "" : std::filesystem::path(scenarioName).parent_path().string())
     , fromStandardInput_(scenarioName == StandardInputName)
     , mapForAll_(std::move(mapForAll))
 {
@@ -109,7 +110,8 @@ std::optional<std::string> TScenarioMaps::Load(const TScenario& scenario)
     return std::nullopt;
 }
 
-std::optional<std::string> TScenarioMaps::Read(const TScenario& scenario, const std::string& path, const TMovingAiMap*& map)
+std::optional<std::string> TScenarioMaps::Read(
+    const TScenario& scenario, const std::string& path, const TMovingAiMap*& map)
 {
     struct stat info {};
     const TFileKey key = LooksAt(path, info) ? TFileKey(std::pair(info.st_dev, info.st_ino)) : TFileKey(path);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MovingAiMap.h"
+#include "formats/MovingAiMap.h"
 
 #include <map>
 #include <optional>

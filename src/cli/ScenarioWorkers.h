@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scenario.h"
+#include "formats/Scenario.h"
 
 #include <condition_variable>
 #include <cstddef>

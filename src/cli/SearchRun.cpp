@@ -1,9 +1,9 @@
 #include "SearchRun.h"
 
-#include "Board.h"
-#include "Colors.h"
-#include "PathSearch.h"
 #include "TerminalProgress.h"
+#include "bitmap/Colors.h"
+#include "search/Board.h"
+#include "search/PathSearch.h"
 
 namespace vantrel {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "CliOptions.h"
-#include "GridSearch.h"
 #include "OutputRecord.h"
-#include "SearchReport.h"
+#include "compare/GridSearch.h"
+#include "search/SearchReport.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "SignalHold.h"
 
-#include "TemporaryFile.h"
+#include "files/TemporaryFile.h"
 
 #include <pthread.h>
 

@@ -1,14 +1,14 @@
 // What the page's script may call: the model's events and state, the
 // pixels, the texts and the boards of files and links.
 
-#include "Board.h"
-#include "ProgramVersion.h"
-#include "BoardText.h"
 #include "PageBoard.h"
 #include "PageKeys.h"
-#include "SearchTexts.h"
 #include "WebPlate.h"
-#include "WindowTexts.h"
+#include "formats/BoardText.h"
+#include "plate/SearchTexts.h"
+#include "plate/WindowTexts.h"
+#include "program/ProgramVersion.h"
+#include "search/Board.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>

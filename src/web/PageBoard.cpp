@@ -1,7 +1,7 @@
 #include "PageBoard.h"
 
-#include "Board.h"
-#include "BoardText.h"
+#include "formats/BoardText.h"
+#include "search/Board.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "PageKeys.h"
 
-#include "WindowKeys.h"
+#include "plate/WindowKeys.h"
 
 #include <cctype>
 

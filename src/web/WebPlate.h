@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PlateModel.h"
+#include "plate/PlateModel.h"
 
 #include <cstdint>
 #include <string>

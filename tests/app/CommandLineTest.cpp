@@ -15,8 +15,9 @@ using testing_support::WithoutVariable;
 
 namespace {
 
-constexpr const char* Usage = "usage: vantrel [--zoom N] [--language de|en] [BOARD] [Qt options, such as -platform NAME]\n"
-                              "       vantrel -h | --help | --version\n";
+constexpr const char* Usage
+    = "usage: vantrel [--zoom N] [--language de|en] [BOARD] [Qt options, such as -platform NAME]\n"
+      "       vantrel -h | --help | --version\n";
 
 // Without a display: an accepted command line ends at the display check
 // (status 1), before any window.
@@ -84,8 +85,10 @@ void TestCommandLine::qtOptionsPassWithTheirValues_data()
     QTest::newRow("two dashes") << QStringList{"--platform", "offscreen", "--reverse"};
     QTest::newRow("values that look like options")
         << QStringList{"-qwindowtitle", "--title", "-qwindowgeometry", "-10+20", "-session", "-s"};
-    QTest::newRow("X11's") << QStringList{"-display", ":0", "-geometry", "800x600", "-name", "n", "-nograb", "-dograb", "-sync"};
-    QTest::newRow("styles") << QStringList{"-style", "fusion", "-style=fusion", "-stylesheet=a.qss", "-stylesheet", "b.qss"};
+    QTest::newRow("X11's") << QStringList{
+        "-display", ":0", "-geometry", "800x600", "-name", "n", "-nograb", "-dograb", "-sync"};
+    QTest::newRow("styles") << QStringList{
+        "-style", "fusion", "-style=fusion", "-stylesheet=a.qss", "-stylesheet", "b.qss"};
     QTest::newRow("others") << QStringList{"-platformpluginpath", "/p", "-platformtheme", "t", "-plugin", "p",
         "-qwindowicon", "i.png", "-widgetcount", "-qmljsdebugger=port:1234"};
 }
@@ -108,7 +111,8 @@ void TestCommandLine::zoomTakesOneToFour_data()
     const QString range = QStringLiteral("vantrel: --zoom takes a whole number from 1 to 4");
     QTest::newRow("1") << QStringList{"--zoom", "1"} << QString();
     QTest::newRow("4 joined") << QStringList{"--zoom=4"} << QString();
-    QTest::newRow("among Qt's options") << QStringList{"-platform", "offscreen", "--zoom", "3", "-reverse"} << QString();
+    QTest::newRow("among Qt's options") << QStringList{"-platform", "offscreen", "--zoom", "3", "-reverse"}
+                                        << QString();
     QTest::newRow("each is checked") << QStringList{"--zoom", "9", "--zoom", "2"} << range + ", not '9'";
     QTest::newRow("0") << QStringList{"--zoom", "0"} << range + ", not '0'";
     QTest::newRow("5 joined") << QStringList{"--zoom=5"} << range + ", not '5'";
@@ -149,8 +153,8 @@ void TestCommandLine::languageIsChecked_data()
     QTest::addColumn<bool>("known");
     QTest::newRow("en") << QStringList{"--language", "en"} << true;
     QTest::newRow("de after =") << QStringList{"--language=de"} << true;
-    QTest::newRow("beside Qt's options and a board") << QStringList{"-platform", "offscreen", "--language", "en", "b.txt"}
-                                                     << true;
+    QTest::newRow("beside Qt's options and a board")
+        << QStringList{"-platform", "offscreen", "--language", "en", "b.txt"} << true;
     QTest::newRow("another language") << QStringList{"--language", "fr"} << false;
     QTest::newRow("upper case") << QStringList{"--language=EN"} << false;
     QTest::newRow("empty") << QStringList{"--language="} << false;

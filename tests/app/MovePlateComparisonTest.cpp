@@ -79,8 +79,8 @@ void TestMovePlateComparison::keyCyclesThroughTheSearchesAndBackToNone()
 {
     const QImage plain = PartsPicture(false, false);
     QCOMPARE(window_->ImagePaint.Picture(), plain);
-    const QString names[] = {QStringLiteral("A* (optimal)"), QStringLiteral("Dijkstra"),
-        QStringLiteral("Breitensuche"), QStringLiteral("Gierige Suche")};
+    const QString names[] = {QStringLiteral("A* (optimal)"), QStringLiteral("Dijkstra"), QStringLiteral("Breitensuche"),
+        QStringLiteral("Gierige Suche")};
     for (const QString& name : names) {
         Key(Qt::Key_A);
         QVERIFY(window_->Model().Comparison().Chosen().has_value());
@@ -89,7 +89,8 @@ void TestMovePlateComparison::keyCyclesThroughTheSearchesAndBackToNone()
         const QStringList lines = window_->StatusLabel.text().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 2);
         QCOMPARE(lines[0], QStringLiteral("Vantrel-Suche: noch nicht gelaufen"));
-        QVERIFY2(lines[1].startsWith(QStringLiteral("Vergleich ") + name + QStringLiteral(": Kosten ")), qPrintable(lines[1]));
+        QVERIFY2(lines[1].startsWith(QStringLiteral("Vergleich ") + name + QStringLiteral(": Kosten ")),
+            qPrintable(lines[1]));
     }
     Key(Qt::Key_A);
     QCOMPARE(window_->Model().Comparison().Chosen(), std::nullopt);
@@ -103,7 +104,8 @@ void TestMovePlateComparison::lineFollowsEverySearchOfTheBoard()
     const QImage before = window_->ImagePaint.Picture();
     QTest::mouseClick(&window_->B_Path, Qt::LeftButton);
     QVERIFY(ImageShowsBitmap(*window_));
-    QVERIFY(window_->StatusLabel.text().startsWith(QString::fromUtf8(u8"Vantrel-Suche: Kosten 538, 45 Z\u00fcge, 599 erweitert\n")));
+    QVERIFY(window_->StatusLabel.text().startsWith(
+        QString::fromUtf8(u8"Vantrel-Suche: Kosten 538, 45 Z\u00fcge, 599 erweitert\n")));
     // The line now lies over the lime path.
     QVERIFY(window_->ImagePaint.Picture() != before);
     QVERIFY(FuchsiaPixels(window_->ImagePaint.Picture()) > 0);
@@ -142,7 +144,8 @@ void TestMovePlateComparison::wrappedStatusKeepsClearOfTheCellLine()
     QCOMPARE(wrapped.height(), window_->StatusLabel.heightForWidth(status.width()));
     QCOMPARE(wrapped.topLeft(), status.topLeft());
     QVERIFY(window_->CellLabel.y() > wrapped.bottom() + 1);
-    QVERIFY(window_->CellLabel.y() + window_->CellLabel.height() <= std::max(window_->Panel2.height(), window_->CellLabel.y()));
+    QVERIFY(window_->CellLabel.y() + window_->CellLabel.height()
+        <= std::max(window_->Panel2.height(), window_->CellLabel.y()));
 
     window_->StatusLabel.setFont(window_->CellLabel.font());
     Key(Qt::Key_A, 4);

@@ -1,10 +1,10 @@
-#include "BoardFile.h"
 #include "BoardLayout.h"
-#include "BoardText.h"
 #include "MovePlate.h"
 #include "PictureCheck.h"
 #include "Places.h"
 #include "WindowDriver.h"
+#include "files/BoardFile.h"
+#include "formats/BoardText.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -98,7 +98,8 @@ bool WriteFile(const QString& path, const QByteArray& content)
 
 QByteArray MazeText()
 {
-    return QByteArray::fromStdString(BoardText({.Start = {2, 3}, .Goal = {30, 50}, .Walls = ParsePlaces("0-25:20 8-32:35")}));
+    return QByteArray::fromStdString(
+        BoardText({.Start = {2, 3}, .Goal = {30, 50}, .Walls = ParsePlaces("0-25:20 8-32:35")}));
 }
 
 } // namespace
@@ -197,7 +198,8 @@ void TestMovePlateFile::openChangeSaveAndReopen()
     QCOMPARE(window_->windowTitle(), QStringLiteral("maze.txt") + Dash + QStringLiteral("Vantrel Pathfinding"));
     QCOMPARE(QString::fromStdString(PlaceText(PlaceOf(Board().StartCell))), QStringLiteral("2:3"));
     QCOMPARE(QString::fromStdString(PlaceText(PlaceOf(Board().GoalCell))), QStringLiteral("30:50"));
-    QCOMPARE(QString::fromStdString(PlacesText(WallPlaces(Board()))), QString::fromStdString(PlacesText(ParsePlaces("0-25:20 8-32:35"))));
+    QCOMPARE(QString::fromStdString(PlacesText(WallPlaces(Board()))),
+        QString::fromStdString(PlacesText(ParsePlaces("0-25:20 8-32:35"))));
     QVERIFY2(!PlacesColored(Board(), clLime).empty(), "opened as after find Path");
     QVERIFY(ImageShowsBitmap(*window_));
 
@@ -221,7 +223,8 @@ void TestMovePlateFile::openChangeSaveAndReopen()
     TMovePlate reopened;
     QVERIFY(reopened.Files().OpenBoardFile(path));
     QCOMPARE(QString::fromStdString(PlaceText(PlaceOf(reopened.Model().Board.GoalCell))), QStringLiteral("31:51"));
-    QCOMPARE(QString::fromStdString(PlacesText(WallPlaces(reopened.Model().Board))), QString::fromStdString(PlacesText(ParsePlaces("0-25:20 8-32:35 1:1"))));
+    QCOMPARE(QString::fromStdString(PlacesText(WallPlaces(reopened.Model().Board))),
+        QString::fromStdString(PlacesText(ParsePlaces("0-25:20 8-32:35 1:1"))));
     QCOMPARE(ImageOf(reopened.Model().BoardBitmap), ImageOf(window_->Model().BoardBitmap));
 }
 
@@ -334,9 +337,13 @@ void TestMovePlateFile::refusedBoardLeavesTheScreen_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("wrong size") << QByteArray("S.G\n") << QString::fromUtf8(u8"Das Brett hat 1 × 3 Zellen; hier passen nur Bretter mit 33 × 54 Zellen.");
-    QTest::newRow("unreadable text") << QByteArray("S.\n.Q\n") << QString::fromUtf8(u8"Zeile 2, Spalte 2: unbekanntes Zeichen „Q“");
-    QTest::newRow("missing file") << QByteArray() << QString::fromUtf8(u8"Die Datei lässt sich nicht öffnen: Datei oder Verzeichnis nicht gefunden");
+    QTest::newRow("wrong size") << QByteArray(
+        "S.G\n") << QString::fromUtf8(u8"Das Brett hat 1 × 3 Zellen; hier passen nur Bretter mit 33 × 54 Zellen.");
+    QTest::newRow("unreadable text") << QByteArray("S.\n.Q\n")
+                                     << QString::fromUtf8(u8"Zeile 2, Spalte 2: unbekanntes Zeichen „Q“");
+    QTest::newRow("missing file") << QByteArray()
+                                  << QString::fromUtf8(
+                                         u8"Die Datei lässt sich nicht öffnen: Datei oder Verzeichnis nicht gefunden");
 }
 
 void TestMovePlateFile::refusedBoardLeavesTheScreen()
@@ -423,12 +430,15 @@ void TestMovePlateFile::pipeIsRefusedAtOnce_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("message");
-    const QString board = QString::fromUtf8(u8"Das Brett „pipe.txt“ kann nicht %1 werden:\neine benannte Pipe, keine gewöhnliche Datei");
+    const QString board = QString::fromUtf8(
+        u8"Das Brett „pipe.txt“ kann nicht %1 werden:\neine benannte Pipe, keine gewöhnliche Datei");
     QTest::newRow("open") << QStringLiteral("open") << board.arg(QString::fromUtf8(u8"geöffnet"));
     QTest::newRow("drop") << QStringLiteral("drop") << board.arg(QString::fromUtf8(u8"geöffnet"));
     QTest::newRow("save") << QStringLiteral("save") << board.arg(QStringLiteral("gespeichert"));
-    QTest::newRow("export") << QStringLiteral("export")
-                            << QString::fromUtf8(u8"Das Bild „pipe.txt“ kann nicht gespeichert werden:\neine benannte Pipe, keine gewöhnliche Datei");
+    QTest::newRow("export")
+        << QStringLiteral("export")
+        << QString::fromUtf8(
+               u8"Das Bild „pipe.txt“ kann nicht gespeichert werden:\neine benannte Pipe, keine gewöhnliche Datei");
 }
 
 // Opening a pipe that nobody writes would wait for ever: the alarm ends a
@@ -475,13 +485,15 @@ void TestMovePlateFile::pictureAsPngAndOnTheClipboard()
     // The same file as the tool's for the same board.
     const QString toolPicture = PathOf(QStringLiteral("tool.png"));
     QProcess tool;
-    tool.start(QStringLiteral(VANTREL_CLI_EXECUTABLE), {QStringLiteral("--png"), toolPicture, PathOf(QStringLiteral("maze.txt"))});
+    tool.start(QStringLiteral(VANTREL_CLI_EXECUTABLE),
+        {QStringLiteral("--png"), toolPicture, PathOf(QStringLiteral("maze.txt"))});
     QVERIFY(tool.waitForFinished(30000));
     QCOMPARE(tool.exitCode(), 0);
     QCOMPARE(ReadFile(picture), ReadFile(toolPicture));
 
     window_->CopyPicture();
-    QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), window_->ImagePaint.Picture());
+    QCOMPARE(
+        QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), window_->ImagePaint.Picture());
 
     dialogs_->SavePaths = {PathOf(QStringLiteral("nowhere/maze.png"))};
     window_->Files().ExportPicture();
@@ -494,8 +506,8 @@ void TestMovePlateFile::helpListsTheCtrlStroke()
     window_->ShowHelp();
     QCOMPARE(dialogs_->Help.size(), 1);
     QCOMPARE(dialogs_->Help.front(), window_->GroupBox1.toolTip());
-    for (const char* rule : {"Strg + linke Maustaste", "Strg+O", "Strg+S", "Strg+E", "Strg+C", "F1", "V:", "N:", "P:",
-             "Esc:", "L:"})
+    for (const char* rule :
+        {"Strg + linke Maustaste", "Strg+O", "Strg+S", "Strg+E", "Strg+C", "F1", "V:", "N:", "P:", "Esc:", "L:"})
         QVERIFY2(dialogs_->Help.front().contains(QLatin1String(rule)), rule);
 }
 
@@ -517,8 +529,7 @@ void TestMovePlateFile::keysReachTheActions()
     QVERIFY(QFile::exists(PathOf(QStringLiteral("shot.png"))));
     QTest::keyClick(window_.get(), Qt::Key_F1);
     QCOMPARE(dialogs_->Help.size(), 1);
-    QCOMPARE(dialogs_->Asked,
-        (QStringList{QStringLiteral("open"), QStringLiteral("save"), QStringLiteral("picture")}));
+    QCOMPARE(dialogs_->Asked, (QStringList{QStringLiteral("open"), QStringLiteral("save"), QStringLiteral("picture")}));
 }
 
 void TestMovePlateFile::newBoard_data()
@@ -608,8 +619,8 @@ void TestMovePlateFile::commandLineBoard_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QByteArray>("message");
-    QTest::newRow("wrong size") << QByteArray("S.G\n")
-                                << QByteArray("vantrel: @: the board has 1 x 3 cells; only boards of 33 x 54 cells fit\n");
+    QTest::newRow("wrong size") << QByteArray(
+        "S.G\n") << QByteArray("vantrel: @: the board has 1 x 3 cells; only boards of 33 x 54 cells fit\n");
     QTest::newRow("unreadable") << QByteArray("S.G\n#x#\n")
                                 << QByteArray("vantrel: @:2:2: unknown character 'x' (a board uses . # S G X s g)\n");
     QTest::newRow("missing") << QByteArray() << QByteArray("vantrel: @: cannot open: No such file or directory\n");

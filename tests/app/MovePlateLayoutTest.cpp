@@ -198,7 +198,8 @@ void TestMovePlateLayout::colours()
     QCOMPARE(window_->Panel1.Color(), Silver);
     QCOMPARE(window_->Panel2.Color(), system.color(QPalette::ToolTipText));
 
-    const QList<const QWidget*> helpControls{&window_->GroupBox1, &window_->Label1, &window_->Label2, &window_->Label3, &window_->Label4};
+    const QList<const QWidget*> helpControls{
+        &window_->GroupBox1, &window_->Label1, &window_->Label2, &window_->Label3, &window_->Label4};
     for (const QWidget* control : helpControls) {
         QCOMPARE(control->palette().color(QPalette::Window), window_->Panel2.Color());
         QCOMPARE(control->palette().color(QPalette::WindowText), system.color(QPalette::Base));

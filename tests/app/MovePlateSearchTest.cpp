@@ -1,7 +1,7 @@
 #include "MovePlate.h"
 #include "PictureCheck.h"
-#include "SearchTexts.h"
 #include "WindowDriver.h"
+#include "plate/SearchTexts.h"
 
 #include <QApplication>
 #include <QTest>
@@ -300,7 +300,8 @@ void TestMovePlateSearch::statusAndCellLines()
     QVERIFY(window_->CellLabel.text().startsWith(QStringLiteral("Zeile 20, Spalte 6: frei, geschlossen")));
     QTest::mouseClick(&window_->B_Path, Qt::LeftButton);
     QCOMPARE(window_->StatusLabel.text(),
-        QStringLiteral("Weg gefunden: Kosten 538, 599 Zellen erweitert, 144 offen, Weg 44 Zellen zwischen Start und Ziel."));
+        QStringLiteral(
+            "Weg gefunden: Kosten 538, 599 Zellen erweitert, 144 offen, Weg 44 Zellen zwischen Start und Ziel."));
 }
 
 // "find Path" stays the only tab stop, also once the list window is open.

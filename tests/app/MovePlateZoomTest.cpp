@@ -170,7 +170,8 @@ void TestMovePlateZoom::boardShowsEachPixelAsASquare()
         Enlarged(window_->ImagePaint.Picture(), zoom));
 
     window_->CopyPicture();
-    QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), window_->ImagePaint.Picture());
+    QCOMPARE(
+        QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), window_->ImagePaint.Picture());
 }
 
 void TestMovePlateZoom::pointerActsOnTheCellUnderIt_data()

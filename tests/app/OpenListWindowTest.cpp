@@ -69,13 +69,14 @@ void TestOpenListWindow::placeOnTheScreen_data()
     QTest::newRow("room only on the left") << QRect(470, 0, 800, 600) << QRect(0, 0, 1280, 1024) << QPoint(142, 0);
     QTest::newRow("no room: over the main window at the right edge")
         << QRect(240, 0, 800, 600) << QRect(0, 0, 1280, 1024) << QPoint(960, 0);
-    QTest::newRow("screen as wide as the main window") << QRect(0, 0, 800, 600) << QRect(0, 0, 800, 600) << QPoint(480, 0);
+    QTest::newRow("screen as wide as the main window")
+        << QRect(0, 0, 800, 600) << QRect(0, 0, 800, 600) << QPoint(480, 0);
     QTest::newRow("main window low: the list moves up")
         << QRect(0, 700, 800, 600) << QRect(0, 0, 1280, 1024) << QPoint(808, 604);
     QTest::newRow("main window partly off the screen's top left")
         << QRect(-500, -50, 800, 600) << QRect(0, 24, 1280, 1000) << QPoint(308, 24);
-    QTest::newRow("second screen to the right") << QRect(1300, 10, 800, 600) << QRect(1280, 0, 1920, 1080)
-                                                << QPoint(2108, 10);
+    QTest::newRow("second screen to the right")
+        << QRect(1300, 10, 800, 600) << QRect(1280, 0, 1920, 1080) << QPoint(2108, 10);
 }
 
 void TestOpenListWindow::placeOnTheScreen()

@@ -1,9 +1,9 @@
 #include "WindowDriver.h"
 
-#include "Board.h"
 #include "MouseRuleCases.h"
 #include "MovePlate.h"
 #include "PictureCheck.h"
+#include "search/Board.h"
 
 #include <QTest>
 #include <QWindow>

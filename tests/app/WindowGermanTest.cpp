@@ -88,13 +88,13 @@ void TestWindowGerman::fileDialogIsGerman()
             texts << dialog.findChild<QLabel*>(QLatin1String(name))->text();
         return texts + ButtonTexts(*dialog.findChild<QDialogButtonBox*>());
     };
-    const QStringList opening = TextsOfModal<QFileDialog>(labelsAndButtons,
-        [&] { QCOMPARE(dialogs.AskOpenPath(window_.get(), QString()), std::nullopt); });
+    const QStringList opening = TextsOfModal<QFileDialog>(
+        labelsAndButtons, [&] { QCOMPARE(dialogs.AskOpenPath(window_.get(), QString()), std::nullopt); });
     QCOMPARE(opening,
         (QStringList{QStringLiteral("Suchen in:"), QStringLiteral("Datei&name:"), QStringLiteral("Dateien des Typs:"),
             QString::fromUtf8(u8"&Öffnen"), QStringLiteral("Abbrechen")}));
-    const QStringList saving = TextsOfModal<QFileDialog>(labelsAndButtons,
-        [&] { QCOMPARE(dialogs.AskSavePath(window_.get(), QString()), std::nullopt); });
+    const QStringList saving = TextsOfModal<QFileDialog>(
+        labelsAndButtons, [&] { QCOMPARE(dialogs.AskSavePath(window_.get(), QString()), std::nullopt); });
     QCOMPARE(saving.at(3), QStringLiteral("S&peichern"));
 }
 

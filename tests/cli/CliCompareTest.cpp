@@ -58,7 +58,8 @@ TEST_F(CliTool, EachSearchAndRuleGivesItsOwnSummaryOnTheDefaultBoard)
         EXPECT_EQ(SummaryLine(result.Out), c.Summary);
     }
     // The rule left out is demo; vantrel is the search left out.
-    EXPECT_EQ(Run({"--default", "--algorithm", "astar"}).Out, Run({"--default", "--algorithm", "astar", "--rule", "demo"}).Out);
+    EXPECT_EQ(Run({"--default", "--algorithm", "astar"}).Out,
+        Run({"--default", "--algorithm", "astar", "--rule", "demo"}).Out);
     EXPECT_EQ(Run({"--default", "--algorithm", "vantrel"}).Out, Run({"--default"}).Out);
 }
 
@@ -108,7 +109,9 @@ TEST_F(CliTool, JsonOfAnotherSearchNamesItAndGivesTheCostAsANumber)
     std::vector<std::string> members;
     for (const auto& [name, value] : object.items())
         members.push_back(name);
-    EXPECT_EQ(members, (std::vector<std::string>{"rows", "columns", "start", "goal", "algorithm", "rule", "found", "cost", "steps", "expanded", "path"}));
+    EXPECT_EQ(members,
+        (std::vector<std::string>{
+            "rows", "columns", "start", "goal", "algorithm", "rule", "found", "cost", "steps", "expanded", "path"}));
     EXPECT_EQ(object["algorithm"], "astar");
     EXPECT_EQ(object["rule"], "octile");
     EXPECT_EQ(object["found"], true);

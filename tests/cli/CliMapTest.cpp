@@ -58,9 +58,8 @@ TEST_F(CliTool, ComparisonSearchOnAMapShowsWhatTheBoardWouldShow)
         {"1,1", "0,2", "..G...\n.S#.#.\n..#...\n......\n"},
         {"2,3", "2,3", "..#...\n.##.#.\n..#X..\n......\n"},
     };
-    const std::vector<std::vector<std::string>> outputs{
-        {"--algorithm", "astar"}, {"--algorithm", "bfs", "--rule", "octile", "--json"},
-        {"--algorithm", "dijkstra", "--png", "-", "--cell", "3"}};
+    const std::vector<std::vector<std::string>> outputs{{"--algorithm", "astar"},
+        {"--algorithm", "bfs", "--rule", "octile", "--json"}, {"--algorithm", "dijkstra", "--png", "-", "--cell", "3"}};
     for (const TEndpoints& c : cases) {
         for (const std::vector<std::string>& output : outputs) {
             std::vector<std::string> onMap{"@terrain.map", "--start", c.Start, "--goal", c.Goal};
@@ -115,10 +114,10 @@ TEST_F(CliTool, ScenarioMapsAreFoundAsNamedBesideTheFileOrGivenOnce)
     WriteWorkFile("scen/beside.scen", "version 1\n0 nowhere/terrain.map 6 4 0 0 5 0 9.8\n");
     WriteWorkFile("scen/other.scen", "version 1\n0 other.map 6 4 0 0 5 0 9.8\n");
     const std::string line = "bucket=0 start=0,0 goal=0,5 found=1 cost=98 expanded=12 open=5 marked=8 optimal=9.8\n";
-    for (const std::vector<std::string>& args :
-        {std::vector<std::string>{"--scen", "@scen/named.scen"}, std::vector<std::string>{"--scen", "@scen/beside.scen"},
-            std::vector<std::string>{"--scen", "@scen/other.scen", "--map", "@maps/big/terrain.map"},
-            std::vector<std::string>{"--map", "@scen/terrain.map", "--scen", "-"}}) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--scen", "@scen/named.scen"},
+             std::vector<std::string>{"--scen", "@scen/beside.scen"},
+             std::vector<std::string>{"--scen", "@scen/other.scen", "--map", "@maps/big/terrain.map"},
+             std::vector<std::string>{"--map", "@scen/terrain.map", "--scen", "-"}}) {
         const TRunResult result = Run(args, "@scen/other.scen");
         EXPECT_EQ(result.ExitCode, 0) << result.Err;
         EXPECT_EQ(result.Out, line);
@@ -169,17 +168,22 @@ TEST_F(CliTool, ScenariosOfAnotherSearchGiveItsLengthBesideTheOptimalOne)
     EXPECT_EQ(result.Err, "");
     EXPECT_EQ(Lines(result.Out),
         (std::vector<std::string>{
-            "bucket=0 start=0,0 goal=0,5 algorithm=dijkstra rule=octile found=1 cost=9.82842712 steps=9 expanded=18 length=9.82842712 optimal=9.82842712",
-            "bucket=1 start=2,1 goal=0,1 algorithm=dijkstra rule=octile found=1 cost=4.00000000 steps=4 expanded=8 length=4.00000000 optimal=4",
-            "bucket=2 start=0,3 goal=3,0 algorithm=dijkstra rule=octile found=1 cost=6.00000000 steps=6 expanded=14 length=6.00000000 optimal=6",
+            "bucket=0 start=0,0 goal=0,5 algorithm=dijkstra rule=octile found=1 cost=9.82842712 steps=9 expanded=18 "
+            "length=9.82842712 optimal=9.82842712",
+            "bucket=1 start=2,1 goal=0,1 algorithm=dijkstra rule=octile found=1 cost=4.00000000 steps=4 expanded=8 "
+            "length=4.00000000 optimal=4",
+            "bucket=2 start=0,3 goal=3,0 algorithm=dijkstra rule=octile found=1 cost=6.00000000 steps=6 expanded=14 "
+            "length=6.00000000 optimal=6",
         }));
     // Members in the order the tool writes them.
-    const auto first
-        = nlohmann::ordered_json::parse(Lines(Run({"--scen", "@optimal.scen", "--algorithm", "bfs", "--json"}).Out).front());
+    const auto first = nlohmann::ordered_json::parse(
+        Lines(Run({"--scen", "@optimal.scen", "--algorithm", "bfs", "--json"}).Out).front());
     std::vector<std::string> members;
     for (const auto& [name, value] : first.items())
         members.push_back(name);
-    EXPECT_EQ(members, (std::vector<std::string>{"line", "bucket", "map", "start", "goal", "algorithm", "rule", "found", "cost", "steps", "expanded", "length", "optimal", "path"}));
+    EXPECT_EQ(members,
+        (std::vector<std::string>{"line", "bucket", "map", "start", "goal", "algorithm", "rule", "found", "cost",
+            "steps", "expanded", "length", "optimal", "path"}));
     EXPECT_EQ(first["rule"], "demo");
     EXPECT_EQ(first["length"], 98);
 }
@@ -203,17 +207,19 @@ TEST_F(CliTool, CheckListsTheScenariosThatDifferAndFails)
 {
     WriteWorkFile("terrain.map", TerrainMap);
     // The second length is wrong; the last goal is a wall, so no path.
-    WriteWorkFile("wrong.scen", "version 1\n"
-                                "0\tterrain.map\t6\t4\t0\t0\t5\t0\t9.82842712\n"
-                                "1\tterrain.map\t6\t4\t1\t2\t1\t0\t2\n"
-                                "2\tterrain.map\t6\t4\t0\t0\t2\t0\t3\n");
+    WriteWorkFile("wrong.scen",
+        "version 1\n"
+        "0\tterrain.map\t6\t4\t0\t0\t5\t0\t9.82842712\n"
+        "1\tterrain.map\t6\t4\t1\t2\t1\t0\t2\n"
+        "2\tterrain.map\t6\t4\t0\t0\t2\t0\t3\n");
     const TRunResult result
         = Run({"--scen", "@wrong.scen", "--algorithm", "astar", "--rule", "octile", "--check", "--json"});
     EXPECT_EQ(result.ExitCode, 4);
     EXPECT_EQ(Lines(result.Out).size(), 3u);
-    EXPECT_EQ(result.Err, InWork("vantrel-cli: @wrong.scen:3: length 4.00000000, optimal length 2\n"
-                                 "vantrel-cli: @wrong.scen:4: no path found, optimal length 3\n"
-                                 "vantrel-cli: 2 of 3 scenarios differ from their optimal lengths\n"));
+    EXPECT_EQ(result.Err,
+        InWork("vantrel-cli: @wrong.scen:3: length 4.00000000, optimal length 2\n"
+               "vantrel-cli: @wrong.scen:4: no path found, optimal length 3\n"
+               "vantrel-cli: 2 of 3 scenarios differ from their optimal lengths\n"));
 }
 
 struct MapError {
@@ -247,30 +253,32 @@ const MapError MapErrors[] = {
     {"MapWithoutEndpoints", {"@test.map", "--start", "0,0"}, "", TerrainMap,
         "@test.map: ", "a Moving AI map has no start and goal: give --start ROW,COLUMN and --goal ROW,COLUMN"},
     {"MapWithATab", {"@test.map", "--start", "0,0", "--goal", "1,1"}, "",
-        "type octile\nheight 2\nwidth 2\nmap\n..\n.\t\n",
-        "@test.map:6:2: ", "control character 0x09"},
+        "type octile\nheight 2\nwidth 2\nmap\n..\n.\t\n", "@test.map:6:2: ", "control character 0x09"},
     {"MapOfAnotherType", {"@test.map"}, "", "type tile\nheight 1\nwidth 1\nmap\n.\n",
         "@test.map:1:6: ", "map type 'tile' is not supported (only octile)"},
-    {"StartOffTheMap", {"@test.map", "--start", "4,0", "--goal", "0,0"}, "", TerrainMap,
-        "", "--start 4,0 is off the board (4 rows, 6 columns)"},
-    {"GoalOffTheMap", {"@test.map", "--start", "0,0", "--goal", "0,6"}, "", TerrainMap,
-        "", "--goal 0,6 is off the board (4 rows, 6 columns)"},
+    {"StartOffTheMap", {"@test.map", "--start", "4,0", "--goal", "0,0"}, "", TerrainMap, "",
+        "--start 4,0 is off the board (4 rows, 6 columns)"},
+    {"GoalOffTheMap", {"@test.map", "--start", "0,0", "--goal", "0,6"}, "", TerrainMap, "",
+        "--goal 0,6 is off the board (4 rows, 6 columns)"},
     {"BadScenarioLine", {"--scen", "@test.scen"}, Scen + "1 test.map 6 4 0 x 5 0 9.8\n", TerrainMap,
         "@test.scen:3:18: ", "start y 'x' is not a whole number"},
     {"BadLineAfterAGoodOne", {"--scen", "@test.scen"}, Scen + GoodLine + "1 test.map 6 4 0 0 5 0\n", TerrainMap,
-        "@test.scen:4:23: ", "a scenario has 9 fields (bucket, map, map width, map height, start x, start y, goal x, goal y, optimal length); this line has 8"},
-    {"MissingMap", {"--scen", "@test.scen"}, Scen + "0 maps/gone.map 6 4 0 0 5 0 9.8\n", TerrainMap,
-        "@test.scen:3: ",
+        "@test.scen:4:23: ",
+        "a scenario has 9 fields (bucket, map, map width, map height, start x, start y, goal x, goal y, optimal "
+        "length); this line has 8"},
+    {"MissingMap", {"--scen", "@test.scen"}, Scen + "0 maps/gone.map 6 4 0 0 5 0 9.8\n", TerrainMap, "@test.scen:3: ",
         "cannot find the map 'maps/gone.map': looked for 'maps/gone.map' in the working directory and for "
         "'@gone.map' beside the scenario file"},
     {"MissingMapNamedBesideTheFile", {"--scen", "@test.scen"}, Scen + "0 @gone.map 6 4 0 0 5 0 9.8\n", TerrainMap,
-        "@test.scen:3: ", "cannot find the map '@gone.map': looked for '@gone.map' as named and beside the scenario file"},
+        "@test.scen:3: ",
+        "cannot find the map '@gone.map': looked for '@gone.map' as named and beside the scenario file"},
     {"MissingMapOfScenariosOnStandardInput", {"--scen", "-"}, "version 1\n0 gone.map 6 4 0 0 5 0 9.8\n", TerrainMap,
         "<stdin>:2: ", "cannot find the map 'gone.map': looked for 'gone.map' in the working directory", "@test.scen"},
-    {"MissingMapFolder", {"--scen", "@test.scen"}, Scen + "0 gone/ 6 4 0 0 5 0 9.8\n", TerrainMap, "@test.scen:3: ",
-        "cannot find the map 'gone/': looked for 'gone/' in the working directory"},
-    {"OptimalTooLargeForJson", {"--scen", "@test.scen", "--json"}, "version 1\n0 test.map 6 4 0 0 5 0 1" + std::string(399, '0') + "\n",
-        TerrainMap, "@test.scen:2:24: ", "optimal length '1" + std::string(399, '0') + "' is too large"},
+    {"MissingMapFolder", {"--scen", "@test.scen"}, Scen + "0 gone/ 6 4 0 0 5 0 9.8\n", TerrainMap,
+        "@test.scen:3: ", "cannot find the map 'gone/': looked for 'gone/' in the working directory"},
+    {"OptimalTooLargeForJson", {"--scen", "@test.scen", "--json"},
+        "version 1\n0 test.map 6 4 0 0 5 0 1" + std::string(399, '0') + "\n", TerrainMap,
+        "@test.scen:2:24: ", "optimal length '1" + std::string(399, '0') + "' is too large"},
     {"MissingMapForAll", {"--scen", "@test.scen", "--map", "@gone.map"}, Scen, TerrainMap,
         "@test.scen:2: ", "map '@gone.map': cannot open: No such file or directory"},
     {"MapOfAnotherSize", {"--scen", "@test.scen"}, Scen + "0 test.map 4 6 0 0 3 0 9.8\n", TerrainMap,

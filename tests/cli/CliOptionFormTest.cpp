@@ -45,7 +45,8 @@ const OptionForms OptionFormCases[] = {
     {"PictureAndPitch", {"--default", "--png=@a.png", "--cell=3", "--json"},
         {"--default", "--png", "@a.png", "--cell", "3", "--json"}},
     {"SearchAndRule", {"@open.map", "--start=0,0", "--goal=2,3", "--algorithm=astar", "--rule=octile", "--png=@a.png"},
-        {"@open.map", "--start", "0,0", "--goal", "2,3", "--algorithm", "astar", "--rule", "octile", "--png", "@a.png"}},
+        {"@open.map", "--start", "0,0", "--goal", "2,3", "--algorithm", "astar", "--rule", "octile", "--png",
+            "@a.png"}},
     {"Scenarios", {"--scen=@open.scen", "--map=@open.map", "--algorithm=dijkstra", "--rule=octile", "--check"},
         {"--scen", "@open.scen", "--map", "@open.map", "--algorithm", "dijkstra", "--rule", "octile", "--check"}},
 };

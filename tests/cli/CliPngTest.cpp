@@ -1,11 +1,11 @@
-#include "Bitmap.h"
-#include "Board.h"
-#include "BoardText.h"
-#include "BoardPainting.h"
 #include "CliToolFixture.h"
-#include "PathSearch.h"
-#include "PlateModel.h"
 #include "PngReader.h"
+#include "bitmap/Bitmap.h"
+#include "formats/BoardText.h"
+#include "picture/BoardPainting.h"
+#include "plate/PlateModel.h"
+#include "search/Board.h"
+#include "search/PathSearch.h"
 
 #include <gtest/gtest.h>
 
@@ -120,8 +120,8 @@ TEST_F(CliTool, PngLargerThanThePictureLimitNeedsASmallerPitch)
     for (int r = 0; r < 410; ++r)
         text += (r == 0 ? "SG" + std::string(408, '.') : std::string(410, '.')) + "\n";
     const std::string boardPath = WriteWorkFile("board.txt", text);
-    for (const std::vector<std::string>& args :
-        {std::vector<std::string>{"--png", "@board.png", boardPath}, {"--cell", "14", "--png", "@board.png", boardPath}}) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--png", "@board.png", boardPath},
+             {"--cell", "14", "--png", "@board.png", boardPath}}) {
         const TRunResult refused = Run(args);
         EXPECT_EQ(refused.ExitCode, 2);
         EXPECT_EQ(refused.Out, "");
@@ -146,7 +146,8 @@ TEST_F(CliTool, UnwritablePngLeavesNoFileAndNoOutput)
         const char* Error;
     };
     for (const Case& c : {Case{"@taken.png", "vantrel-cli: @taken.png: cannot write: Is a directory\n"},
-             Case{"@missing/board.png", "vantrel-cli: @missing/board.png: cannot create: No such file or directory\n"}}) {
+             Case{"@missing/board.png",
+                 "vantrel-cli: @missing/board.png: cannot create: No such file or directory\n"}}) {
         const TRunResult result = Run({"--default", "--png", c.Path});
         EXPECT_EQ(result.ExitCode, 3);
         EXPECT_EQ(result.Out, "");
@@ -185,8 +186,7 @@ TEST_F(CliTool, PngOnStandardOutputIsRefusedForATerminal)
         GTEST_SKIP() << "no pseudo-terminal here";
     const TRunResult result = Run({"--default", "--png", "-"}, "/dev/null", ptsname(terminal));
     EXPECT_EQ(result.ExitCode, 2);
-    EXPECT_EQ(result.Err,
-        "vantrel-cli: --png -: the standard output is a terminal; send it to a file or a program\n");
+    EXPECT_EQ(result.Err, "vantrel-cli: --png -: the standard output is a terminal; send it to a file or a program\n");
     // Nothing to read: EAGAIN, or EIO once the tool has closed its end.
     char byte;
     EXPECT_EQ(read(terminal, &byte, 1), -1) << "the tool wrote to the terminal";

@@ -20,7 +20,8 @@ constexpr std::size_t MapCount = 5; // more than a run keeps the state of
 // A map of its own walls for each seed: about a quarter of the cells.
 std::string MapText(unsigned seed, std::vector<std::pair<int, int>>& freeCells)
 {
-    std::string text = "type octile\nheight " + std::to_string(MapRows) + "\nwidth " + std::to_string(MapColumns) + "\nmap\n";
+    std::string text
+        = "type octile\nheight " + std::to_string(MapRows) + "\nwidth " + std::to_string(MapColumns) + "\nmap\n";
     unsigned state = seed * 2654435761u + 1u;
     for (int row = 0; row < MapRows; ++row) {
         for (int column = 0; column < MapColumns; ++column) {

@@ -1,7 +1,7 @@
 #include "BoardLayout.h"
-#include "BoardText.h"
-#include "MovingAiMap.h"
 #include "CliToolFixture.h"
+#include "formats/BoardText.h"
+#include "formats/MovingAiMap.h"
 
 #include <gtest/gtest.h>
 
@@ -151,7 +151,8 @@ TEST_F(CliTool, HandlesBigBoards)
         const char* Summary;
     };
     const BigBoard boards[] = {
-        {BoardText({.Rows = 300, .Columns = 300, .Start = {150, 150}, .Goal = {150, 152}}), 300, "found=1 cost=20 expanded=2 open=10 marked=1"},
+        {BoardText({.Rows = 300, .Columns = 300, .Start = {150, 150}, .Goal = {150, 152}}), 300,
+            "found=1 cost=20 expanded=2 open=10 marked=1"},
         {LargestBoard(), MaxBoardRows, "found=1 cost=14322 expanded=1023 open=4091 marked=1022"},
     };
     for (const BigBoard& board : boards) {
@@ -220,7 +221,8 @@ const ToolError ToolErrors[] = {
         "vantrel-cli: <stdin>:1:2: control character 0x00"},
     {"NoGoal", {"@board.txt", "--png", "@out.png"}, "S..\n", "", "vantrel-cli: @board.txt: no goal (G, g or X)"},
     {"EmptyStandardInput", {"--png", "@out.png"}, "", "", "vantrel-cli: <stdin>: empty board"},
-    {"TooManyRows", {"@board.txt"}, BoardText({.Rows = MaxBoardRows + 1, .Columns = 3, .Start = {0, 0}, .Goal = {0, 1}}), "",
+    {"TooManyRows", {"@board.txt"},
+        BoardText({.Rows = MaxBoardRows + 1, .Columns = 3, .Start = {0, 0}, .Goal = {0, 1}}), "",
         "vantrel-cli: @board.txt:1025: board larger than 1024 rows"},
     {"MissingFile", {"--png", "@out.png", "@missing.txt"}, "", "",
         "vantrel-cli: @missing.txt: cannot open: No such file or directory"},
@@ -230,8 +232,8 @@ const ToolError ToolErrors[] = {
     {"EndlessStandardInput", {"--png", "@out.png"}, "", "/dev/zero", "vantrel-cli: <stdin>: " + TooLarge},
     {"UnknownOption", {"--bogus"}, "", "", "vantrel-cli: unknown option '--bogus'", true},
     {"UnknownOptionWithAValue", {"--bogus=1"}, "", "", "vantrel-cli: unknown option '--bogus=1'", true},
-    {"ValueForAnOptionWithout", {"--default", "--json=yes"}, "", "", "vantrel-cli: --json takes no value (not '--json=yes')",
-        true},
+    {"ValueForAnOptionWithout", {"--default", "--json=yes"}, "", "",
+        "vantrel-cli: --json takes no value (not '--json=yes')", true},
     {"TraceOfAnotherKind", {"--default", "--trace=closed"}, "", "",
         "vantrel-cli: --trace takes no value but open (not '--trace=closed')", true},
     {"EmptyPngAfterEquals", {"--default", "--png="}, "", "", "vantrel-cli: --png needs a FILE", true},
@@ -260,7 +262,8 @@ const ToolError ToolErrors[] = {
     {"MapWithoutScen", {"--default", "--map", "@a.map"}, "", "", "vantrel-cli: --map goes with --scen", true},
     {"JobsWithoutScen", {"--default", "--jobs", "2"}, "", "", "vantrel-cli: --jobs goes with --scen", true},
     {"JobsWithoutANumber", {"--scen", "@a.scen", "--jobs"}, "", "", "vantrel-cli: --jobs needs N", true},
-    {"NoJobs", {"--scen", "@a.scen", "--jobs", "0"}, "", "", "vantrel-cli: --jobs takes N from 1 to 256 (not '0')", true},
+    {"NoJobs", {"--scen", "@a.scen", "--jobs", "0"}, "", "", "vantrel-cli: --jobs takes N from 1 to 256 (not '0')",
+        true},
     {"NegativeJobs", {"--scen", "@a.scen", "--jobs=-2"}, "", "", "vantrel-cli: --jobs takes N from 1 to 256 (not '-2')",
         true},
     {"JobsNotANumber", {"--scen", "@a.scen", "--jobs", "all"}, "", "",
@@ -269,11 +272,12 @@ const ToolError ToolErrors[] = {
         "vantrel-cli: --jobs takes N from 1 to 256 (not '257')", true},
     {"TwoJobCounts", {"--scen", "@a.scen", "--jobs", "2", "--jobs", "2"}, "", "", "vantrel-cli: --jobs given twice",
         true},
-    {"ScenWithABoard", {"--scen", "@a.scen", "@board.txt"}, "S.G\n", "",
-        "vantrel-cli: a BOARD does not go with --scen", true},
+    {"ScenWithABoard", {"--scen", "@a.scen", "@board.txt"}, "S.G\n", "", "vantrel-cli: a BOARD does not go with --scen",
+        true},
     {"ScenWithStart", {"--scen", "@a.scen", "--start", "1,1"}, "", "", "vantrel-cli: --start does not go with --scen",
         true},
-    {"ScenWithPng", {"--scen", "@a.scen", "--png", "@a.png"}, "", "", "vantrel-cli: --png does not go with --scen", true},
+    {"ScenWithPng", {"--scen", "@a.scen", "--png", "@a.png"}, "", "", "vantrel-cli: --png does not go with --scen",
+        true},
     {"ScenTracedAsText", {"--scen", "@a.scen", "--trace"}, "", "", "vantrel-cli: --trace with --scen needs --json",
         true},
     {"ScenAndMapBothOnStandardInput", {"--scen", "-", "--map", "-"}, "", "",

@@ -1,6 +1,6 @@
-#include "Board.h"
 #include "CliToolFixture.h"
-#include "PathSearch.h"
+#include "search/Board.h"
+#include "search/PathSearch.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -106,8 +106,7 @@ TEST_F(CliTool, OpenTraceOfASearchThatRunsDryEndsWithAnEmptyList)
 {
     const TRunResult result = RunWithInput({"--trace=open"}, "S#\n#G\n");
     // The goal was scored through the refused diagonal: its G means nothing.
-    EXPECT_EQ(result.Out,
-        "expand 0 0 0 0 0\nopen\nS#\n#G\nfound=0 cost=14 expanded=1 open=0 marked=0\n");
+    EXPECT_EQ(result.Out, "expand 0 0 0 0 0\nopen\nS#\n#G\nfound=0 cost=14 expanded=1 open=0 marked=0\n");
 }
 
 // The trace goes out as the search runs: a full output stops the search

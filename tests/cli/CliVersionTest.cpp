@@ -1,5 +1,5 @@
 #include "CliToolFixture.h"
-#include "ProgramVersion.h"
+#include "program/ProgramVersion.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "BoardFile.h"
+#include "files/BoardFile.h"
 #include "BoardLayout.h"
 #include "VantrelWindowTest.h"
 
@@ -84,9 +84,7 @@ TEST_F(BoardFileWindow, StartsWithTheBoardPaintsWithCtrlLeftAndSavesWithCtrlS)
     EXPECT_EQ(FileText(board_), original) << "nothing is saved before Ctrl+S";
 
     Run(TPointerScript().KeyDown("ctrl").KeyDown("s").KeyUp("s").KeyUp("ctrl"));
-    EXPECT_TRUE(FileBecomes(WriteBoard(model_->Board, TPathMarks::Omitted)))
-        << "the file holds:\n"
-        << FileText(board_);
+    EXPECT_TRUE(FileBecomes(WriteBoard(model_->Board, TPathMarks::Omitted))) << "the file holds:\n" << FileText(board_);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "ExpectedPictures.h"
 
-#include "Board.h"
+#include "search/Board.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -147,8 +147,8 @@ std::string Describe(const TPictureDifference& difference)
         + Hex(difference.Expected);
 }
 
-std::filesystem::path WriteComparison(const TPicture& actual, const TPicture& expected,
-    const std::filesystem::path& folder, const std::string& stem)
+std::filesystem::path WriteComparison(
+    const TPicture& actual, const TPicture& expected, const std::filesystem::path& folder, const std::string& stem)
 {
     std::filesystem::create_directories(folder);
     WritePpm(actual, folder / (stem + "-actual.ppm"));

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Places.h"
-#include "PlateModel.h"
 #include "XSession.h"
+#include "plate/PlateModel.h"
 
 #include <filesystem>
 #include <memory>
@@ -72,7 +72,7 @@ std::string Describe(const TPictureDifference& difference);
 // Writes <stem>-actual.ppm, <stem>-expected.ppm and <stem>-diff.ppm (the
 // differing pixels magenta on a dimmed copy of the expected picture) and
 // returns the folder they are in.
-std::filesystem::path WriteComparison(const TPicture& actual, const TPicture& expected,
-    const std::filesystem::path& folder, const std::string& stem);
+std::filesystem::path WriteComparison(
+    const TPicture& actual, const TPicture& expected, const std::filesystem::path& folder, const std::string& stem);
 
 } // namespace vantrel::e2e

@@ -83,8 +83,8 @@ protected:
         // server, which has handled the release by then: the release lies
         // between starting xdotool and reading that line.
         const auto started = Clock::now();
-        TChildProcess release(ToolLaunch(TE2eEnvironment::Instance().Tools().Xdotool, {"mouseup", "3", "getmouselocation"},
-            TE2eEnvironment::Instance().Session().Environment()));
+        TChildProcess release(ToolLaunch(TE2eEnvironment::Instance().Tools().Xdotool,
+            {"mouseup", "3", "getmouselocation"}, TE2eEnvironment::Instance().Session().Environment()));
         if (!ReadLine(release.Output().Get(), Clock::now() + 5s))
             return std::nullopt;
         const auto released = Clock::now();
@@ -97,14 +97,14 @@ protected:
         const auto end = Clock::now();
         if (!shown)
             return std::nullopt;
-        return ReleaseTiming{Milliseconds(end - released), Milliseconds(released - started),
-            Milliseconds(end - released) / polls};
+        return ReleaseTiming{
+            Milliseconds(end - released), Milliseconds(released - started), Milliseconds(end - released) / polls};
     }
 
     // Times right releases that move the goal back and forth between two
     // cells; the model starts as the window's board is and follows it.
-    ::testing::AssertionResult RecordReleaseTimings(const std::string& board, TPlateModel& model, TPlace first,
-        TPlace second)
+    ::testing::AssertionResult RecordReleaseTimings(
+        const std::string& board, TPlateModel& model, TPlace first, TPlace second)
     {
         std::vector<double> toPicture;
         std::vector<double> xdotoolRuns;
@@ -123,11 +123,11 @@ protected:
             xdotoolRuns.push_back(timing->XdotoolRun);
             pollSteps.push_back(timing->PollStep);
         }
-        Log().Record("release_to_picture_ms board=" + board + " median=" + Fixed(Median(toPicture))
-            + " max=" + Fixed(*std::max_element(toPicture.begin(), toPicture.end())) + " rounds="
-            + std::to_string(TimedRounds) + " (from xdotool's confirmation of the release to the new goal on the screen; starting"
-            + " xdotool until its confirmation took median " + Fixed(Median(xdotoolRuns)) + " ms; poll resolution " + Fixed(Median(pollSteps))
-            + " ms)");
+        Log().Record("release_to_picture_ms board=" + board + " median=" + Fixed(Median(toPicture)) + " max="
+            + Fixed(*std::max_element(toPicture.begin(), toPicture.end())) + " rounds=" + std::to_string(TimedRounds)
+            + " (from xdotool's confirmation of the release to the new goal on the screen; starting"
+            + " xdotool until its confirmation took median " + Fixed(Median(xdotoolRuns)) + " ms; poll resolution "
+            + Fixed(Median(pollSteps)) + " ms)");
         return ::testing::AssertionSuccess();
     }
 

@@ -139,8 +139,7 @@ TVantrelProgram::TVantrelProgram(const std::string& programPath, const std::vect
 
 std::string TVantrelProgram::FindWindow() const
 {
-    const std::vector<std::string> arguments{
-        "search", "--sync", "--onlyvisible", "--name", titlePattern_};
+    const std::vector<std::string> arguments{"search", "--sync", "--onlyvisible", "--name", titlePattern_};
     const TLaunch search = ToolLaunch(tools_.Xdotool, arguments, environment_);
     const TRunResult result = testing_support::RunToEnd(search, WindowTimeout);
     std::string id;
@@ -148,8 +147,7 @@ std::string TVantrelProgram::FindWindow() const
     if (!result.Succeeded() || id.empty()) {
         const std::string state = process_.HasExited() ? "vantrel has exited" : "vantrel is still running";
         throw std::runtime_error("no visible window titled \"" + titlePattern_ + "\" appeared (" + state
-            + "): " + testing_support::DescribeFailure(search, result)
-            + "\nvantrel printed:\n" + FileText(logFile_));
+            + "): " + testing_support::DescribeFailure(search, result) + "\nvantrel printed:\n" + FileText(logFile_));
     }
     return id;
 }
@@ -213,8 +211,7 @@ void VantrelWindowTest::TearDown()
         // A step that failed half-way may have left a button or key down.
         ReleaseEverything();
         std::cout << (crashed ? "vantrel had exited; it printed:\n" : "vantrel printed:\n")
-                  << FileText(logFile_, LogTailLength)
-                  << std::endl;
+                  << FileText(logFile_, LogTailLength) << std::endl;
     }
 }
 
@@ -262,8 +259,8 @@ std::optional<TPicture> VantrelWindowTest::Shot(const TScreenRect& rect) const
 
 TPicture VantrelWindowTest::ImageShot() const
 {
-    const TScreenRect image{client_.X + ImageLeft * Zoom(), client_.Y + ImageTop * Zoom(), ImageWidth * Zoom(),
-        ImageHeight * Zoom()};
+    const TScreenRect image{
+        client_.X + ImageLeft * Zoom(), client_.Y + ImageTop * Zoom(), ImageWidth * Zoom(), ImageHeight * Zoom()};
     std::optional<TPicture> picture = Shot(image);
     if (!picture)
         throw std::runtime_error("the board image at (" + std::to_string(image.X) + ", " + std::to_string(image.Y)
@@ -281,8 +278,8 @@ TPicture VantrelWindowTest::ImageShot() const
     return WaitForPicture(expectedFor, step, false);
 }
 
-::testing::AssertionResult VantrelWindowTest::WaitForPicture(const TExpectation& expectedFor, const std::string& step,
-    bool followWindow)
+::testing::AssertionResult VantrelWindowTest::WaitForPicture(
+    const TExpectation& expectedFor, const std::string& step, bool followWindow)
 {
     const auto deadline = std::chrono::steady_clock::now() + PictureDeadline;
     TPicture shown;
@@ -302,7 +299,8 @@ TPicture VantrelWindowTest::ImageShot() const
     const std::filesystem::path folder
         = WriteComparison(shown, expected, TE2eEnvironment::Instance().OutputDir() / "failures", stem);
     return ::testing::AssertionFailure() << step << ": the board image at screen (" << client_.X + ImageLeft * Zoom()
-                                         << ", " << client_.Y + ImageTop * Zoom() << ") still differs from the model after 5 s: "
+                                         << ", " << client_.Y + ImageTop * Zoom()
+                                         << ") still differs from the model after 5 s: "
                                          << Describe(Compare(shown, expected)) << "; pictures in "
                                          << (folder / (stem + "-*.ppm")).string();
 }
@@ -315,13 +313,11 @@ std::string VantrelWindowTest::TestName() const
 
 void VantrelWindowTest::ReleaseEverything() const
 {
-    const TPointerScript script = TPointerScript()
-                                      .Release(TButton::Left)
-                                      .Release(TButton::Middle)
-                                      .Release(TButton::Right)
-                                      .KeyUp("shift");
+    const TPointerScript script
+        = TPointerScript().Release(TButton::Left).Release(TButton::Middle).Release(TButton::Right).KeyUp("shift");
     RunTool(TE2eEnvironment::Instance().Tools().Xdotool, script.Arguments(),
-        TE2eEnvironment::Instance().Session().Environment(), std::chrono::duration_cast<std::chrono::milliseconds>(ScriptSlack));
+        TE2eEnvironment::Instance().Session().Environment(),
+        std::chrono::duration_cast<std::chrono::milliseconds>(ScriptSlack));
 }
 
 TExpectation SearchedWithShownWalls(TPlaces& walls)

@@ -147,8 +147,8 @@ protected:
     ::testing::AssertionResult Shows(const TExpectation& expectedFor, const std::string& step);
 
 private:
-    ::testing::AssertionResult WaitForPicture(const TExpectation& expectedFor, const std::string& step,
-        bool followWindow);
+    ::testing::AssertionResult WaitForPicture(
+        const TExpectation& expectedFor, const std::string& step, bool followWindow);
     std::string TestName() const;
     void ReleaseEverything() const;
 

@@ -62,8 +62,8 @@ TLaunch ToolLaunch(const std::string& path, const std::vector<std::string>& argu
     return {.Path = path, .Arguments = argv, .Environment = environment, .Output = TStreamTo::Pipe};
 }
 
-TRunResult RunTool(const std::string& path, const std::vector<std::string>& arguments,
-    const TEnvironment& environment, std::chrono::milliseconds timeout)
+TRunResult RunTool(const std::string& path, const std::vector<std::string>& arguments, const TEnvironment& environment,
+    std::chrono::milliseconds timeout)
 {
     return RunToEnd(ToolLaunch(path, arguments, environment), timeout);
 }
@@ -118,8 +118,8 @@ void TXSession::StartWindowManager(const std::filesystem::path& logDir)
     const auto deadline = std::chrono::steady_clock::now() + StartTimeout;
     while (!WindowManagerRuns()) {
         if (windowManager_->HasExited() || std::chrono::steady_clock::now() >= deadline)
-            throw std::runtime_error("openbox did not take over display " + displayName_ + "; see "
-                + (logDir / "openbox.log").string());
+            throw std::runtime_error(
+                "openbox did not take over display " + displayName_ + "; see " + (logDir / "openbox.log").string());
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
 }

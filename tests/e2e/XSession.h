@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ChildProcess.h"
-#include "Colors.h"
 #include "Picture.h"
+#include "bitmap/Colors.h"
 
 #include <chrono>
 #include <cstddef>
@@ -38,8 +38,8 @@ testing_support::TLaunch ToolLaunch(
     const std::string& path, const std::vector<std::string>& arguments, const TEnvironment& environment);
 // Runs one of the tools to its end and ends it when the timeout passes
 // first.
-TRunResult RunTool(const std::string& path, const std::vector<std::string>& arguments,
-    const TEnvironment& environment, std::chrono::milliseconds timeout);
+TRunResult RunTool(const std::string& path, const std::vector<std::string>& arguments, const TEnvironment& environment,
+    std::chrono::milliseconds timeout);
 // The same, giving what it printed; throws std::runtime_error saying how
 // the tool failed.
 std::string RunToolChecked(const std::string& path, const std::vector<std::string>& arguments,

@@ -1,8 +1,8 @@
 // A short scripted session with the real window, for valgrind: a search by
 // the button, the goal and the start moved, a wall stroke with real timer
 // ticks, and the window closed while the middle button is still held.
-#include "Board.h"
 #include "MovePlate.h"
+#include "search/Board.h"
 
 #include <QApplication>
 #include <QTest>

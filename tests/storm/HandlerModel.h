@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Board.h"
 #include "Places.h"
+#include "search/Board.h"
 
 #include <QPoint>
 #include <Qt>

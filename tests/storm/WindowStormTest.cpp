@@ -1,7 +1,7 @@
 #include "HandlerModel.h"
 
-#include "Board.h"
 #include "MovePlate.h"
+#include "search/Board.h"
 
 #include <QTest>
 #include <QWindow>
@@ -91,10 +91,11 @@ private:
     void WatchHandlers()
     {
         auto down = window_.ImagePaint.OnMouseDown;
-        window_.ImagePaint.OnMouseDown = [this, down](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint at) {
-            model_.Press(button, modifiers);
-            down(button, modifiers, at);
-        };
+        window_.ImagePaint.OnMouseDown
+            = [this, down](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint at) {
+                  model_.Press(button, modifiers);
+                  down(button, modifiers, at);
+              };
         auto move = window_.ImagePaint.OnMouseMove;
         window_.ImagePaint.OnMouseMove = [this, move](QPoint at) {
             model_.Move(at);
@@ -185,7 +186,8 @@ private:
         const QImage& picture = window_.ImagePaint.Picture();
         const TBitmap& bitmap = plate.BoardBitmap;
         const auto bytes = static_cast<std::size_t>(bitmap.BytesPerLine()) * static_cast<std::size_t>(bitmap.Height());
-        if (picture.sizeInBytes() != static_cast<qsizetype>(bytes) || std::memcmp(picture.constBits(), bitmap.Data(), bytes) != 0)
+        if (picture.sizeInBytes() != static_cast<qsizetype>(bytes)
+            || std::memcmp(picture.constBits(), bitmap.Data(), bytes) != 0)
             return QStringLiteral("the image does not show the board bitmap");
         return {};
     }

@@ -139,8 +139,8 @@ int ExitCodeOf(int status)
 
 std::chrono::milliseconds Left(Clock::time_point deadline)
 {
-    return std::max(std::chrono::milliseconds(0),
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()));
+    return std::max(
+        std::chrono::milliseconds(0), std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()));
 }
 
 // Writes what the pipe takes without waiting; closes it when all is written
@@ -186,7 +186,8 @@ bool FeedAndCollect(TChildProcess& child, std::string_view input, TRunResult& re
         std::vector<pollfd> requests;
         for (const TStream& stream : streams)
             requests.push_back({stream.Pipe.Get(), stream.Pipe.IsOpen() ? stream.Events : short{0}, 0});
-        if (std::none_of(std::begin(streams), std::end(streams), [](const TStream& stream) { return stream.Pipe.IsOpen(); }))
+        if (std::none_of(
+                std::begin(streams), std::end(streams), [](const TStream& stream) { return stream.Pipe.IsOpen(); }))
             return true;
         if (Left(deadline).count() == 0)
             return false;
@@ -248,9 +249,8 @@ TChildProcess::TChildProcess(const TLaunch& launch)
         input = OpenParentOnly(launch.InputFile, O_RDONLY);
     }
     const TFileDescriptor output = ChildEndOf(launch.Output, launch.OutputFile, output_);
-    const TFileDescriptor errors = launch.Errors == TStreamTo::Output
-        ? TFileDescriptor()
-        : ChildEndOf(launch.Errors, launch.ErrorFile, errors_);
+    const TFileDescriptor errors
+        = launch.Errors == TStreamTo::Output ? TFileDescriptor() : ChildEndOf(launch.Errors, launch.ErrorFile, errors_);
     const TFileDescriptor passed
         = launch.PassedFd >= 0 ? ParentOnly(::dup(launch.PassedFd), "the passed descriptor") : TFileDescriptor();
     auto [errorRead, errorWrite] = MakePipe();
@@ -325,8 +325,7 @@ void TChildProcess::EndGroup(int signal) const
 int TChildProcess::Reap()
 {
     if (!reaped_) {
-        while (::waitpid(pid_, &status_, 0) < 0 && errno == EINTR) {
-        }
+        while (::waitpid(pid_, &status_, 0) < 0 && errno == EINTR) {}
         reaped_ = true;
     }
     return status_;

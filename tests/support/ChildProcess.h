@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FileDescriptor.h"
+#include "files/FileDescriptor.h"
 
 #include <chrono>
 #include <filesystem>
@@ -104,8 +104,8 @@ struct TRunResult {
 // given, and ends it when the timeout passes first. Feeding input makes
 // this process ignore SIGPIPE for good, so that a child that stops reading
 // early only cuts the input short.
-TRunResult RunToEnd(TLaunch launch, std::chrono::milliseconds timeout,
-    const std::optional<std::string>& input = std::nullopt);
+TRunResult RunToEnd(
+    TLaunch launch, std::chrono::milliseconds timeout, const std::optional<std::string>& input = std::nullopt);
 
 // Says which command failed and how, with what it printed.
 std::string DescribeFailure(const TLaunch& launch, const TRunResult& result);

@@ -1,6 +1,6 @@
 #include "MouseRuleCases.h"
 
-#include "Board.h"
+#include "search/Board.h"
 
 #include <cctype>
 #include <optional>

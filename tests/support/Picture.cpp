@@ -1,6 +1,6 @@
 #include "Picture.h"
 
-#include "Bitmap.h"
+#include "bitmap/Bitmap.h"
 
 #include <fstream>
 #include <stdexcept>
@@ -37,8 +37,7 @@ TPicture Enlarged(const TPicture& picture, int factor)
 void WritePpm(const TPicture& picture, const std::filesystem::path& path)
 {
     std::ofstream file(path, std::ios::binary);
-    file << "P6\n"
-         << picture.Width << ' ' << picture.Height << "\n255\n";
+    file << "P6\n" << picture.Width << ' ' << picture.Height << "\n255\n";
     for (const TPixel pixel : picture.Pixels) {
         const char rgb[3] = {static_cast<char>((pixel >> 16) & 0xFFu), static_cast<char>((pixel >> 8) & 0xFFu),
             static_cast<char>(pixel & 0xFFu)};

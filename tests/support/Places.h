@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Board.h"
+#include "search/Board.h"
 
 #include <compare>
 #include <iosfwd>

@@ -24,8 +24,7 @@ std::vector<TPoint> SamplePoints(const TPicture& picture)
     return points;
 }
 
-bool ShowsAt(const TPicture& screen, int left, int top, const TPicture& picture,
-    const std::vector<TPoint>& samples)
+bool ShowsAt(const TPicture& screen, int left, int top, const TPicture& picture, const std::vector<TPoint>& samples)
 {
     const auto matches = [&](TPoint p) { return screen.Pixel(left + p.X, top + p.Y) == picture.Pixel(p.X, p.Y); };
     if (!std::all_of(samples.begin(), samples.end(), matches))

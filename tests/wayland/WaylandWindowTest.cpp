@@ -1,7 +1,7 @@
 #include "ChildProcess.h"
-#include "PlateModel.h"
 #include "ScreenSearch.h"
 #include "WestonSession.h"
+#include "plate/PlateModel.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +66,8 @@ protected:
             GTEST_SKIP() << "Weston cannot start here, so the Wayland tests are skipped: " << unavailable_;
         logFile_ = OutputDir / (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".log");
         std::filesystem::remove(logFile_);
-        testing_support::TEnvironment environment = testing_support::WithVariable(weston_->ClientEnvironment(), "QT_QPA_PLATFORM", "wayland");
+        testing_support::TEnvironment environment
+            = testing_support::WithVariable(weston_->ClientEnvironment(), "QT_QPA_PLATFORM", "wayland");
         // Scaling would stretch the board, which is checked pixel for pixel.
         environment = testing_support::WithoutVariable(std::move(environment), "QT_SCALE_FACTOR");
         environment = testing_support::WithoutVariable(std::move(environment), "QT_SCREEN_SCALE_FACTORS");
@@ -151,8 +152,7 @@ TEST_F(VantrelOnWayland, OuterSizeWithTheDecorationIs800x600)
 TEST_F(VantrelOnWayland, ClosesCleanlyWhenTheCompositorAsks)
 {
     weston_->CloseAllWindows();
-    EXPECT_EQ(WaitForExitStatus(), 0) << "vantrel printed:\n"
-                                      << Contents(logFile_);
+    EXPECT_EQ(WaitForExitStatus(), 0) << "vantrel printed:\n" << Contents(logFile_);
     std::optional<TArea> left;
     const auto deadline = std::chrono::steady_clock::now() + ExitTimeout;
     do {

@@ -86,7 +86,8 @@ void TWestonSession::WriteConfig() const
 
 void TWestonSession::StartCompositor(const std::string& closeModule, const std::filesystem::path& logDir)
 {
-    testing_support::TEnvironment environment = testing_support::WithVariable(testing_support::CurrentEnvironment(), "XDG_RUNTIME_DIR", runtime_.string());
+    testing_support::TEnvironment environment
+        = testing_support::WithVariable(testing_support::CurrentEnvironment(), "XDG_RUNTIME_DIR", runtime_.string());
     environment = testing_support::WithoutVariable(std::move(environment), "WAYLAND_DISPLAY");
     environment = testing_support::WithoutVariable(std::move(environment), "DISPLAY");
     clientEnvironment_ = testing_support::WithVariable(environment, "WAYLAND_DISPLAY", SocketName);
@@ -120,9 +121,11 @@ std::optional<TPicture> TWestonSession::Screenshot() const
     // weston-screenshooter writes into its working folder under a name of
     // its own choosing; env -C gives it a folder that holds nothing else.
     const std::filesystem::path folder = runtime_ / "screenshots";
-    const testing_support::TRunResult result = testing_support::RunToEnd(
-        {.Path = "/usr/bin/env", .Arguments = {"env", "-C", folder.string(), screenshooter_}, .Environment = clientEnvironment_},
-        ScreenshotTimeout);
+    const testing_support::TRunResult result
+        = testing_support::RunToEnd({.Path = "/usr/bin/env",
+                                        .Arguments = {"env", "-C", folder.string(), screenshooter_},
+                                        .Environment = clientEnvironment_},
+            ScreenshotTimeout);
     std::optional<TPicture> picture;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (result.Succeeded() && !picture)

@@ -5,11 +5,11 @@
 // unsearched.
 //   vantrel-page-picture BOARD OUT.png [show|step|finish|compare|shade]...
 
-#include "Board.h"
-#include "BoardFile.h"
-#include "FileWriter.h"
-#include "PlateModel.h"
-#include "PngWriter.h"
+#include "files/BoardFile.h"
+#include "files/FileWriter.h"
+#include "formats/PngWriter.h"
+#include "plate/PlateModel.h"
+#include "search/Board.h"
 
 #include <cstdio>
 #include <span>

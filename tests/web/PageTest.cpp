@@ -1,8 +1,8 @@
-#include "Board.h"
-#include "BoardText.h"
 #include "PageBoard.h"
 #include "PageKeys.h"
 #include "WebPlate.h"
+#include "formats/BoardText.h"
+#include "search/Board.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +20,8 @@ void ExpectRgbaMatchesBitmap(const TWebPlate& plate)
     for (int y = 0; y < bitmap.Height(); ++y) {
         for (int x = 0; x < bitmap.Width(); ++x) {
             const TPixel pixel = bitmap.Pixel(x, y);
-            const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(bitmap.Width())
-                                       + static_cast<std::size_t>(x))
+            const std::size_t at
+                = (static_cast<std::size_t>(y) * static_cast<std::size_t>(bitmap.Width()) + static_cast<std::size_t>(x))
                 * 4;
             const auto& rgba = plate.Rgba();
             ASSERT_EQ(rgba[at], (pixel >> 16) & 0xFF) << x << "," << y;
@@ -100,7 +100,8 @@ TEST_P(BadBoardTest, GivesTheReasonAndChangesNothing)
 INSTANTIATE_TEST_SUITE_P(Files, BadBoardTest,
     ::testing::Values(TBadBoard{"Empty", "", "Das Brett ist leer."},
         TBadBoard{"Blank", "\n\r\n", "Das Brett ist leer."},
-        TBadBoard{"WrongSize", "S.G\n...\n", "Das Brett hat 2 \u00d7 3 Zellen; hier passen nur Bretter mit 33 \u00d7 54"},
+        TBadBoard{
+            "WrongSize", "S.G\n...\n", "Das Brett hat 2 \u00d7 3 Zellen; hier passen nur Bretter mit 33 \u00d7 54"},
         TBadBoard{"Junk", "S.G\n.x.\n", "Zeile 2, Spalte 2: "},
         TBadBoard{"TooLarge", std::string(MaxBoardTextBytes + 1, '.'), "Das Brett ist zu gro\u00df"}),
     [](const testing::TestParamInfo<TBadBoard>& testInfo) { return std::string(testInfo.param.Name); });

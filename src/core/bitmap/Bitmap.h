@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Canvas.h"
-#include "Colors.h"
+#include "bitmap/Canvas.h"
+#include "bitmap/Colors.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "Canvas.h"
+#include "bitmap/Canvas.h"
 
-#include "Bitmap.h"
+#include "bitmap/Bitmap.h"
 
 #include <algorithm>
 
@@ -27,7 +27,8 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
     const int insideLeft = std::clamp(x1 + ring, left, right);
     const int insideRight = std::max(std::clamp(x2 - ring, left, right), insideLeft);
     const int insideTop = std::clamp(y1 + ring, top, bottom);
-    const int insideBottom = insideLeft == insideRight ? insideTop : std::max(std::clamp(y2 - ring, top, bottom), insideTop);
+    const int insideBottom
+        = insideLeft == insideRight ? insideTop : std::max(std::clamp(y2 - ring, top, bottom), insideTop);
 
     const int width = bitmap_.Width();
     TPixel* row = bitmap_.Row(top) + left;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Colors.h"
+#include "bitmap/Colors.h"
 
 namespace vantrel {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GridSteps.h"
-#include "SearchSpace.h"
+#include "compare/GridSteps.h"
+#include "compare/SearchSpace.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-#include "GridAlgorithms.h"
-#include "GridSteps.h"
-#include "SearchSpace.h"
+#include "compare/GridAlgorithms.h"
+#include "compare/GridSteps.h"
+#include "compare/SearchSpace.h"
 
 namespace vantrel {
 

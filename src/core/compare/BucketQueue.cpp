@@ -1,4 +1,4 @@
-#include "BucketQueue.h"
+#include "compare/BucketQueue.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,8 +1,8 @@
-#include "Comparison.h"
+#include "compare/Comparison.h"
 
-#include "Bitmap.h"
-#include "Board.h"
-#include "SearchTable.h"
+#include "bitmap/Bitmap.h"
+#include "compare/SearchTable.h"
+#include "search/Board.h"
 
 #include <algorithm>
 
@@ -42,8 +42,8 @@ void TComparison::ChooseNext()
     result_.reset();
     const auto isChosen = [this](const TSearchRow& row) { return chosen_ && row.Algorithm == chosen_; };
     // None is followed by the first, the last by none again.
-    const auto next = chosen_ ? std::find_if(ComparisonRows.begin(), ComparisonRows.end(), isChosen) + 1
-                              : ComparisonRows.begin();
+    const auto next
+        = chosen_ ? std::find_if(ComparisonRows.begin(), ComparisonRows.end(), isChosen) + 1 : ComparisonRows.begin();
     chosen_ = next == ComparisonRows.end() ? std::nullopt : next->Algorithm;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GridSearch.h"
+#include "compare/GridSearch.h"
 
 #include <memory>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OpenEntry.h"
+#include "compare/OpenEntry.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,5 +1,5 @@
-#include "BestFirst.h"
-#include "GridAlgorithms.h"
+#include "compare/BestFirst.h"
+#include "compare/GridAlgorithms.h"
 
 namespace vantrel {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GridResult.h"
-#include "MoveRule.h"
+#include "compare/GridResult.h"
+#include "search/MoveRule.h"
 
 #include <cstdint>
 

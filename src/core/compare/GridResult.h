@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CellPlace.h"
-#include "StepCounts.h"
+#include "compare/StepCounts.h"
+#include "search/CellPlace.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "GridSearch.h"
+#include "compare/GridSearch.h"
 
-#include "GridSteps.h"
-#include "SearchTable.h"
+#include "compare/GridSteps.h"
+#include "compare/SearchTable.h"
 
 #include <stdexcept>
 #include <utility>

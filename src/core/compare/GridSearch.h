@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Grid.h"
-#include "GridResult.h"
-#include "MoveRule.h"
-#include "SearchSpace.h"
-#include "StepCounts.h"
+#include "compare/GridResult.h"
+#include "compare/SearchSpace.h"
+#include "compare/StepCounts.h"
+#include "grid/Grid.h"
+#include "search/MoveRule.h"
 
 #include <cstdint>
 #include <optional>

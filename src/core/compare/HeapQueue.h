@@ -1,7 +1,7 @@
 #pragma once
 
-#include "OpenEntry.h"
-#include "StepCounts.h"
+#include "compare/OpenEntry.h"
+#include "compare/StepCounts.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "LengthCheck.h"
+#include "compare/LengthCheck.h"
 
 #include <algorithm>
 #include <cctype>

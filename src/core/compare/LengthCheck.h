@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GridSearch.h"
+#include "compare/GridSearch.h"
 
 #include <optional>
 #include <string>

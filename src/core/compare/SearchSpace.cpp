@@ -1,6 +1,6 @@
-#include "SearchSpace.h"
+#include "compare/SearchSpace.h"
 
-#include "GridSteps.h"
+#include "compare/GridSteps.h"
 
 #include <cstdlib>
 #include <new>
@@ -37,7 +37,8 @@ void TSearchSpace::TFreeRecords::operator()(TCellRecord* records) const
 std::uint16_t TSearchSpace::FindMoves(TPaddedPlace place) const
 {
     const auto free = [this](int row, int column) { return grid_.Contains(row, column) && !grid_.WallAt(row, column); };
-    const auto wallInside = [this](int row, int column) { return grid_.Contains(row, column) && grid_.WallAt(row, column); };
+    const auto wallInside
+        = [this](int row, int column) { return grid_.Contains(row, column) && grid_.WallAt(row, column); };
     const int row = place.Row - 1;
     const int column = place.Column - 1;
     unsigned moves = 0;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "BucketQueue.h"
-#include "FifoQueue.h"
-#include "Grid.h"
-#include "GridResult.h"
-#include "HeapQueue.h"
+#include "compare/BucketQueue.h"
+#include "compare/FifoQueue.h"
+#include "compare/GridResult.h"
+#include "compare/HeapQueue.h"
+#include "grid/Grid.h"
 
 #include <array>
 #include <cstddef>

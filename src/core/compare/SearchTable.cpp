@@ -1,4 +1,4 @@
-#include "SearchTable.h"
+#include "compare/SearchTable.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "GridAlgorithms.h"
-#include "GridSearch.h"
-#include "TextMark.h"
+#include "compare/GridAlgorithms.h"
+#include "compare/GridSearch.h"
+#include "program/TextMark.h"
 
 #include <optional>
 #include <span>
@@ -27,16 +27,17 @@ struct TSearchRow {
 // the order the window's A key goes through them. Adding a search means its
 // file (declared in GridAlgorithms.h) and one row here.
 inline constexpr TSearchRow SearchTable[] = {
-    {std::nullopt, nullptr, "vantrel", Marked("Vantrel-Suche"), Marked("Vantrel"), "the program's own, as above (the default)",
+    {std::nullopt, nullptr, "vantrel", Marked("Vantrel-Suche"), Marked("Vantrel"),
+        "the program's own, as above (the default)",
         "the open list's quicksort order; ends when the goal enters the list"},
     {TGridAlgorithm::AStar, AStarSearch, "astar", Marked("A* (optimal)"), Marked("A*"), "a cheapest path",
         "lowest cost plus estimate, then lower estimate, then top, then left"},
     {TGridAlgorithm::Dijkstra, DijkstraSearch, "dijkstra", Marked("Dijkstra"), Marked("Dijkstra"), "a cheapest path",
         "lowest cost so far, then top, then left"},
-    {TGridAlgorithm::BreadthFirst, BreadthFirstSearch, "bfs", Marked("Breitensuche"), Marked("Breitensuche"), "a path of fewest moves (breadth-first)",
-        "first in, first out"},
-    {TGridAlgorithm::Greedy, GreedySearch, "greedy", Marked("Gierige Suche"), Marked("gierig"), "any path (best-first by the estimate alone)",
-        "lowest estimate, then top, then left"},
+    {TGridAlgorithm::BreadthFirst, BreadthFirstSearch, "bfs", Marked("Breitensuche"), Marked("Breitensuche"),
+        "a path of fewest moves (breadth-first)", "first in, first out"},
+    {TGridAlgorithm::Greedy, GreedySearch, "greedy", Marked("Gierige Suche"), Marked("gierig"),
+        "any path (best-first by the estimate alone)", "lowest estimate, then top, then left"},
 };
 
 // The comparison searches: every row but the program's own.

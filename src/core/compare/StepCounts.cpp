@@ -1,4 +1,4 @@
-#include "StepCounts.h"
+#include "compare/StepCounts.h"
 
 namespace vantrel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MoveRule.h"
+#include "search/MoveRule.h"
 
 #include <algorithm>
 #include <cstdint>

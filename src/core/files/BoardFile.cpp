@@ -1,9 +1,9 @@
-#include "BoardFile.h"
+#include "files/BoardFile.h"
 
-#include "Board.h"
-#include "FileDescriptor.h"
-#include "FileWriter.h"
-#include "MovingAiMap.h"
+#include "files/FileDescriptor.h"
+#include "files/FileWriter.h"
+#include "formats/MovingAiMap.h"
+#include "search/Board.h"
 
 #include <algorithm>
 #include <array>
@@ -38,7 +38,9 @@ bool KnownToBeTooLarge(int fd, std::size_t limit)
 
 TReason WrongSize(const TBoard& board, int rows, int columns)
 {
-    return {TReasonKind::WrongSize, {std::to_string(board.RowCount), std::to_string(board.ColCount), std::to_string(rows), std::to_string(columns)}};
+    return {TReasonKind::WrongSize,
+        {std::to_string(board.RowCount), std::to_string(board.ColCount), std::to_string(rows),
+            std::to_string(columns)}};
 }
 
 // Waits until the file gives something or ends, and tells the rule's

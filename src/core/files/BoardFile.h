@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BoardText.h"
-#include "SpecialFile.h"
+#include "files/SpecialFile.h"
+#include "formats/BoardText.h"
 
 #include <chrono>
 #include <cstddef>

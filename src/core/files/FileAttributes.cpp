@@ -1,4 +1,4 @@
-#include "FileAttributes.h"
+#include "files/FileAttributes.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -107,7 +107,8 @@ bool TakeAttributes(int oldFile, const struct stat& old, int newFile)
     // so it comes first; the mode comes last, as setting an access control
     // list rewrites the group bits.
     KeepOwner(newFile, old);
-    return CopyAttributes(oldFile, newFile) && fchmod(newFile, old.st_mode & PermissionBits) == 0 && Matches(newFile, old);
+    return CopyAttributes(oldFile, newFile) && fchmod(newFile, old.st_mode & PermissionBits) == 0
+        && Matches(newFile, old);
 }
 
 } // namespace vantrel

@@ -1,8 +1,8 @@
-#include "FileWriter.h"
+#include "files/FileWriter.h"
 
-#include "FileAttributes.h"
-#include "FileDescriptor.h"
-#include "TemporaryFile.h"
+#include "files/FileAttributes.h"
+#include "files/FileDescriptor.h"
+#include "files/TemporaryFile.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -148,7 +148,8 @@ std::optional<TReason> WriteOver(TFileDescriptor file, TContent& content, int wh
         if (auto error = content.MakeWhole())
             return error;
     }
-    const auto writeAll = [&] { return whole >= 0 ? CopyAll(whole, file.Get()) : WriteAll(file.Get(), content.Whole()); };
+    const auto writeAll
+        = [&] { return whole >= 0 ? CopyAll(whole, file.Get()) : WriteAll(file.Get(), content.Whole()); };
     if (ftruncate(file.Get(), 0) != 0 || !writeAll() || fsync(file.Get()) != 0 || !file.Close())
         return SystemError(TReasonKind::CannotWrite);
     return std::nullopt;

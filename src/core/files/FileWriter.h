@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ByteSink.h"
-#include "SpecialFile.h"
+#include "files/SpecialFile.h"
+#include "formats/ByteSink.h"
 
 #include <functional>
 #include <optional>

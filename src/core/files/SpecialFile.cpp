@@ -1,4 +1,4 @@
-#include "SpecialFile.h"
+#include "files/SpecialFile.h"
 
 #include <sys/stat.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Reason.h"
+#include "formats/Reason.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "TemporaryFile.h"
+#include "files/TemporaryFile.h"
 
 #include <atomic>
 #include <cerrno>
@@ -185,8 +185,7 @@ int TTemporaryFile::CreateHidden()
 
 bool TTemporaryFile::Link()
 {
-    return TakeHiddenName(
-        [this](const char* name) { return LinkDescriptor(unnamedFile_.Get(), folder_, name); });
+    return TakeHiddenName([this](const char* name) { return LinkDescriptor(unnamedFile_.Get(), folder_, name); });
 }
 
 bool TTemporaryFile::MoveIntoPlace()

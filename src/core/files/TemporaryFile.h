@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FileDescriptor.h"
+#include "files/FileDescriptor.h"
 
 #include <csignal>
 #include <cstddef>
@@ -17,8 +17,8 @@ namespace vantrel {
 // The signals that end a process by default without a core dump or with
 // one, short of those the process causes itself (SIGSEGV, SIGBUS, ...):
 // each removes a temporary file before it ends the process.
-inline constexpr int TemporaryFileSignals[] = {
-    SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGXFSZ, SIGALRM, SIGUSR1, SIGUSR2, SIGVTALRM, SIGPROF};
+inline constexpr int TemporaryFileSignals[]
+    = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGXFSZ, SIGALRM, SIGUSR1, SIGUSR2, SIGVTALRM, SIGPROF};
 
 // A file written beside its final name, to be moved over the final name
 // once it is whole. Where the file system allows, it has no name until

@@ -1,8 +1,8 @@
-#include "BoardText.h"
+#include "formats/BoardText.h"
 
-#include "Board.h"
-#include "GridBoard.h"
-#include "TextLines.h"
+#include "formats/TextLines.h"
+#include "grid/GridBoard.h"
+#include "search/Board.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "MovingAiMap.h"
+#include "formats/MovingAiMap.h"
 
-#include "Board.h"
-#include "TextLines.h"
+#include "formats/TextLines.h"
+#include "search/Board.h"
 
 #include <algorithm>
 #include <string>
@@ -43,13 +43,15 @@ std::optional<TBoardTextError> CheckHeaderLine(
     if (words.size() < wanted)
         return TBoardTextError{number, static_cast<int>(line.size()) + 1, DescribeLine(form)};
     if (words.size() > wanted)
-        return TBoardTextError{number, words[wanted].Column, "unexpected '" + std::string(words[wanted].Text) + "' after " + DescribeLine(form)};
+        return TBoardTextError{number, words[wanted].Column,
+            "unexpected '" + std::string(words[wanted].Text) + "' after " + DescribeLine(form)};
     if (wanted == 2)
         value = words[1];
     return std::nullopt;
 }
 
-std::optional<TBoardTextError> ReadSize(std::string_view line, int number, std::string_view keyword, int limit, int& size)
+std::optional<TBoardTextError> ReadSize(
+    std::string_view line, int number, std::string_view keyword, int limit, int& size)
 {
     TTextWord value;
     const std::string form = std::string(keyword) + (keyword == "height" ? " H" : " W");
@@ -70,13 +72,15 @@ std::optional<TBoardTextError> ReadHeader(const std::vector<std::string_view>& l
     const auto ended = [&lines](std::size_t index) -> std::optional<TBoardTextError> {
         if (index < lines.size())
             return std::nullopt;
-        return TBoardTextError{static_cast<int>(index) + 1, 0, "the map ends inside its header (type, height, width, map)"};
+        return TBoardTextError{
+            static_cast<int>(index) + 1, 0, "the map ends inside its header (type, height, width, map)"};
     };
     TTextWord type;
     auto error = ended(0);
     error = error ? error : CheckHeaderLine(lines[0], 1, "type", "type octile", type);
     if (!error && type.Text != "octile")
-        error = TBoardTextError{1, type.Column, "map type '" + std::string(type.Text) + "' is not supported (only octile)"};
+        error = TBoardTextError{
+            1, type.Column, "map type '" + std::string(type.Text) + "' is not supported (only octile)"};
     error = error ? error : ended(1);
     error = error ? error : ReadSize(lines[1], 2, "height", MaxBoardRows, map.Rows);
     error = error ? error : ended(2);
@@ -99,7 +103,8 @@ std::optional<TBoardTextError> ReadRows(const std::vector<std::string_view>& lin
         const std::string_view text = lines[index];
         for (std::size_t c = 0; c < text.size(); ++c)
             if (!IsMapCharacter(text[c]))
-                return TBoardTextError{line, static_cast<int>(c) + 1, DescribeBadCharacter(text[c], "a map uses . G S @ O T W")};
+                return TBoardTextError{
+                    line, static_cast<int>(c) + 1, DescribeBadCharacter(text[c], "a map uses . G S @ O T W")};
         if (text.size() != width)
             return TBoardTextError{line, static_cast<int>(std::min(text.size(), width)) + 1,
                 "row has length " + std::to_string(text.size()) + "; the map's width is " + std::to_string(width)};
@@ -108,8 +113,8 @@ std::optional<TBoardTextError> ReadRows(const std::vector<std::string_view>& lin
     }
     for (std::size_t index = static_cast<std::size_t>(HeaderLines + map.Rows); index < lines.size(); ++index)
         if (!lines[index].empty())
-            return TBoardTextError{static_cast<int>(index) + 1, 1,
-                "more rows than the map's height " + std::to_string(map.Rows)};
+            return TBoardTextError{
+                static_cast<int>(index) + 1, 1, "more rows than the map's height " + std::to_string(map.Rows)};
     return std::nullopt;
 }
 

@@ -1,7 +1,7 @@
-#include "PngWriter.h"
+#include "formats/PngWriter.h"
 
-#include "Bitmap.h"
-#include "PixelRows.h"
+#include "bitmap/Bitmap.h"
+#include "bitmap/PixelRows.h"
 
 #include <png.h>
 #include <zlib.h>

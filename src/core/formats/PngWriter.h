@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ByteSink.h"
+#include "formats/ByteSink.h"
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "Reason.h"
+#include "formats/Reason.h"
 
 #include <array>
 #include <cstdio>

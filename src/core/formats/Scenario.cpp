@@ -1,6 +1,6 @@
-#include "Scenario.h"
+#include "formats/Scenario.h"
 
-#include "TextLines.h"
+#include "formats/TextLines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -77,7 +77,8 @@ private:
     TBoardTextError Fault(int column, std::string message) const { return {number_, column, std::move(message)}; }
 
     // A whole number no larger than the limit (0 for none) and no smaller than the least.
-    std::optional<TBoardTextError> Number(std::size_t index, const char* name, int limit, int& value, int least = 0) const
+    std::optional<TBoardTextError> Number(
+        std::size_t index, const char* name, int limit, int& value, int least = 0) const
     {
         const TTextWord& field = fields_[index];
         const std::optional<int> number = ParseWholeNumber(field.Text);
@@ -87,12 +88,15 @@ private:
         return std::nullopt;
     }
 
-    std::optional<TBoardTextError> Coordinate(std::size_t index, const char* name, const char* side, int size, int& value) const
+    std::optional<TBoardTextError> Coordinate(
+        std::size_t index, const char* name, const char* side, int size, int& value) const
     {
         if (auto error = Number(index, name, 0, value))
             return error;
         if (value >= size)
-            return Fault(fields_[index].Column, std::string(name) + " " + std::to_string(value) + " is outside the map's " + side + " " + std::to_string(size));
+            return Fault(fields_[index].Column,
+                std::string(name) + " " + std::to_string(value) + " is outside the map's " + side + " "
+                    + std::to_string(size));
         return std::nullopt;
     }
 
@@ -121,7 +125,8 @@ std::optional<TBoardTextError> CheckVersion(std::string_view line)
     if (auto error = CheckCharacters(line, 1))
         return error;
     const std::vector<TTextWord> fields = SplitWords(line);
-    const bool known = fields.size() == 2 && fields[0].Text == "version" && (fields[1].Text == "1" || fields[1].Text == "1.0");
+    const bool known
+        = fields.size() == 2 && fields[0].Text == "version" && (fields[1].Text == "1" || fields[1].Text == "1.0");
     if (known)
         return std::nullopt;
     const int column = fields.size() >= 2 && fields[0].Text == "version" ? fields[1].Column : 1;
@@ -147,8 +152,7 @@ std::optional<TBoardTextError> ReadScenarios(std::string_view text, std::vector<
     return error;
 }
 
-std::optional<TBoardTextError> ForEachScenario(
-    std::string_view text, const std::function<bool(const TScenario&)>& take)
+std::optional<TBoardTextError> ForEachScenario(std::string_view text, const std::function<bool(const TScenario&)>& take)
 {
     if (text.empty())
         return TBoardTextError{0, 0, "empty scenario file"};

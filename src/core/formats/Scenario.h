@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BoardText.h"
+#include "formats/BoardText.h"
 
 #include <functional>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "TextLines.h"
+#include "formats/TextLines.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -59,7 +59,8 @@ std::string DescribeBadCharacter(char c, std::string_view alphabet)
 std::string DescribeBadWholeNumber(std::string_view name, std::string_view text, int least, int most)
 {
     const std::string_view digits = text.starts_with('-') ? text.substr(1) : text;
-    const bool number = !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const bool number
+        = !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
     const std::string quoted = std::string(name) + " '" + std::string(text) + "'";
     const std::string range = most > 0 ? "from " + std::to_string(least) + " to " + std::to_string(most) : "";
     if (!number)

@@ -1,6 +1,6 @@
-#include "Grid.h"
+#include "grid/Grid.h"
 
-#include "Board.h"
+#include "search/Board.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "GridBoard.h"
+#include "grid/GridBoard.h"
 
 #include <utility>
 

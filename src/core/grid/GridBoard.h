@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CellPlace.h"
-#include "Colors.h"
-#include "Grid.h"
+#include "bitmap/Colors.h"
+#include "grid/Grid.h"
+#include "search/CellPlace.h"
 
 #include <vector>
 

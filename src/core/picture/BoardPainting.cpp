@@ -1,8 +1,8 @@
-#include "BoardPainting.h"
+#include "picture/BoardPainting.h"
 
-#include "Bitmap.h"
-#include "Board.h"
-#include "SearchShading.h"
+#include "bitmap/Bitmap.h"
+#include "picture/SearchShading.h"
+#include "search/Board.h"
 
 #include <algorithm>
 #include <cstring>

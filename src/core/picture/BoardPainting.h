@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Bitmap.h"
-#include "Board.h"
-#include "Colors.h"
-#include "PixelRows.h"
+#include "bitmap/Bitmap.h"
+#include "bitmap/Colors.h"
+#include "bitmap/PixelRows.h"
+#include "search/Board.h"
 
 #include <functional>
 

@@ -1,8 +1,8 @@
-#include "SearchShading.h"
+#include "picture/SearchShading.h"
 
-#include "Board.h"
-#include "Comparison.h"
-#include "PathSearch.h"
+#include "compare/Comparison.h"
+#include "search/Board.h"
+#include "search/PathSearch.h"
 
 namespace vantrel {
 
@@ -13,8 +13,7 @@ TColor ShownColor(const TCell& cell, const TSearchShading* shading)
         return own;
     if (shading->Comparison != nullptr) {
         const TCellVisit visit = shading->Comparison->VisitAt(cell.ReihPosY(), cell.SpaltPosX());
-        return visit == TCellVisit::Open ? clTeal : visit == TCellVisit::Closed ? clGray
-                                                                                : own;
+        return visit == TCellVisit::Open ? clTeal : visit == TCellVisit::Closed ? clGray : own;
     }
     if (&cell == shading->Current)
         return clYellow;

@@ -1,4 +1,4 @@
-#include "BoardCursor.h"
+#include "plate/BoardCursor.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CellPlace.h"
+#include "search/CellPlace.h"
 
 namespace vantrel {
 

@@ -1,6 +1,6 @@
-#include "BoardDocument.h"
+#include "plate/BoardDocument.h"
 
-#include "ProgramVersion.h"
+#include "program/ProgramVersion.h"
 
 namespace vantrel {
 

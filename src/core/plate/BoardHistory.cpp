@@ -1,4 +1,4 @@
-#include "BoardHistory.h"
+#include "plate/BoardHistory.h"
 
 #include <utility>
 

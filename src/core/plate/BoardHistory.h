@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Board.h"
-#include "CellPlace.h"
-#include "Colors.h"
+#include "bitmap/Colors.h"
+#include "search/Board.h"
+#include "search/CellPlace.h"
 
 #include <cstddef>
 #include <cstdint>

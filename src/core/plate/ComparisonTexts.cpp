@@ -1,9 +1,9 @@
-#include "ComparisonTexts.h"
+#include "plate/ComparisonTexts.h"
 
-#include "Board.h"
-#include "PathSearch.h"
-#include "SearchTable.h"
-#include "WindowLanguage.h"
+#include "compare/SearchTable.h"
+#include "plate/WindowLanguage.h"
+#include "search/Board.h"
+#include "search/PathSearch.h"
 
 namespace vantrel {
 
@@ -40,7 +40,8 @@ std::string OwnSearchSummary(const TBoard& board, const TPathSearch& search, boo
     const auto expanded = static_cast<std::int64_t>(search.ExpansionOrder().size());
     if (!search.Ended())
         return name
-            + Filled(Translated("Schritt %1, %2 offen"), {std::to_string(expanded), std::to_string(search.OpenList->Count())});
+            + Filled(Translated("Schritt %1, %2 offen"),
+                {std::to_string(expanded), std::to_string(search.OpenList->Count())});
     if (!search.PathFound)
         return name + Outcome(false, 0, 0, expanded);
     return name + Outcome(true, board.GoalCell->G, MovesOf(board, search), expanded);

@@ -1,8 +1,8 @@
-#include "PlateModel.h"
+#include "plate/PlateModel.h"
 
-#include "BoardPainting.h"
-#include "ComparisonTexts.h"
-#include "SearchTexts.h"
+#include "picture/BoardPainting.h"
+#include "plate/ComparisonTexts.h"
+#include "plate/SearchTexts.h"
 
 #include <utility>
 
@@ -244,7 +244,8 @@ void TPlateModel::TimerTick()
     SetCellKind(*cell, kind);
     const TSearchShading shading = Shading();
     std::vector<TRect> parts;
-    repaint_.RepaintCell(Board, BoardBitmap, cell->ReihPosY(), cell->SpaltPosX(), showSearch_ ? &shading : nullptr, parts);
+    repaint_.RepaintCell(
+        Board, BoardBitmap, cell->ReihPosY(), cell->SpaltPosX(), showSearch_ ? &shading : nullptr, parts);
     ShowParts(parts);
     NotifyBoardEdited();
 }

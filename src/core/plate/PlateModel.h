@@ -1,15 +1,15 @@
 #pragma once
 
-#include "Bitmap.h"
-#include "Board.h"
-#include "BoardCursor.h"
-#include "BoardHistory.h"
-#include "BoardPainting.h"
-#include "Comparison.h"
-#include "PathSearch.h"
-#include "Playback.h"
-#include "RepaintCache.h"
-#include "SearchShading.h"
+#include "bitmap/Bitmap.h"
+#include "compare/Comparison.h"
+#include "picture/BoardPainting.h"
+#include "picture/SearchShading.h"
+#include "plate/BoardCursor.h"
+#include "plate/BoardHistory.h"
+#include "plate/Playback.h"
+#include "plate/RepaintCache.h"
+#include "search/Board.h"
+#include "search/PathSearch.h"
 
 #include <chrono>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "Playback.h"
+#include "plate/Playback.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "ReasonTexts.h"
+#include "plate/ReasonTexts.h"
 
-#include "WindowLanguage.h"
+#include "plate/WindowLanguage.h"
 
 #include <algorithm>
 #include <array>
@@ -94,7 +94,8 @@ std::string WindowErrorText(const TBoardTextError& error)
     const std::string reason
         = error.Reason.Kind == TReasonKind::Unworded ? error.Message : WindowReasonText(error.Reason);
     if (error.Line > 0 && error.Column > 0)
-        return Filled(Translated("Zeile %1, Spalte %2: %3"), {std::to_string(error.Line), std::to_string(error.Column), reason});
+        return Filled(
+            Translated("Zeile %1, Spalte %2: %3"), {std::to_string(error.Line), std::to_string(error.Column), reason});
     if (error.Line > 0)
         return Filled(Translated("Zeile %1: %2"), {std::to_string(error.Line), reason});
     return reason;

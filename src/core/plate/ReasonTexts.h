@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BoardText.h"
-#include "Reason.h"
+#include "formats/BoardText.h"
+#include "formats/Reason.h"
 
 #include <string>
 

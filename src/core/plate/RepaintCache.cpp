@@ -1,7 +1,7 @@
-#include "RepaintCache.h"
+#include "plate/RepaintCache.h"
 
-#include "Board.h"
-#include "BoardPainting.h"
+#include "picture/BoardPainting.h"
+#include "search/Board.h"
 
 namespace vantrel {
 
@@ -28,8 +28,8 @@ bool TRepaintCache::Fits(const TBoard& board) const
     return shown_.size() == CellCount(board);
 }
 
-void TRepaintCache::RepaintCell(const TBoard& board, TBitmap& bitmap, int row, int column,
-    const TSearchShading* shading, std::vector<TRect>& parts)
+void TRepaintCache::RepaintCell(
+    const TBoard& board, TBitmap& bitmap, int row, int column, const TSearchShading* shading, std::vector<TRect>& parts)
 {
     const TColor color = ShownColor(board.CellRef(row, column), shading);
     TColor& shown = shown_[static_cast<std::size_t>(row) * static_cast<std::size_t>(board.ColCount)

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Bitmap.h"
-#include "BoardPainting.h"
-#include "Colors.h"
-#include "SearchShading.h"
+#include "bitmap/Bitmap.h"
+#include "bitmap/Colors.h"
+#include "picture/BoardPainting.h"
+#include "picture/SearchShading.h"
 
 #include <vector>
 

@@ -1,11 +1,11 @@
-#include "SearchTexts.h"
+#include "plate/SearchTexts.h"
 
-#include "Board.h"
-#include "Comparison.h"
-#include "ComparisonTexts.h"
-#include "PathSearch.h"
-#include "WindowKeys.h"
-#include "WindowLanguage.h"
+#include "compare/Comparison.h"
+#include "plate/ComparisonTexts.h"
+#include "plate/WindowKeys.h"
+#include "plate/WindowLanguage.h"
+#include "search/Board.h"
+#include "search/PathSearch.h"
 
 namespace vantrel {
 
@@ -13,7 +13,8 @@ namespace {
 
 std::string Place(const TCell& cell)
 {
-    return Filled(Translated("Zeile %1, Spalte %2"), {std::to_string(cell.ReihPosY()), std::to_string(cell.SpaltPosX())});
+    return Filled(
+        Translated("Zeile %1, Spalte %2"), {std::to_string(cell.ReihPosY()), std::to_string(cell.SpaltPosX())});
 }
 
 std::string Scores(long long g, long long h, long long f)
@@ -40,10 +41,8 @@ std::string Kind(const TBoard& board, const TCell& cell)
 // Where a neighbour lies, from the rows and columns to go to it.
 std::string Direction(int dr, int dc)
 {
-    const std::string vertical = dr < 0 ? Translated("oben") : dr > 0 ? Translated("unten")
-                                                                      : "";
-    const std::string horizontal = dc < 0 ? Translated("links") : dc > 0 ? Translated("rechts")
-                                                                         : "";
+    const std::string vertical = dr < 0 ? Translated("oben") : dr > 0 ? Translated("unten") : "";
+    const std::string horizontal = dc < 0 ? Translated("links") : dc > 0 ? Translated("rechts") : "";
     if (vertical.empty() || horizontal.empty())
         return vertical + horizontal;
     return Filled(Translated("%1 %2"), {vertical, horizontal});
@@ -58,14 +57,17 @@ std::string Parent(int dr, int dc)
 
 std::string NoSearchText()
 {
-    return Filled(Translated("Noch keine Suche. %1: ein Schritt, %2: Ablauf, %3: zu Ende, %4: Suche zeigen, %5: offene Liste"),
+    return Filled(
+        Translated("Noch keine Suche. %1: ein Schritt, %2: Ablauf, %3: zu Ende, %4: Suche zeigen, %5: offene Liste"),
         {KeyNameOf(TWindowAction::Step), KeyNameOf(TWindowAction::Play), KeyNameOf(TWindowAction::FinishSearch),
             KeyNameOf(TWindowAction::ShowSearch), KeyNameOf(TWindowAction::OpenList)});
 }
 
 std::string StepText(const TPathSearch& search, const TCell& expanded)
 {
-    return Filled(Translated("Schritt %1: %2 erweitert (%3), %4 offen"), {std::to_string(search.ExpansionOrder().size()), Place(expanded), Scores(expanded), std::to_string(search.OpenList->Count())});
+    return Filled(Translated("Schritt %1: %2 erweitert (%3), %4 offen"),
+        {std::to_string(search.ExpansionOrder().size()), Place(expanded), Scores(expanded),
+            std::to_string(search.OpenList->Count())});
 }
 
 std::string EndText(const TBoard& board, const TPathSearch& search)
@@ -102,8 +104,9 @@ std::string ComparisonCellText(const TBoard& board, const TComparison& compariso
     const auto g = static_cast<long long>(PathCost(TMoveRule::Demo, trace.Cost));
     const auto h = static_cast<long long>(
         PathCost(TMoveRule::Demo, OctileSteps(board.GoalCell->ReihPosY() - row, board.GoalCell->SpaltPosX() - column)));
-    text += Filled(trace.Visit == TCellVisit::Open ? Translated("; %1: offen, %2") : Translated("; %1: geschlossen, %2"),
-        {ComparisonName(*comparison.Chosen()), Scores(g, h, g + h)});
+    text
+        += Filled(trace.Visit == TCellVisit::Open ? Translated("; %1: offen, %2") : Translated("; %1: geschlossen, %2"),
+            {ComparisonName(*comparison.Chosen()), Scores(g, h, g + h)});
     if (trace.Parent)
         text += Parent(trace.Parent->Row - row, trace.Parent->Column - column);
     return text;

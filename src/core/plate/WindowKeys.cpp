@@ -1,6 +1,6 @@
-#include "WindowKeys.h"
+#include "plate/WindowKeys.h"
 
-#include "WindowLanguage.h"
+#include "plate/WindowLanguage.h"
 
 #include <algorithm>
 #include <utility>
@@ -12,8 +12,8 @@ namespace {
 // The names German keyboards and help pages use, in the window's language.
 std::string HelpKeyName(std::string_view name)
 {
-    constexpr std::pair<std::string_view, std::string_view> HelpNames[] = {
-        {"Left", "\u2190"}, {"Right", "\u2192"}, {"Up", "\u2191"}, {"Down", "\u2193"}};
+    constexpr std::pair<std::string_view, std::string_view> HelpNames[]
+        = {{"Left", "\u2190"}, {"Right", "\u2192"}, {"Up", "\u2191"}, {"Down", "\u2193"}};
     for (const auto& [key, help] : HelpNames)
         if (key == name)
             return std::string(help);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TextMark.h"
+#include "program/TextMark.h"
 
 #include <array>
 #include <string>
@@ -101,7 +101,8 @@ inline constexpr std::array WindowKeys{
     TWindowKey{TWindowAction::CursorDown, {false, false, "Down"}, Marked("Tastaturzeiger bewegen"), true,
         TKeyScope::WindowBoard},
     TWindowKey{TWindowAction::CursorToStart, {false, false, "Home"}, Marked("zum Start"), true, TKeyScope::WindowBoard},
-    TWindowKey{TWindowAction::StartToCursor, {false, false, "S"}, Marked("Start dorthin"), false, TKeyScope::WindowBoard},
+    TWindowKey{
+        TWindowAction::StartToCursor, {false, false, "S"}, Marked("Start dorthin"), false, TKeyScope::WindowBoard},
     TWindowKey{TWindowAction::GoalToCursor, {false, false, "Z"}, Marked("Ziel dorthin"), true, TKeyScope::WindowBoard},
     TWindowKey{TWindowAction::WallAtCursor, {false, false, "W"}, Marked("Wand dort setzen / löschen"), true,
         TKeyScope::WindowBoard},
@@ -109,7 +110,8 @@ inline constexpr std::array WindowKeys{
     TWindowKey{TWindowAction::Redo, {true, true, "Z"}, "", true},
     TWindowKey{TWindowAction::Redo, {true, false, "Y"}, Marked("wiederherstellen"), true},
     TWindowKey{TWindowAction::NewBoard, {true, false, "N"}, Marked("neues Brett"), false, TKeyScope::WindowOnly},
-    TWindowKey{TWindowAction::OpenBoard, {true, false, "O"}, Marked("Brett öffnen (auch: Datei auf das Fenster ziehen)")},
+    TWindowKey{
+        TWindowAction::OpenBoard, {true, false, "O"}, Marked("Brett öffnen (auch: Datei auf das Fenster ziehen)")},
     TWindowKey{TWindowAction::SaveBoard, {true, false, "S"}, Marked("Brett speichern")},
     TWindowKey{TWindowAction::SaveBoardAs, {true, true, "S"}, Marked("speichern unter"), true},
     TWindowKey{TWindowAction::ExportPicture, {true, false, "E"}, Marked("Bild als PNG speichern")},

@@ -1,4 +1,4 @@
-#include "WindowLanguage.h"
+#include "plate/WindowLanguage.h"
 
 namespace vantrel {
 

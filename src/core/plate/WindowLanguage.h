@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Reason.h"
-#include "TextMark.h"
+#include "formats/Reason.h"
+#include "program/TextMark.h"
 
 #include <string>
 #include <string_view>

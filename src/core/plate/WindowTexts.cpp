@@ -1,7 +1,7 @@
-#include "WindowTexts.h"
+#include "plate/WindowTexts.h"
 
-#include "WindowKeys.h"
-#include "WindowLanguage.h"
+#include "plate/WindowKeys.h"
+#include "plate/WindowLanguage.h"
 
 namespace vantrel {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TextMark.h"
-#include "WindowKeys.h"
+#include "plate/WindowKeys.h"
+#include "program/TextMark.h"
 
 #include <array>
 #include <string>

@@ -1,4 +1,4 @@
-#include "WindowZoom.h"
+#include "plate/WindowZoom.h"
 
 #include <algorithm>
 

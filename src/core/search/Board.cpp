@@ -1,6 +1,6 @@
-#include "Board.h"
+#include "search/Board.h"
 
-#include "Canvas.h"
+#include "bitmap/Canvas.h"
 
 #include <algorithm>
 #include <cmath>

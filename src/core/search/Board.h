@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Cell.h"
-#include "CellBlock.h"
+#include "search/Cell.h"
+#include "search/CellBlock.h"
 
 #include <vector>
 
@@ -58,10 +58,7 @@ public:
     void MakeCells();
     void FreeCells();
 
-    bool Contains(int row, int column) const
-    {
-        return row >= 0 && row < RowCount && column >= 0 && column < ColCount;
-    }
+    bool Contains(int row, int column) const { return row >= 0 && row < RowCount && column >= 0 && column < ColCount; }
     // The cell at (row, column), or null when that place is off the board.
     TCell* CellAt(int row, int column) const
     {

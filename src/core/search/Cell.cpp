@@ -1,6 +1,6 @@
-#include "Cell.h"
+#include "search/Cell.h"
 
-#include "Canvas.h"
+#include "bitmap/Canvas.h"
 
 #include <limits>
 #include <memory>

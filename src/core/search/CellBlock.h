@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Cell.h"
+#include "search/Cell.h"
 
 #include <cstddef>
 #include <iterator>

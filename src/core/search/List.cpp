@@ -1,4 +1,4 @@
-#include "List.h"
+#include "search/List.h"
 
 #include <algorithm>
 #include <stdexcept>

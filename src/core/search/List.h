@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Cell.h"
-#include "QuickSortByF.h"
+#include "search/Cell.h"
+#include "search/QuickSortByF.h"
 
 #include <cstdint>
 #include <utility>

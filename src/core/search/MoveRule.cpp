@@ -1,4 +1,4 @@
-#include "MoveRule.h"
+#include "search/MoveRule.h"
 
 namespace vantrel {
 

@@ -1,6 +1,6 @@
-#include "PathSearch.h"
+#include "search/PathSearch.h"
 
-#include "Board.h"
+#include "search/Board.h"
 
 #include <cstdlib>
 

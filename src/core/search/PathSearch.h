@@ -1,7 +1,7 @@
 #pragma once
 
-#include "List.h"
-#include "MoveRule.h"
+#include "search/List.h"
+#include "search/MoveRule.h"
 
 #include <memory>
 #include <vector>

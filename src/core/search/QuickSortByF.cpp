@@ -1,6 +1,6 @@
-#include "QuickSortByF.h"
+#include "search/QuickSortByF.h"
 
-#include "Cell.h"
+#include "search/Cell.h"
 
 #include <algorithm>
 #include <numeric>
@@ -297,7 +297,9 @@ int TQuickSortByF::RunEnd(int first, int right) const
         step *= 2;
     }
     const std::int32_t* const end = f + std::min(last + step, right + 1);
-    return static_cast<int>(std::partition_point(f + last + 1, end, [score](std::int32_t value) { return value == score; }) - f) - 1;
+    return static_cast<int>(
+               std::partition_point(f + last + 1, end, [score](std::int32_t value) { return value == score; }) - f)
+        - 1;
 }
 
 // Where "while F above the pivot's, step right" stops; over the sorted
@@ -306,9 +308,9 @@ int TQuickSortByF::ScanUp(int i, std::int32_t pivot) const
 {
     const std::int32_t* const f = f_.data();
     if (sortedUpTo_ - i > LinearScan && f[i] > pivot)
-        i = static_cast<int>(std::partition_point(f + i + 1, f + sortedUpTo_ + 1,
-                                 [pivot](std::int32_t value) { return value > pivot; })
-            - f);
+        i = static_cast<int>(std::partition_point(f + i + 1, f + sortedUpTo_ + 1, [pivot](std::int32_t value) {
+            return value > pivot;
+        }) - f);
     while (f[i] > pivot)
         ++i;
     return i;
@@ -321,8 +323,8 @@ int TQuickSortByF::ScanDown(int left, int j, std::int32_t pivot) const
     const std::int32_t* const f = f_.data();
     while (f[j] < pivot) {
         if (j <= sortedUpTo_ && j - left > LinearScan)
-            return static_cast<int>(std::partition_point(f + left, f + j,
-                                        [pivot](std::int32_t value) { return value >= pivot; })
+            return static_cast<int>(
+                       std::partition_point(f + left, f + j, [pivot](std::int32_t value) { return value >= pivot; })
                        - f)
                 - 1;
         --j;

@@ -1,7 +1,7 @@
-#include "SearchReport.h"
+#include "search/SearchReport.h"
 
-#include "Board.h"
-#include "PathSearch.h"
+#include "search/Board.h"
+#include "search/PathSearch.h"
 
 namespace vantrel {
 

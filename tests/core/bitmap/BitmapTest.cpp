@@ -1,4 +1,4 @@
-#include "Bitmap.h"
+#include "bitmap/Bitmap.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +14,7 @@ std::string Picture(const TBitmap& bitmap)
     for (int y = 0; y < bitmap.Height(); ++y) {
         for (int x = 0; x < bitmap.Width(); ++x) {
             const TColor color = ColorFromPixel(bitmap.Pixel(x, y));
-            text += color == clWhite ? '.'
-                : color == clRed     ? 'p'
-                : color == clBlue    ? 'b'
-                                     : '?';
+            text += color == clWhite ? '.' : color == clRed ? 'p' : color == clBlue ? 'b' : '?';
         }
         text += '\n';
     }
@@ -62,8 +59,8 @@ TEST_P(CanvasRectangle, FollowsTheRectangleRule)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CanvasRectangle,
-    testing::Values(RectangleCase{"RightColumnAndBottomRowExcluded", 1, 1, 5, 4, 1,
-                        "......\n.pppp.\n.pbbp.\n.pppp.\n......\n"},
+    testing::Values(
+        RectangleCase{"RightColumnAndBottomRowExcluded", 1, 1, 5, 4, 1, "......\n.pppp.\n.pbbp.\n.pppp.\n......\n"},
         RectangleCase{"ClippedAtEveryEdge", -1, -1, 7, 6, 1, "bbbbbb\nbbbbbb\nbbbbbb\nbbbbbb\nbbbbbb\n"},
         RectangleCase{"OnePixel", 2, 2, 3, 3, 1, "......\n......\n..p...\n......\n......\n"},
         RectangleCase{"TwoByTwoIsAllOutline", 0, 0, 2, 2, 1, "pp....\npp....\n......\n......\n......\n"},

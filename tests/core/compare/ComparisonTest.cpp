@@ -1,6 +1,6 @@
-#include "BoardPainting.h"
-#include "ComparisonTexts.h"
-#include "PlateModel.h"
+#include "picture/BoardPainting.h"
+#include "plate/ComparisonTexts.h"
+#include "plate/PlateModel.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,8 @@ constexpr int Pitch = TBoard::CellPitch;
 
 std::vector<TPixel> Pixels(const TBitmap& bitmap)
 {
-    return {bitmap.Data(), bitmap.Data() + static_cast<std::size_t>(bitmap.Width()) * static_cast<std::size_t>(bitmap.Height())};
+    return {bitmap.Data(),
+        bitmap.Data() + static_cast<std::size_t>(bitmap.Width()) * static_cast<std::size_t>(bitmap.Height())};
 }
 
 std::set<std::pair<int, int>> FuchsiaPixels(const TBitmap& bitmap)
@@ -107,7 +108,8 @@ TEST_F(Comparison, StatusGivesBothSearchesOnTheirOwnLines)
 {
     model_.ChooseNextComparison();
     const TGridResult astar = *model_.Comparison().Result();
-    const std::string astarLine = "Vergleich A* (optimal): Kosten 538, 45 Z\u00fcge, " + std::to_string(astar.Expanded) + " erweitert";
+    const std::string astarLine
+        = "Vergleich A* (optimal): Kosten 538, 45 Z\u00fcge, " + std::to_string(astar.Expanded) + " erweitert";
     EXPECT_EQ(model_.StatusText(), "Vantrel-Suche: noch nicht gelaufen\n" + astarLine);
     model_.FindPath();
     EXPECT_EQ(model_.StatusText(), "Vantrel-Suche: Kosten 538, 45 Z\u00fcge, 599 erweitert\n" + astarLine);
@@ -150,8 +152,7 @@ TEST_F(Comparison, ShadingShowsTheComparisonsCellsInstead)
                 continue;
             }
             const TCellVisit visit = comparison.VisitAt(row, column);
-            const TColor expected = visit == TCellVisit::Closed ? clGray : visit == TCellVisit::Open ? clTeal
-                                                                                                     : clBlack;
+            const TColor expected = visit == TCellVisit::Closed ? clGray : visit == TCellVisit::Open ? clTeal : clBlack;
             ASSERT_EQ(shown, expected) << row << "," << column;
             gray += shown == clGray ? 1 : 0;
         }
@@ -174,15 +175,14 @@ TEST_F(Comparison, ShadedReadoutDescribesTheComparisonsCells)
 {
     model_.FindPath();
     model_.ChooseNextComparison();
-    const auto textAt = [this](int row, int column) {
-        return model_.CellTextAt(column * Pitch + 6, row * Pitch + 6);
-    };
+    const auto textAt = [this](int row, int column) { return model_.CellTextAt(column * Pitch + 6, row * Pitch + 6); };
     const std::string ownStart = textAt(20, 5);
     EXPECT_EQ(model_.StatusText().find("Zellen im Bild"), std::string::npos);
 
     model_.SetShadeComparison(true);
     EXPECT_EQ(textAt(20, 5), "Zeile 20, Spalte 5: Start; A* (optimal): geschlossen, G 0, H 450, F 450");
-    EXPECT_EQ(textAt(20, 6), "Zeile 20, Spalte 6: frei; A* (optimal): geschlossen, G 10, H 440, F 450, Vorg\u00e4nger links");
+    EXPECT_EQ(
+        textAt(20, 6), "Zeile 20, Spalte 6: frei; A* (optimal): geschlossen, G 10, H 440, F 450, Vorg\u00e4nger links");
     EXPECT_EQ(textAt(32, 0), "Zeile 32, Spalte 0: frei");
     const std::string status = model_.StatusText();
     EXPECT_EQ(status.substr(status.find('\n') + 1).find("Vergleich A* (optimal): "), 0u) << status;

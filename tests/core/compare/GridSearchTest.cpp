@@ -1,8 +1,8 @@
-#include "BoardText.h"
-#include "GridSearch.h"
-#include "SearchTable.h"
-#include "PathSearch.h"
+#include "compare/GridSearch.h"
 #include "BoardLayout.h"
+#include "compare/SearchTable.h"
+#include "formats/BoardText.h"
+#include "search/PathSearch.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +22,8 @@ namespace vantrel {
 namespace {
 
 constexpr double Sqrt2 = std::numbers::sqrt2;
-constexpr TGridAlgorithm AllAlgorithms[] = {
-    TGridAlgorithm::AStar, TGridAlgorithm::Dijkstra, TGridAlgorithm::BreadthFirst, TGridAlgorithm::Greedy};
+constexpr TGridAlgorithm AllAlgorithms[]
+    = {TGridAlgorithm::AStar, TGridAlgorithm::Dijkstra, TGridAlgorithm::BreadthFirst, TGridAlgorithm::Greedy};
 
 // A small grid drawn as text: '.' free, '#' wall, 'S' start, 'G' goal,
 // 'g' goal on a wall.
@@ -96,7 +96,8 @@ void ExpectValidPath(const TGrid& grid, TMoveRule rule, TCellPlace start, TCellP
 std::vector<double> CheapestCosts(const TGrid& grid, TMoveRule rule, TCellPlace start)
 {
     const auto at = [&grid](int row, int column) { return static_cast<std::size_t>(row * grid.Columns() + column); };
-    std::vector<double> cost(static_cast<std::size_t>(grid.Rows() * grid.Columns()), std::numeric_limits<double>::infinity());
+    std::vector<double> cost(
+        static_cast<std::size_t>(grid.Rows() * grid.Columns()), std::numeric_limits<double>::infinity());
     cost[at(start.Row, start.Column)] = 0;
     const double straight = rule == TMoveRule::Demo ? 10 : 1;
     const double diagonal = rule == TMoveRule::Demo ? 14 : Sqrt2;
@@ -140,8 +141,7 @@ std::string CaseName(const testing::TestParamInfo<TWorkedCase>& testInfo)
     return std::string(testInfo.param.Name) + "_" + std::string(RuleName(testInfo.param.Rule));
 }
 
-class GridSearchWorked : public testing::TestWithParam<TWorkedCase> {
-};
+class GridSearchWorked : public testing::TestWithParam<TWorkedCase> {};
 
 // Small enough that every algorithm has one answer, worked out by hand.
 const TWorkedCase WorkedCases[] = {
@@ -284,11 +284,14 @@ TEST(GridSearch, RandomGridsAgainstCheapestCosts)
         const int rows = std::uniform_int_distribution(1, 14)(random);
         const int columns = std::uniform_int_distribution(1, 14)(random);
         const TGrid grid = RandomGrid(random, rows, columns, 0.05 * (round % 8));
-        const TCellPlace start{std::uniform_int_distribution(0, rows - 1)(random), std::uniform_int_distribution(0, columns - 1)(random)};
-        const TCellPlace goal{std::uniform_int_distribution(0, rows - 1)(random), std::uniform_int_distribution(0, columns - 1)(random)};
+        const TCellPlace start{
+            std::uniform_int_distribution(0, rows - 1)(random), std::uniform_int_distribution(0, columns - 1)(random)};
+        const TCellPlace goal{
+            std::uniform_int_distribution(0, rows - 1)(random), std::uniform_int_distribution(0, columns - 1)(random)};
         const TMoveRule rule = round % 2 == 0 ? TMoveRule::Demo : TMoveRule::Octile;
         SCOPED_TRACE("round " + std::to_string(round));
-        const double cheapest = CheapestCosts(grid, rule, start)[static_cast<std::size_t>(goal.Row * columns + goal.Column)];
+        const double cheapest
+            = CheapestCosts(grid, rule, start)[static_cast<std::size_t>(goal.Row * columns + goal.Column)];
         const bool reachable = !grid.WallAt(goal.Row, goal.Column) && std::isfinite(cheapest);
         TGridSearch search(grid);
         std::int64_t fewestMoves = 0;
@@ -334,8 +337,7 @@ int Compare(TMoveRule rule, TExactCost a, TExactCost b)
 {
     if (rule == TMoveRule::Demo) {
         const std::int64_t difference = 10 * (a.Straight - b.Straight) + 14 * (a.Diagonal - b.Diagonal);
-        return difference > 0 ? 1 : difference < 0 ? -1
-                                                   : 0;
+        return difference > 0 ? 1 : difference < 0 ? -1 : 0;
     }
     return SignOfOctile(a.Straight - b.Straight, a.Diagonal - b.Diagonal);
 }
@@ -347,11 +349,13 @@ struct TReferenceRun {
 
 // The documented order spelled out plainly, with exact costs: an ordered set
 // of open cells, a cell's entry replaced when it gets cheaper.
-TReferenceRun ReferenceSearch(const TGrid& grid, TGridAlgorithm algorithm, TMoveRule rule, TCellPlace start, TCellPlace goal)
+TReferenceRun ReferenceSearch(
+    const TGrid& grid, TGridAlgorithm algorithm, TMoveRule rule, TCellPlace start, TCellPlace goal)
 {
     const int rows = grid.Rows();
     const int columns = grid.Columns();
-    const auto at = [columns](TCellPlace place) { return static_cast<std::size_t>(place.Row * columns + place.Column); };
+    const auto at
+        = [columns](TCellPlace place) { return static_cast<std::size_t>(place.Row * columns + place.Column); };
     const auto estimate = [&goal](TCellPlace place) {
         const std::int64_t dr = std::abs(place.Row - goal.Row);
         const std::int64_t dc = std::abs(place.Column - goal.Column);
@@ -412,9 +416,11 @@ TReferenceRun ReferenceSearch(const TGrid& grid, TGridAlgorithm algorithm, TMove
                 if (!StepAllowed(grid, rule, current, next) || run.Visits[at(next)] == TCellVisit::Closed)
                     continue;
                 const bool diagonal = dr != 0 && dc != 0;
-                const TExactCost through{cost[at(current)].Straight + (diagonal ? 0 : 1), cost[at(current)].Diagonal + (diagonal ? 1 : 0)};
+                const TExactCost through{
+                    cost[at(current)].Straight + (diagonal ? 0 : 1), cost[at(current)].Diagonal + (diagonal ? 1 : 0)};
                 if (run.Visits[at(next)] == TCellVisit::Open) {
-                    if (breadthFirst || algorithm == TGridAlgorithm::Greedy || Compare(rule, through, cost[at(next)]) >= 0)
+                    if (breadthFirst || algorithm == TGridAlgorithm::Greedy
+                        || Compare(rule, through, cost[at(next)]) >= 0)
                         continue;
                     open.erase(next);
                 }
@@ -445,16 +451,20 @@ TGrid RoomGrid(int rows, int columns)
 TEST(GridSearch, EverySearchFollowsTheDocumentedOrder)
 {
     std::mt19937 random(40961);
-    const TGrid grids[] = {TGrid(150, 150), RoomGrid(97, 123), RandomGrid(random, 60, 80, 0.25), RandomGrid(random, 40, 40, 0.4)};
+    const TGrid grids[]
+        = {TGrid(150, 150), RoomGrid(97, 123), RandomGrid(random, 60, 80, 0.25), RandomGrid(random, 40, 40, 0.4)};
     for (const TGrid& grid : grids) {
         TGridSearch search(grid);
         for (int round = 0; round < 4; ++round) {
-            const TCellPlace start{std::uniform_int_distribution(0, grid.Rows() - 1)(random), std::uniform_int_distribution(0, grid.Columns() - 1)(random)};
-            const TCellPlace goal{std::uniform_int_distribution(0, grid.Rows() - 1)(random), std::uniform_int_distribution(0, grid.Columns() - 1)(random)};
+            const TCellPlace start{std::uniform_int_distribution(0, grid.Rows() - 1)(random),
+                std::uniform_int_distribution(0, grid.Columns() - 1)(random)};
+            const TCellPlace goal{std::uniform_int_distribution(0, grid.Rows() - 1)(random),
+                std::uniform_int_distribution(0, grid.Columns() - 1)(random)};
             for (const TMoveRule rule : {TMoveRule::Demo, TMoveRule::Octile}) {
                 for (const TGridAlgorithm algorithm : AllAlgorithms) {
-                    SCOPED_TRACE(std::to_string(grid.Rows()) + "x" + std::to_string(grid.Columns()) + " round " + std::to_string(round) + " "
-                        + std::string(RuleName(rule)) + " " + std::string(AlgorithmName(algorithm)));
+                    SCOPED_TRACE(std::to_string(grid.Rows()) + "x" + std::to_string(grid.Columns()) + " round "
+                        + std::to_string(round) + " " + std::string(RuleName(rule)) + " "
+                        + std::string(AlgorithmName(algorithm)));
                     const TReferenceRun expected = ReferenceSearch(grid, algorithm, rule, start, goal);
                     const TGridResult result = search.Run(algorithm, rule, start, goal);
                     ASSERT_EQ(result.Found, expected.Result.Found);
@@ -464,7 +474,8 @@ TEST(GridSearch, EverySearchFollowsTheDocumentedOrder)
                     std::size_t differentVisits = 0;
                     for (int row = 0; row < grid.Rows(); ++row)
                         for (int column = 0; column < grid.Columns(); ++column)
-                            differentVisits += search.VisitAt(row, column) != expected.Visits[static_cast<std::size_t>(row * grid.Columns() + column)];
+                            differentVisits += search.VisitAt(row, column)
+                                != expected.Visits[static_cast<std::size_t>(row * grid.Columns() + column)];
                     EXPECT_EQ(differentVisits, 0u);
                     if (HasFailure())
                         return;
@@ -492,17 +503,22 @@ TEST(GridSearch, AStarAgainstDijkstraAndTheBoardsOwnSearch)
             for (int c = 0; c < columns; ++c)
                 if (wall(random))
                     walls.insert({r, c});
-        const TPlace start{std::uniform_int_distribution(0, rows - 1)(random), std::uniform_int_distribution(0, columns - 1)(random)};
-        const TPlace goal{std::uniform_int_distribution(0, rows - 1)(random), std::uniform_int_distribution(0, columns - 1)(random)};
+        const TPlace start{
+            std::uniform_int_distribution(0, rows - 1)(random), std::uniform_int_distribution(0, columns - 1)(random)};
+        const TPlace goal{
+            std::uniform_int_distribution(0, rows - 1)(random), std::uniform_int_distribution(0, columns - 1)(random)};
         if (start == goal)
             continue;
         TBoard board;
-        ASSERT_FALSE(ReadBoard(BoardText({.Rows = rows, .Columns = columns, .Start = start, .Goal = goal, .Walls = walls}), board));
+        ASSERT_FALSE(ReadBoard(
+            BoardText({.Rows = rows, .Columns = columns, .Start = start, .Goal = goal, .Walls = walls}), board));
         SCOPED_TRACE("round " + std::to_string(round));
         TGridSearch search(TGrid::FromBoard(board));
         for (const TMoveRule rule : {TMoveRule::Demo, TMoveRule::Octile}) {
-            const TGridResult astar = search.Run(TGridAlgorithm::AStar, rule, {start.Row, start.Column}, {goal.Row, goal.Column});
-            const TGridResult dijkstra = search.Run(TGridAlgorithm::Dijkstra, rule, {start.Row, start.Column}, {goal.Row, goal.Column});
+            const TGridResult astar
+                = search.Run(TGridAlgorithm::AStar, rule, {start.Row, start.Column}, {goal.Row, goal.Column});
+            const TGridResult dijkstra
+                = search.Run(TGridAlgorithm::Dijkstra, rule, {start.Row, start.Column}, {goal.Row, goal.Column});
             ASSERT_EQ(astar.Found, dijkstra.Found);
             EXPECT_EQ(PathCost(rule, astar.Steps), PathCost(rule, dijkstra.Steps));
             EXPECT_LE(astar.Expanded, dijkstra.Expanded);
@@ -524,7 +540,8 @@ TEST(GridSearch, AStarFindsTheCheaperWayTheBoardsOwnSearchMisses)
     using testing_support::BoardText;
     TBoard board;
     ASSERT_FALSE(ReadBoard(BoardText({.Start = {4, 11}, .Goal = {1, 17}, .Walls = {{2, 14}}}), board));
-    const TGridResult result = TGridSearch(TGrid::FromBoard(board)).Run(TGridAlgorithm::AStar, TMoveRule::Demo, {4, 11}, {1, 17});
+    const TGridResult result
+        = TGridSearch(TGrid::FromBoard(board)).Run(TGridAlgorithm::AStar, TMoveRule::Demo, {4, 11}, {1, 17});
     EXPECT_EQ(PathCost(TMoveRule::Demo, result.Steps), 72);
 }
 

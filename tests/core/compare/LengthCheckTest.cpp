@@ -1,4 +1,4 @@
-#include "LengthCheck.h"
+#include "compare/LengthCheck.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "BucketQueue.h"
-#include "FifoQueue.h"
-#include "HeapQueue.h"
+#include "compare/BucketQueue.h"
+#include "compare/FifoQueue.h"
+#include "compare/HeapQueue.h"
 
 #include <gtest/gtest.h>
 

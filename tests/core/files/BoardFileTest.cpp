@@ -1,8 +1,8 @@
-#include "Board.h"
-#include "BoardDocument.h"
-#include "BoardFile.h"
+#include "files/BoardFile.h"
 #include "BoardLayout.h"
 #include "Places.h"
+#include "plate/BoardDocument.h"
+#include "search/Board.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,8 @@ protected:
 
 TEST_F(BoardFile, LoadsABoardOfTheAskedSize)
 {
-    const std::string path = Write("maze.txt", BoardText({.Start = {1, 2}, .Goal = {30, 50}, .Walls = ParsePlaces("4-6:7")}));
+    const std::string path
+        = Write("maze.txt", BoardText({.Start = {1, 2}, .Goal = {30, 50}, .Walls = ParsePlaces("4-6:7")}));
     TBoard board;
     ASSERT_FALSE(LoadBoardFile(path, 33, 54, board));
     EXPECT_EQ(PlaceOf(board.StartCell), (TPlace{1, 2}));
@@ -85,8 +86,10 @@ TEST_P(BoardFileRefusal, NamesTheFileThePlaceAndTheFault)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BoardFileRefusal,
-    testing::Values(RefusalCase{"WrongSize", "S.G\n", "board.txt: the board has 1 x 3 cells; only boards of 33 x 54 cells fit"},
-        RefusalCase{"BadCharacter", "S..\n.Q.\n..G\n", "board.txt:2:2: unknown character 'Q' (a board uses . # S G X s g)"},
+    testing::Values(
+        RefusalCase{"WrongSize", "S.G\n", "board.txt: the board has 1 x 3 cells; only boards of 33 x 54 cells fit"},
+        RefusalCase{
+            "BadCharacter", "S..\n.Q.\n..G\n", "board.txt:2:2: unknown character 'Q' (a board uses . # S G X s g)"},
         RefusalCase{"NoGoal", "S..\n", "board.txt: no goal (G, g or X)"},
         RefusalCase{"Missing", nullptr, "board.txt: cannot open: No such file or directory"}),
     [](const testing::TestParamInfo<RefusalCase>& testInfo) { return std::string(testInfo.param.Name); });

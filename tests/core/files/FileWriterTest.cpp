@@ -1,4 +1,4 @@
-#include "FileWriter.h"
+#include "files/FileWriter.h"
 
 #include "WriteFolder.h"
 
@@ -126,8 +126,8 @@ const PathKind PathKinds[] = {
     {"ExistingFileKeepsItsMode", {{"out.png", "file 0640 old"}}, "out.png", "", {{"out.png", "file 0640 new content"}},
         TWriter::Test, TInode::New},
     {"LinkStaysAndItsTargetIsWritten",
-        {{"pics", "folder 0755"}, {"pics/real.png", "file 0600 old"}, {"link.png", "link -> pics/real.png"}}, "link.png",
-        "", {{"pics/real.png", "file 0600 new content"}}, TWriter::Test, TInode::New},
+        {{"pics", "folder 0755"}, {"pics/real.png", "file 0600 old"}, {"link.png", "link -> pics/real.png"}},
+        "link.png", "", {{"pics/real.png", "file 0600 new content"}}, TWriter::Test, TInode::New},
     {"RelativeLinksLeadOnFromTheirOwnFolder",
         {{"sub", "folder 0755"}, {"sub/next", "link -> ../real.png"}, {"first", "link -> sub/next"},
             {"real.png", "file 0644 old"}},
@@ -158,8 +158,8 @@ const PathKind PathKinds[] = {
         "open/out.png", "", {{"open/out.png", "file 0666 new content"}}, TWriter::Nobody, TInode::Kept},
     {"WritableFileInAReadOnlyFolder", {{"locked", "folder 0555"}, {"locked/out.png", "file 0666 old"}},
         "locked/out.png", "", {{"locked/out.png", "file 0666 new content"}}, TWriter::Nobody, TInode::Kept},
-    {"WritableFileInAStickyFolder", {{"sticky", "folder 1777"}, {"sticky/out.png", "file 0666 old"}},
-        "sticky/out.png", "", {{"sticky/out.png", "file 0666 new content"}}, TWriter::Nobody, TInode::Kept},
+    {"WritableFileInAStickyFolder", {{"sticky", "folder 1777"}, {"sticky/out.png", "file 0666 old"}}, "sticky/out.png",
+        "", {{"sticky/out.png", "file 0666 new content"}}, TWriter::Nobody, TInode::Kept},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, FileWriterPaths, testing::ValuesIn(PathKinds),
@@ -183,7 +183,8 @@ std::string Attributes(const std::string& path)
         const ssize_t size = getxattr(path.c_str(), name.c_str(), value.data(), value.size());
         text << ' ' << name << '=';
         for (ssize_t i = 0; i < size; ++i)
-            text << std::setw(2) << std::setfill('0') << static_cast<unsigned>(static_cast<unsigned char>(value[static_cast<std::size_t>(i)]));
+            text << std::setw(2) << std::setfill('0')
+                 << static_cast<unsigned>(static_cast<unsigned char>(value[static_cast<std::size_t>(i)]));
     }
     return text.str();
 }
@@ -310,7 +311,8 @@ TEST_F(FileWriterTest, FailingContentLeavesTheOldFileWhole)
         return "the picture could not be made";
     };
     for (const char* name : {"old.png", "new.png"})
-        EXPECT_EQ(InEnglish(WriteFileSafely(InFolder(name), failHalfway)).value_or(""), "the picture could not be made");
+        EXPECT_EQ(
+            InEnglish(WriteFileSafely(InFolder(name), failHalfway)).value_or(""), "the picture could not be made");
     EXPECT_EQ(Entries(), (TEntries{{"old.png", "file 0644 old"}}));
 }
 
@@ -358,7 +360,8 @@ TEST_F(FileWriterTest, LargeContentArrivesWholeByEveryWay)
             continue;
         ASSERT_TRUE(Lay(way.Before));
         const std::string path = InFolder(way.Path);
-        EXPECT_EQ(WriteAs(way.Writer, [&] { return InEnglish(WriteFileSafely(path, writeLarge)); }), std::nullopt) << way.Path;
+        EXPECT_EQ(WriteAs(way.Writer, [&] { return InEnglish(WriteFileSafely(path, writeLarge)); }), std::nullopt)
+            << way.Path;
         EXPECT_TRUE(FileBytes(path) == content) << way.Path;
     }
 }

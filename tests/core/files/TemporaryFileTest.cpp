@@ -1,7 +1,7 @@
-#include "TemporaryFile.h"
+#include "files/TemporaryFile.h"
 
-#include "FileDescriptor.h"
 #include "WriteFolder.h"
+#include "files/FileDescriptor.h"
 
 #include <gtest/gtest.h>
 

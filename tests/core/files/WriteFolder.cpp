@@ -129,7 +129,9 @@ void TWriteFolder::SetUp()
     std::string pattern = (fs::temp_directory_path() / "vantrel-file-writer-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     folder_ = pattern;
-    fs::permissions(folder_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(folder_,
+        fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read
+            | fs::perms::others_exec);
 }
 
 void TWriteFolder::TearDown()

@@ -1,6 +1,6 @@
-#include "Board.h"
+#include "formats/BoardText.h"
 #include "BoardLayout.h"
-#include "BoardText.h"
+#include "search/Board.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "Board.h"
-#include "MovingAiMap.h"
-#include "PathSearch.h"
+#include "formats/MovingAiMap.h"
 #include "Places.h"
+#include "search/Board.h"
+#include "search/PathSearch.h"
 
 #include <gtest/gtest.h>
 
@@ -60,8 +60,8 @@ TEST(MovingAiMap, MakesWallsOfTheBlockedTerrainAndSetsNoEndpoints)
 
 TEST(MovingAiMap, AcceptsCrLfBlanksInTheHeaderAndEmptyLinesAfterTheRows)
 {
-    for (const std::string& text : {MapText(2, 3, "\r\n"), std::string("type\toctile\nheight  2 \nwidth\t3\nmap\n...\n..."),
-             MapText(2, 3) + "\n\n"}) {
+    for (const std::string& text : {MapText(2, 3, "\r\n"),
+             std::string("type\toctile\nheight  2 \nwidth\t3\nmap\n...\n..."), MapText(2, 3) + "\n\n"}) {
         TMovingAiMap map;
         ASSERT_FALSE(ReadMovingAiMap(text, map)) << text;
         EXPECT_EQ(map.Rows, 2);
@@ -114,7 +114,8 @@ const BadMap BadMaps[] = {
     {"HeightPastTheLimit", "type octile\nheight 1025\nwidth 3\nmap\n", 2, 8, "height '1025' must be from 1 to 1024"},
     {"WidthPastTheLimit", "type octile\nheight 2\nwidth 1025\nmap\n", 3, 7, "width '1025' must be from 1 to 1024"},
     {"NegativeWidth", "type octile\nheight 2\nwidth -3\nmap\n", 3, 7, "width '-3' must be from 1 to 1024"},
-    {"HugeWidth", "type octile\nheight 2\nwidth 99999999999\nmap\n", 3, 7, "width '99999999999' must be from 1 to 1024"},
+    {"HugeWidth", "type octile\nheight 2\nwidth 99999999999\nmap\n", 3, 7,
+        "width '99999999999' must be from 1 to 1024"},
     {"WordAfterTheNumber", "type octile\nheight 2 rows\nwidth 3\nmap\n", 2, 10,
         "unexpected 'rows' after expected 'height H'"},
     {"NoMapLine", "type octile\nheight 2\nwidth 3\n...\n...\n", 4, 1, "expected 'map'"},

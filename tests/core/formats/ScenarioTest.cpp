@@ -1,4 +1,4 @@
-#include "Scenario.h"
+#include "formats/Scenario.h"
 
 #include <gtest/gtest.h>
 
@@ -91,7 +91,8 @@ const BadScenario BadScenarios[] = {
     {"NegativeWidth", "version 1\n1 a.map -8 6 0 0 0 5 9.5\n", 2, 9, "map width '-8' must be from 1 to 1024"},
     {"WidthInWords", "version 1\n1 a.map eight 6 0 0 0 5 9.5\n", 2, 9,
         "map width 'eight' is not a whole number from 1 to 1024"},
-    {"HeightPastTheLimit", "version 1\n1 a.map 8 1025 0 0 7 5 9.5\n", 2, 11, "map height '1025' must be from 1 to 1024"},
+    {"HeightPastTheLimit", "version 1\n1 a.map 8 1025 0 0 7 5 9.5\n", 2, 11,
+        "map height '1025' must be from 1 to 1024"},
     {"StartOutsideTheWidth", "version 1\n1 a.map 8 6 8 0 7 5 9.5\n", 2, 13, "start x 8 is outside the map's width 8"},
     {"GoalOutsideTheHeight", "version 1\n1 a.map 8 6 0 0 7 6 9.5\n", 2, 19, "goal y 6 is outside the map's height 6"},
     {"HugeNumber", "version 1\n1 a.map 8 6 0 0 7 12345678901 9.5\n", 2, 19, "goal y '12345678901' is too large"},
@@ -102,8 +103,7 @@ const BadScenario BadScenarios[] = {
     // Past the largest double: JSON would have only null for it.
     {"OptimalTooLarge", "version 1\n1 a.map 8 6 0 0 7 5 " + std::string(400, '9') + "\n", 2, 21,
         "optimal length '" + std::string(400, '9') + "' is too large"},
-    {"OptimalWithTwoPoints", "version 1\n1 a.map 8 6 0 0 7 5 9.5.1\n", 2, 21,
-        "optimal length '9.5.1' is not a number"},
+    {"OptimalWithTwoPoints", "version 1\n1 a.map 8 6 0 0 7 5 9.5.1\n", 2, 21, "optimal length '9.5.1' is not a number"},
     {"ControlCharacter", "version 1\n1 a.map 8 6 0 0 7 5 9.5\x01\n", 2, 24, "control character 0x01"},
     {"LoneCarriageReturn", "version 1\n1 a.map\r8 6 0 0 7 5 9.5\n", 2, 8, "carriage return without a line feed"},
 };

@@ -1,9 +1,9 @@
-#include "Bitmap.h"
-#include "Board.h"
-#include "BoardText.h"
-#include "BoardPainting.h"
+#include "picture/BoardPainting.h"
 #include "BoardLayout.h"
-#include "PlateModel.h"
+#include "bitmap/Bitmap.h"
+#include "formats/BoardText.h"
+#include "plate/PlateModel.h"
+#include "search/Board.h"
 
 #include <gtest/gtest.h>
 
@@ -201,7 +201,8 @@ TEST(SmallerPitch, FourteenIsTheProgramsPicture)
 TEST(SmallerPitch, ScalesTheSquaresAndKeepsOneLineOfBlack)
 {
     TBoard board;
-    ASSERT_FALSE(ReadBoard(BoardText({.Rows = 3, .Columns = 4, .Start = {0, 0}, .Goal = {2, 3}, .Walls = ParsePlaces("1:2")}), board));
+    ASSERT_FALSE(ReadBoard(
+        BoardText({.Rows = 3, .Columns = 4, .Start = {0, 0}, .Goal = {2, 3}, .Walls = ParsePlaces("1:2")}), board));
     EXPECT_EQ(BitmapWidthFor(4, 5), 21);
     EXPECT_EQ(BitmapHeightFor(3, 5), 14);
     TBitmap bitmap(21, 14);

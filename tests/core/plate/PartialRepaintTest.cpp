@@ -1,7 +1,7 @@
-#include "Bitmap.h"
-#include "BoardPainting.h"
-#include "PlateModel.h"
-#include "SearchShading.h"
+#include "bitmap/Bitmap.h"
+#include "picture/BoardPainting.h"
+#include "picture/SearchShading.h"
+#include "plate/PlateModel.h"
 
 #include <gtest/gtest.h>
 
@@ -109,9 +109,8 @@ TEST_F(PartialRepaint, ReleaseShowsTheChangedCellsOnly)
 // Every step of a mixed session leaves the screen as a whole repaint would.
 TEST_F(PartialRepaint, ScreenMatchesAWholeRepaintAfterEveryEvent)
 {
-    const auto expectWhole = [this](const std::string& after) {
-        ASSERT_EQ(host_.Screen, WholePicture()) << "after " << after;
-    };
+    const auto expectWhole
+        = [this](const std::string& after) { ASSERT_EQ(host_.Screen, WholePicture()) << "after " << after; };
     model_.FindPath();
     expectWhole("find Path");
     model_.SetShowSearch(true);

@@ -1,6 +1,6 @@
+#include "plate/PlateModel.h"
 #include "MouseRuleCases.h"
 #include "Places.h"
-#include "PlateModel.h"
 
 #include <gtest/gtest.h>
 
@@ -157,23 +157,23 @@ TEST_P(PlateColours, EndpointsShowWhatTheEditsAndTheSearchLeave)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlateColours,
-    testing::Values(
-        ColourCase{"WallOverTheGoalDuringTheStroke", "press M 20:50; move 707,287; tick", clGreen, StateEndpoint, clBlue,
-            StateWall, false},
-        ColourCase{"WallOverTheGoalAfterTheRelease", "press M 20:50; move 707,287; tick; release M 0,0", clGreen, StateEndpoint,
-            clRed, StateWall, false},
-        ColourCase{"ErasingOverTheStart", "press M shift 20:5; move 77,287; tick; release M 0,0", clBlack, StateFree, clRed,
-            StateEndpoint, true},
-        ColourCase{"ErasingOverTheGoalDuringTheStroke", "press M shift 20:50; move 707,287; tick", clGreen, StateEndpoint,
-            clBlack, StateFree, false},
-        ColourCase{"ErasingOverTheGoalAfterTheRelease", "press M shift 20:50; move 707,287; tick; release M 0,0", clGreen,
-            StateEndpoint, clRed, StateFree, true},
+    testing::Values(ColourCase{"WallOverTheGoalDuringTheStroke", "press M 20:50; move 707,287; tick", clGreen,
+                        StateEndpoint, clBlue, StateWall, false},
+        ColourCase{"WallOverTheGoalAfterTheRelease", "press M 20:50; move 707,287; tick; release M 0,0", clGreen,
+            StateEndpoint, clRed, StateWall, false},
+        ColourCase{"ErasingOverTheStart", "press M shift 20:5; move 77,287; tick; release M 0,0", clBlack, StateFree,
+            clRed, StateEndpoint, true},
+        ColourCase{"ErasingOverTheGoalDuringTheStroke", "press M shift 20:50; move 707,287; tick", clGreen,
+            StateEndpoint, clBlack, StateFree, false},
+        ColourCase{"ErasingOverTheGoalAfterTheRelease", "press M shift 20:50; move 707,287; tick; release M 0,0",
+            clGreen, StateEndpoint, clRed, StateFree, true},
         ColourCase{"ReleaseOnTheStartSetsItAgain", "press L 20:5; release L 77,287", clGreen, StateEndpoint, clRed,
             StateEndpoint, true},
-        ColourCase{"GoalLeavesTheSharedCellFree", "press L 20:5; release L 707,287; press R 20:50; release R 707,400", clBlack, StateFree,
-            clRed, StateEndpoint, true},
-        ColourCase{"StartLeavesTheSharedCellStillTheGoal", "press R 20:50; release R 77,287; press L 20:5; release L 77,100", clGreen,
-            StateEndpoint, clRed, StateFree, true}),
+        ColourCase{"GoalLeavesTheSharedCellFree", "press L 20:5; release L 707,287; press R 20:50; release R 707,400",
+            clBlack, StateFree, clRed, StateEndpoint, true},
+        ColourCase{"StartLeavesTheSharedCellStillTheGoal",
+            "press R 20:50; release R 77,287; press L 20:5; release L 77,100", clGreen, StateEndpoint, clRed, StateFree,
+            true}),
     [](const testing::TestParamInfo<ColourCase>& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST(PlateModel, StartsIdleWithTheTimerOffAndNoPath)
@@ -222,7 +222,8 @@ TEST(PlateModel, StartAndGoalOnOneCellIsAPathOfNoMoves)
     EXPECT_TRUE(model.Search.PathFound);
     EXPECT_TRUE(model.Search.ExpansionOrder().empty());
     EXPECT_EQ(model.Board.CellRef(20, 5).FillColor(), clBlack);
-    EXPECT_EQ(model.StatusText(), "Weg gefunden: Kosten 0, 0 Zellen erweitert, 1 offen, Weg 0 Zellen zwischen Start und Ziel.");
+    EXPECT_EQ(model.StatusText(),
+        "Weg gefunden: Kosten 0, 0 Zellen erweitert, 1 offen, Weg 0 Zellen zwischen Start und Ziel.");
 
     model.StepSearch();
     EXPECT_EQ(model.Phase(), TSearchPhase::Ended);
@@ -270,8 +271,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlateCursor,
         CursorCase{"FirstArrowShowsItOnTheStart", "<", TPlace{20, 5}, {20, 5}, {20, 50}, DefaultWalls, ""},
         CursorCase{"ArrowsMoveOneCell", "<<^>vv", TPlace{21, 5}, {20, 5}, {20, 50}, DefaultWalls, ""},
         CursorCase{"StopsAtTheTopLeftCorner", Keys("<", "<^", 30), TPlace{0, 0}, {20, 5}, {20, 50}, DefaultWalls, ""},
-        CursorCase{"StopsAtTheBottomRightCorner", Keys(">", ">v", 60), TPlace{32, 53}, {20, 5}, {20, 50}, DefaultWalls,
-            ""},
+        CursorCase{
+            "StopsAtTheBottomRightCorner", Keys(">", ">v", 60), TPlace{32, 53}, {20, 5}, {20, 50}, DefaultWalls, ""},
         CursorCase{"KeysActOnlyWhileItShows", "SZW", std::nullopt, {20, 5}, {20, 50}, DefaultWalls, ""},
         CursorCase{"SMovesTheStart", ">>>S", TPlace{20, 7}, {20, 7}, {20, 50}, DefaultWalls, "release L 20:7"},
         CursorCase{"ZMovesTheGoal", ">^^Z", TPlace{18, 5}, {20, 5}, {18, 5}, DefaultWalls, "release R 18:5"},
@@ -284,7 +285,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlateCursor,
             "press M shift 20:30; move 20:30; tick; release M 20:30"},
         CursorCase{"WTwiceLeavesTheBoard", ">^WW", TPlace{19, 5}, {20, 5}, {20, 50}, DefaultWalls,
             "press M 19:5; move 19:5; tick; release M 19:5; press M shift 19:5; tick; release M 19:5"},
-        CursorCase{"WTwiceOverTheGoalFreesIt", Keys(">", ">", 45, "WW"), TPlace{20, 50}, {20, 5}, {20, 50}, DefaultWalls,
+        CursorCase{"WTwiceOverTheGoalFreesIt", Keys(">", ">", 45, "WW"), TPlace{20, 50}, {20, 5}, {20, 50},
+            DefaultWalls,
             "press M 20:50; move 20:50; tick; release M 20:50; press M shift 20:50; tick; release M 20:50"},
         CursorCase{"WOnTheStartWallsItIn", ">W", TPlace{20, 5}, {20, 5}, {20, 50}, "20:5 10-30:30",
             "press M 20:5; move 20:5; tick; release M 20:5"},

@@ -1,9 +1,9 @@
-#include "Board.h"
-#include "BoardText.h"
-#include "MovingAiMap.h"
-#include "ReasonTexts.h"
-#include "WindowKeys.h"
-#include "WindowLanguage.h"
+#include "plate/ReasonTexts.h"
+#include "formats/BoardText.h"
+#include "formats/MovingAiMap.h"
+#include "plate/WindowKeys.h"
+#include "plate/WindowLanguage.h"
+#include "search/Board.h"
 
 #include <gtest/gtest.h>
 
@@ -21,12 +21,10 @@ TEST(Filled, PutsEachValueInOnce)
         const char* Expected;
     };
     const TCase cases[] = {
-        {"Zeile %1, Spalte %2", {"3", "7"}, "Zeile 3, Spalte 7"},
-        {"%2 vor %1", {"a", "b"}, "b vor a"},
+        {"Zeile %1, Spalte %2", {"3", "7"}, "Zeile 3, Spalte 7"}, {"%2 vor %1", {"a", "b"}, "b vor a"},
         {"%1", {"%2"}, "%2"}, // a value is not filled again
         {"%1 und %3", {"a"}, "a und %3"}, // a value that is missing stays marked
-        {"100% und %", {}, "100% und %"},
-        {"%10", {"x"}, "x0"}, // one digit at most
+        {"100% und %", {}, "100% und %"}, {"%10", {"x"}, "x0"}, // one digit at most
     };
     for (const TCase& c : cases)
         EXPECT_EQ(Filled(c.Text, c.Values), c.Expected) << c.Text;
@@ -77,8 +75,7 @@ TEST(ReasonTexts, MapFaultsStayEnglish)
     const auto error = ReadMovingAiMap("type hex\n", map);
     ASSERT_TRUE(error);
     ASSERT_GT(error->Column, 0);
-    EXPECT_EQ(WindowErrorText(*error),
-        "Zeile 1, Spalte " + std::to_string(error->Column) + ": " + error->Message);
+    EXPECT_EQ(WindowErrorText(*error), "Zeile 1, Spalte " + std::to_string(error->Column) + ": " + error->Message);
 }
 
 TEST(ReasonTexts, SystemErrorsAndFoldersAreGerman)
@@ -87,7 +84,8 @@ TEST(ReasonTexts, SystemErrorsAndFoldersAreGerman)
         "Die Datei l\u00e4sst sich nicht \u00f6ffnen: Datei oder Verzeichnis nicht gefunden");
     EXPECT_EQ(ReasonText({TReasonKind::CannotOpen, {}, ENOENT}), "cannot open: No such file or directory");
     // One the window has no words for: the system's own.
-    EXPECT_EQ(WindowReasonText({TReasonKind::CannotWrite, {}, EPIPE}), "Die Datei l\u00e4sst sich nicht schreiben: Broken pipe");
+    EXPECT_EQ(WindowReasonText({TReasonKind::CannotWrite, {}, EPIPE}),
+        "Die Datei l\u00e4sst sich nicht schreiben: Broken pipe");
     EXPECT_EQ(WindowReasonText({TReasonKind::TemporaryNotCreated, {"."}, EACCES}),
         "In dem aktuellen Ordner kann keine tempor\u00e4re Datei angelegt werden: Keine Berechtigung");
     EXPECT_EQ(ReasonText({TReasonKind::TemporaryNotCreated, {"."}, EACCES}),

@@ -1,8 +1,8 @@
-#include "BoardPainting.h"
-#include "PlateModel.h"
 #include "Places.h"
-#include "SearchShading.h"
-#include "SearchTexts.h"
+#include "picture/BoardPainting.h"
+#include "picture/SearchShading.h"
+#include "plate/PlateModel.h"
+#include "plate/SearchTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,8 @@ public:
 
 std::vector<TPixel> Pixels(const TBitmap& bitmap)
 {
-    return {bitmap.Data(), bitmap.Data() + static_cast<std::size_t>(bitmap.Width()) * static_cast<std::size_t>(bitmap.Height())};
+    return {bitmap.Data(),
+        bitmap.Data() + static_cast<std::size_t>(bitmap.Width()) * static_cast<std::size_t>(bitmap.Height())};
 }
 
 // The colour in the middle of a cell's square.
@@ -226,9 +227,7 @@ TEST(SearchTexts, ParentDirections)
 {
     TPlateModel model(758, 458);
     model.StepSearch();
-    const auto text = [&model](int row, int column) {
-        return model.CellTextAt(column * 14 + 7, row * 14 + 7);
-    };
+    const auto text = [&model](int row, int column) { return model.CellTextAt(column * 14 + 7, row * 14 + 7); };
     EXPECT_EQ(text(19, 4), "Zeile 19, Spalte 4: frei, offen, G 14, H 470, F 484, Vorg\u00e4nger unten rechts");
     EXPECT_EQ(text(21, 5), "Zeile 21, Spalte 5: frei, offen, G 10, H 460, F 470, Vorg\u00e4nger oben");
     EXPECT_EQ(text(21, 6), "Zeile 21, Spalte 6: frei, offen, G 14, H 450, F 464, Vorg\u00e4nger oben links");

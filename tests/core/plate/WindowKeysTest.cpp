@@ -1,4 +1,4 @@
-#include "WindowKeys.h"
+#include "plate/WindowKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +60,8 @@ TEST(WindowKeys, HelpNamesKeysThatShareADescriptionTogether)
         << help;
     EXPECT_NE(help.find("\n\u2190 / \u2192 / \u2191 / \u2193: Tastaturzeiger bewegen   Pos1: "), std::string::npos)
         << help;
-    EXPECT_NE(help.find("\nStrg+Z: r\u00fcckg\u00e4ngig   Strg+Shift+Z / Strg+Y: wiederherstellen\n"), std::string::npos)
+    EXPECT_NE(
+        help.find("\nStrg+Z: r\u00fcckg\u00e4ngig   Strg+Shift+Z / Strg+Y: wiederherstellen\n"), std::string::npos)
         << help;
     EXPECT_NE(help.find("   + / -: Tempo \u00e4ndern\n"), std::string::npos) << help;
     EXPECT_EQ(help.find(": /"), std::string::npos) << help;

@@ -1,4 +1,4 @@
-#include "WindowZoom.h"
+#include "plate/WindowZoom.h"
 
 #include <gtest/gtest.h>
 
@@ -32,9 +32,9 @@ TEST(WindowZoom, ScreenPixelsMapToTheBitmapPixelTheyShow)
         int Zoom;
         int Bitmap;
     };
-    for (const TCase& mapping : {TCase{0, 1, 0}, TCase{757, 1, 757}, TCase{-1, 1, -1}, TCase{0, 3, 0},
-             TCase{2, 3, 0}, TCase{3, 3, 1}, TCase{2273, 3, 757}, TCase{2274, 3, 758}, TCase{-1, 3, -1},
-             TCase{-3, 3, -1}, TCase{-4, 3, -2}, TCase{7, 4, 1}, TCase{-8, 4, -2}})
+    for (const TCase& mapping : {TCase{0, 1, 0}, TCase{757, 1, 757}, TCase{-1, 1, -1}, TCase{0, 3, 0}, TCase{2, 3, 0},
+             TCase{3, 3, 1}, TCase{2273, 3, 757}, TCase{2274, 3, 758}, TCase{-1, 3, -1}, TCase{-3, 3, -1},
+             TCase{-4, 3, -2}, TCase{7, 4, 1}, TCase{-8, 4, -2}})
         EXPECT_EQ(BitmapCoordinate(mapping.Screen, mapping.Zoom), mapping.Bitmap)
             << mapping.Screen << " at zoom " << mapping.Zoom;
 }

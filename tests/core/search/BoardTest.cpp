@@ -1,7 +1,7 @@
-#include "Bitmap.h"
-#include "Board.h"
-#include "BoardText.h"
+#include "search/Board.h"
 #include "Places.h"
+#include "bitmap/Bitmap.h"
+#include "formats/BoardText.h"
 
 #include <gtest/gtest.h>
 
@@ -90,8 +90,8 @@ TEST_F(BuiltBoard, PlacesCentresFourteenPixelsApart)
     struct Centre {
         int Row, Column, X, Y;
     };
-    for (const Centre& c : {Centre{0, 0, 7, 7}, Centre{20, 5, 77, 287}, Centre{20, 50, 707, 287},
-             Centre{32, 53, 749, 455}}) {
+    for (const Centre& c :
+        {Centre{0, 0, 7, 7}, Centre{20, 5, 77, 287}, Centre{20, 50, 707, 287}, Centre{32, 53, 749, 455}}) {
         EXPECT_EQ(board_.CellRef(c.Row, c.Column).PositionX(), c.X);
         EXPECT_EQ(board_.CellRef(c.Row, c.Column).PositionY(), c.Y);
     }

@@ -1,5 +1,5 @@
-#include "Bitmap.h"
-#include "Cell.h"
+#include "search/Cell.h"
+#include "bitmap/Bitmap.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "Cell.h"
-#include "List.h"
+#include "search/List.h"
+#include "search/Cell.h"
 
 #include <gtest/gtest.h>
 
@@ -161,10 +161,10 @@ TEST(List, SortByKeptFMatchesTheComparisonSortAsTheSearchUsesIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ListSort,
-    testing::Values(SortCase{{}, ""}, SortCase{{5}, "A5"}, SortCase{{5, 5}, "B5 A5"},
-        SortCase{{5, 5, 5}, "C5 B5 A5"}, SortCase{{5, 5, 5, 5}, "C5 D5 A5 B5"},
-        SortCase{{5, 5, 5, 5, 5}, "D5 E5 C5 A5 B5"}, SortCase{{7, 3, 5, 3, 9, 3}, "E9 A7 C5 F3 B3 D3"},
-        SortCase{{3, 3, 1, 3}, "D3 B3 A3 C1"}, SortCase{{40, 60, 60, 40, 60}, "C60 E60 B60 A40 D40"}));
+    testing::Values(SortCase{{}, ""}, SortCase{{5}, "A5"}, SortCase{{5, 5}, "B5 A5"}, SortCase{{5, 5, 5}, "C5 B5 A5"},
+        SortCase{{5, 5, 5, 5}, "C5 D5 A5 B5"}, SortCase{{5, 5, 5, 5, 5}, "D5 E5 C5 A5 B5"},
+        SortCase{{7, 3, 5, 3, 9, 3}, "E9 A7 C5 F3 B3 D3"}, SortCase{{3, 3, 1, 3}, "D3 B3 A3 C1"},
+        SortCase{{40, 60, 60, 40, 60}, "C60 E60 B60 A40 D40"}));
 
 TEST(List, AddGivesThePositionAndKeepsTheItemsBefore)
 {

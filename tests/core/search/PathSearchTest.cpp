@@ -1,9 +1,9 @@
-#include "Board.h"
-#include "BoardText.h"
+#include "search/PathSearch.h"
 #include "BoardLayout.h"
-#include "PathSearch.h"
 #include "SearchCases.h"
-#include "SearchReport.h"
+#include "formats/BoardText.h"
+#include "search/Board.h"
+#include "search/SearchReport.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,8 @@ namespace vantrel::testing_support {
 
 const std::vector<TSearchCase>& SearchCases()
 {
-    static const std::vector<TSearchCase> cases{TSearchCase{"DefaultBoard", {20, 5}, {20, 50}, DefaultWalls, DefaultPath, true, 538, 599, 144},
+    static const std::vector<TSearchCase> cases{
+        TSearchCase{"DefaultBoard", {20, 5}, {20, 50}, DefaultWalls, DefaultPath, true, 538, 599, 144},
         TSearchCase{"GoalStraightNextToStart", {20, 5}, {20, 6}, DefaultWalls, "", true, 10, 1},
         TSearchCase{"GoalDiagonallyNextToStart", {20, 5}, {21, 6}, DefaultWalls, "", true, 14, 1},
         TSearchCase{"WallBelowGoalRefusesTheDiagonal", {20, 5}, {21, 6}, "10-30:30 22:6", "20:6", true, 20, 2},

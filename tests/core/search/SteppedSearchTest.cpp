@@ -1,9 +1,9 @@
-#include "Board.h"
 #include "BoardLayout.h"
-#include "BoardText.h"
-#include "PathSearch.h"
 #include "Places.h"
 #include "SearchCases.h"
+#include "formats/BoardText.h"
+#include "search/Board.h"
+#include "search/PathSearch.h"
 
 #include <gtest/gtest.h>
 
@@ -143,7 +143,9 @@ TEST_P(SteppedSearchCases, StepsAsFindPathSearches)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SteppedSearchCases, testing::ValuesIn(testing_support::SearchCases()),
-    [](const testing::TestParamInfo<testing_support::TSearchCase>& testInfo) { return std::string(testInfo.param.Name); });
+    [](const testing::TestParamInfo<testing_support::TSearchCase>& testInfo) {
+        return std::string(testInfo.param.Name);
+    });
 
 // Random walls of growing density, start and goal anywhere (also on a wall
 // or on one cell), on boards of several shapes.
