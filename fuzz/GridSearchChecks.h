@@ -1,6 +1,6 @@
 #pragma once
 
-#include "compare/Grid.h"
+#include "grid/Grid.h"
 
 namespace vantrel {
 

@@ -3,10 +3,10 @@
 #include "ExitStatus.h"
 #include "OutputRecord.h"
 #include "SearchRun.h"
-#include "compare/GridBoard.h"
 #include "compare/LengthCheck.h"
 #include "compare/SearchTable.h"
 #include "formats/Scenario.h"
+#include "grid/GridBoard.h"
 
 #include <utility>
 

@@ -1,8 +1,8 @@
 #include "OutputRecord.h"
 
-#include "compare/GridBoard.h"
 #include "formats/BoardText.h"
 #include "formats/Scenario.h"
+#include "grid/GridBoard.h"
 #include "search/Board.h"
 
 namespace vantrel {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "compare/GridAlgorithms.h"
 #include "compare/GridSearch.h"
 #include "program/TextMark.h"
 
@@ -14,6 +15,7 @@ namespace vantrel {
 struct TSearchRow {
     // None for the program's own search; the comparison search otherwise.
     std::optional<TGridAlgorithm> Algorithm;
+    TGridSearchCode Run; // the comparison search's code; none for the own
     std::string_view CliName; // vantrel-cli --algorithm NAME
     std::string_view GermanName; // the window's status line, Marked
     std::string_view GermanShortName; // the window's key help, Marked
@@ -23,17 +25,18 @@ struct TSearchRow {
 
 // Every search, the program's own first, then the comparison searches in
 // the order the window's A key goes through them. Adding a search means its
-// code in GridSearch and one row here.
+// file (declared in GridAlgorithms.h) and one row here.
 inline constexpr TSearchRow SearchTable[] = {
-    {std::nullopt, "vantrel", Marked("Vantrel-Suche"), Marked("Vantrel"), "the program's own, as above (the default)",
+    {std::nullopt, nullptr, "vantrel", Marked("Vantrel-Suche"), Marked("Vantrel"),
+        "the program's own, as above (the default)",
         "the open list's quicksort order; ends when the goal enters the list"},
-    {TGridAlgorithm::AStar, "astar", Marked("A* (optimal)"), Marked("A*"), "a cheapest path",
+    {TGridAlgorithm::AStar, AStarSearch, "astar", Marked("A* (optimal)"), Marked("A*"), "a cheapest path",
         "lowest cost plus estimate, then lower estimate, then top, then left"},
-    {TGridAlgorithm::Dijkstra, "dijkstra", Marked("Dijkstra"), Marked("Dijkstra"), "a cheapest path",
+    {TGridAlgorithm::Dijkstra, DijkstraSearch, "dijkstra", Marked("Dijkstra"), Marked("Dijkstra"), "a cheapest path",
         "lowest cost so far, then top, then left"},
-    {TGridAlgorithm::BreadthFirst, "bfs", Marked("Breitensuche"), Marked("Breitensuche"),
+    {TGridAlgorithm::BreadthFirst, BreadthFirstSearch, "bfs", Marked("Breitensuche"), Marked("Breitensuche"),
         "a path of fewest moves (breadth-first)", "first in, first out"},
-    {TGridAlgorithm::Greedy, "greedy", Marked("Gierige Suche"), Marked("gierig"),
+    {TGridAlgorithm::Greedy, GreedySearch, "greedy", Marked("Gierige Suche"), Marked("gierig"),
         "any path (best-first by the estimate alone)", "lowest estimate, then top, then left"},
 };
 

@@ -1,7 +1,7 @@
 #include "formats/BoardText.h"
 
-#include "compare/GridBoard.h"
 #include "formats/TextLines.h"
+#include "grid/GridBoard.h"
 #include "search/Board.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "compare/Grid.h"
 #include "formats/BoardText.h"
+#include "grid/Grid.h"
 
 #include <cstddef>
 #include <optional>

@@ -1,6 +1,27 @@
 #pragma once
 
+#include <array>
+#include <optional>
+#include <string_view>
+
 namespace vantrel {
+
+// What a step may do and what it costs, with eight-way steps.
+enum class TMoveRule {
+    // The window's own: straight 10, diagonal 14; a diagonal step is refused
+    // when the cell it enters has a wall directly above, below, left or right.
+    Demo,
+    // The benchmark maps': straight 1, diagonal sqrt 2; a diagonal step needs
+    // both cells beside it free (no corner cutting).
+    Octile,
+};
+
+// Every rule, the default first.
+inline constexpr std::array MoveRules = {TMoveRule::Demo, TMoveRule::Octile};
+
+// "demo", "octile".
+std::string_view RuleName(TMoveRule rule);
+std::optional<TMoveRule> RuleFromName(std::string_view name);
 
 // The window's rule for a step, which the program's own search and the
 // comparison searches under the demo rule share: eight-way steps, straight

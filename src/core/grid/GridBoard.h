@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bitmap/Colors.h"
-#include "compare/Grid.h"
+#include "grid/Grid.h"
 #include "search/CellPlace.h"
 
 #include <vector>

@@ -1,4 +1,4 @@
-#include "compare/GridBoard.h"
+#include "grid/GridBoard.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "compare/Grid.h"
+#include "grid/Grid.h"
 
 #include "search/Board.h"
 

@@ -1,0 +1,29 @@
+#include "compare/BestFirst.h"
+#include "compare/GridAlgorithms.h"
+
+namespace vantrel {
+
+namespace {
+
+// Lowest estimate alone. Its keys rise and fall: a heap.
+struct TGreedyOrder {
+    using TOpen = THeapQueue;
+    static constexpr bool KeepsFirstParent = true;
+
+    static TStepCounts Key(TStepCounts /*cost*/, TStepCounts estimate) { return estimate; }
+
+    template <TMoveRule Rule>
+    static std::uint32_t Tie(TStepCounts /*estimate*/)
+    {
+        return 0;
+    }
+};
+
+} // namespace
+
+TGridResult GreedySearch(TMoveRule rule, TSearchSpace& space, std::uint32_t start, std::uint32_t goal)
+{
+    return BestFirstUnder<TGreedyOrder>(rule, space, start, goal);
+}
+
+} // namespace vantrel
