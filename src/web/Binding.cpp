@@ -13,7 +13,6 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <array>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -59,10 +58,10 @@ val PageTexts()
     texts.set("openListHint", std::string(OpenListHint));
     texts.set("openListColumns", TextList(OpenListColumnTitles));
     texts.set("help", WindowHelpText(TKeyHost::Page));
-    texts.set("tools", TextList(std::array{"Start", "Ziel", "Wand", "L\u00f6schen"}));
-    texts.set("openFile", std::string("Brett \u00f6ffnen"));
-    texts.set("saveFile", std::string("Brett speichern"));
-    texts.set("savePng", std::string("Bild als PNG"));
+    texts.set("tools", TextList(PageToolCaptions));
+    texts.set("openFile", std::string(PageOpenFileCaption));
+    texts.set("saveFile", std::string(PageSaveFileCaption));
+    texts.set("savePng", std::string(PageSavePngCaption));
     return texts;
 }
 

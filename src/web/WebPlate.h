@@ -22,8 +22,8 @@ enum TPageChange : int {
 // shows the pixels, kept here as RGBA bytes for the canvas.
 class TWebPlate : public TPlateHost {
 public:
-    static constexpr int ImageWidth = 758;
-    static constexpr int ImageHeight = 458;
+    static constexpr int ImageWidth = LaidOutImageWidth;
+    static constexpr int ImageHeight = LaidOutImageHeight;
 
     TWebPlate();
     TWebPlate(const TWebPlate&) = delete;

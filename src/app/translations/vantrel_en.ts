@@ -655,5 +655,13 @@
         <source></source>
         <translation>Start with vantrel --zoom N: the whole window N times as large (N from 1 to 4)</translation>
     </message>
+    <message id="Löschen">
+        <source></source>
+        <translation>Erase</translation>
+    </message>
+    <message id="Bild als PNG">
+        <source></source>
+        <translation>Picture as PNG</translation>
+    </message>
 </context>
 </TS>

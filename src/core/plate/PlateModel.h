@@ -19,6 +19,11 @@
 
 namespace vantrel {
 
+// The board's image as the window lays it out: 54 × 33 cells of 14 pixels
+// with the margins around them. The page shows the same.
+inline constexpr int LaidOutImageWidth = 758;
+inline constexpr int LaidOutImageHeight = 458;
+
 enum class TMouseButton {
     mbLeft,
     mbRight,

@@ -1,0 +1,184 @@
+// What the keys do: the model's own actions, the keyboard cursor's edits
+// and undo.
+
+#include "plate/PlateModel.h"
+
+#include <variant>
+
+namespace vantrel {
+
+namespace {
+
+// The rows and columns a step of the cursor goes.
+TCellPlace StepOffset(TCursorStep step)
+{
+    switch (step) {
+    case TCursorStep::Left:
+        return {0, -1};
+    case TCursorStep::Right:
+        return {0, 1};
+    case TCursorStep::Up:
+        return {-1, 0};
+    case TCursorStep::Down:
+        break;
+    }
+    return {1, 0};
+}
+
+} // namespace
+
+void TPlateModel::MoveCursor(TCursorStep step)
+{
+    const TCellPlace offset = StepOffset(step);
+    cursor_.Step(offset.Row, offset.Column, Board.RowCount, Board.ColCount);
+    NotifyCursorChanged();
+}
+
+void TPlateModel::CursorToStart()
+{
+    cursor_.ShowAt({Board.StartCell->ReihPosY(), Board.StartCell->SpaltPosX()});
+    NotifyCursorChanged();
+}
+
+// The cell's square and one pixel around it.
+std::optional<TRect> TPlateModel::CursorFrame() const
+{
+    if (!cursor_.Shown())
+        return std::nullopt;
+    const int left = TBoard::CellToPixel(cursor_.Place().Column) - TBoard::CellSize - 1;
+    const int top = TBoard::CellToPixel(cursor_.Place().Row) - TBoard::CellSize - 1;
+    const int side = 2 * TBoard::CellSize + 2;
+    return TRect{left, top, side, side};
+}
+
+void TPlateModel::MoveStartToCursor()
+{
+    if (TCell* const target = KeyTarget()) {
+        Board.MoveStart(*target);
+        EndEdit();
+    }
+}
+
+void TPlateModel::MoveGoalToCursor()
+{
+    if (TCell* const target = KeyTarget()) {
+        Board.MoveGoal(*target);
+        EndEdit();
+    }
+}
+
+void TPlateModel::ToggleWallAtCursor()
+{
+    if (TCell* const target = KeyTarget()) {
+        SetCellKind(*target, target->State() == StateWall ? TCellKind::Free : TCellKind::Wall);
+        EndEdit();
+    }
+}
+
+void TPlateModel::Undo()
+{
+    if (timerEnabled_ || !history_.CanUndo())
+        return;
+    history_.Undo();
+    ShowHistoryBoard();
+}
+
+void TPlateModel::Redo()
+{
+    if (timerEnabled_ || !history_.CanRedo())
+        return;
+    history_.Redo();
+    ShowHistoryBoard();
+}
+
+void TPlateModel::Perform(TWindowAction action)
+{
+    if (const auto* own = std::get_if<TPlateAction>(&action))
+        PerformOwn(*own);
+    else
+        host_->Perform(std::get<THostAction>(action));
+}
+
+void TPlateModel::PerformOwn(TPlateAction action)
+{
+    switch (action) {
+    case TPlateAction::ShowSearch:
+        SetShowSearch(!showSearch_);
+        break;
+    case TPlateAction::Step:
+        StepSearch();
+        break;
+    case TPlateAction::Play:
+        SetPlaying(!Playing());
+        break;
+    case TPlateAction::FinishSearch:
+        FinishSearch();
+        break;
+    case TPlateAction::NextComparison:
+        ChooseNextComparison();
+        break;
+    case TPlateAction::ComparisonCells:
+        SetShadeComparison(!shadeComparison_);
+        break;
+    case TPlateAction::CursorLeft:
+        MoveCursor(TCursorStep::Left);
+        break;
+    case TPlateAction::CursorRight:
+        MoveCursor(TCursorStep::Right);
+        break;
+    case TPlateAction::CursorUp:
+        MoveCursor(TCursorStep::Up);
+        break;
+    case TPlateAction::CursorDown:
+        MoveCursor(TCursorStep::Down);
+        break;
+    case TPlateAction::CursorToStart:
+        CursorToStart();
+        break;
+    case TPlateAction::StartToCursor:
+        MoveStartToCursor();
+        break;
+    case TPlateAction::GoalToCursor:
+        MoveGoalToCursor();
+        break;
+    case TPlateAction::WallAtCursor:
+        ToggleWallAtCursor();
+        break;
+    case TPlateAction::Undo:
+        Undo();
+        break;
+    case TPlateAction::Redo:
+        Redo();
+        break;
+    case TPlateAction::FasterPlay:
+        ChangePlaySpeedNotch(1);
+        break;
+    case TPlateAction::SlowerPlay:
+        ChangePlaySpeedNotch(-1);
+        break;
+    }
+}
+
+// As a slider's single step: nothing beyond either end.
+void TPlateModel::ChangePlaySpeedNotch(int notches)
+{
+    const int notch = playNotch_ + notches;
+    if (notch < 0 || notch > PlaySpeedNotches)
+        return;
+    SetPlaySpeedNotch(notch);
+    NotifySearchChanged();
+}
+
+TCell* TPlateModel::KeyTarget() const
+{
+    if (!cursor_.Shown() || timerEnabled_)
+        return nullptr;
+    return Board.CellAt(cursor_.Place().Row, cursor_.Place().Column);
+}
+
+void TPlateModel::NotifyCursorChanged()
+{
+    host_->CursorChanged();
+}
+
+} // namespace vantrel
