@@ -225,12 +225,8 @@
             if (location.hash.length <= 1 || location.hash === writtenFragment) {
                 return;
             }
-            let fragment;
-            try {
-                fragment = decodeURIComponent(location.hash.slice(1));
-            } catch (error) {
-                fragment = "";
-            }
+            // The core undoes the %XX escapes, and names a broken one.
+            const fragment = location.hash.slice(1);
             let reason = "";
             act(() => {
                 reason = plate.openLink(fragment);

@@ -111,7 +111,7 @@ std::optional<int> AnswerBeforeWindow(int argc, char* argv[], TStartBoard& start
         return status;
     if (const std::optional<int> status = ReadStartBoard(argc, argv, start))
         return status;
-    if (!DisplayReachable())
+    if (!DisplayReachable(argc, argv))
         return EXIT_FAILURE;
     return std::nullopt;
 }

@@ -2,8 +2,9 @@
 
 namespace vantrel {
 
-// Whether the program has a screen to open its window on. When it has none
-// it says so on stderr: Qt itself would abort without a word of use.
-bool DisplayReachable();
+// Whether the platform Qt will choose from the command line and the
+// environment has a screen to open the window on. When it has none the
+// program says so on stderr: Qt itself would abort without a word of use.
+bool DisplayReachable(int argc, char* argv[]);
 
 } // namespace vantrel

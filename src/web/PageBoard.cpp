@@ -1,9 +1,11 @@
 #include "PageBoard.h"
 
 #include "formats/BoardText.h"
+#include "plate/ReasonTexts.h"
 #include "search/Board.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 namespace vantrel {
@@ -18,15 +20,35 @@ std::string CellCount(int rows, int columns)
     return std::to_string(rows) + " \u00d7 " + std::to_string(columns);
 }
 
-// The core's words stay as they are; the place is told in German before them.
-std::string PlacedReason(const TBoardTextError& error)
+std::optional<int> HexDigit(char c)
 {
-    std::string place;
-    if (error.Line > 0)
-        place = "Zeile " + std::to_string(error.Line);
-    if (error.Column > 0)
-        place += ", Spalte " + std::to_string(error.Column);
-    return place.empty() ? error.Message : place + ": " + error.Message;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return std::nullopt;
+}
+
+// The fragment as the address bar keeps it, with its %XX escapes undone;
+// nothing where a '%' is not followed by two hex digits.
+std::optional<std::string> Unescaped(std::string_view fragment)
+{
+    std::string text;
+    for (std::size_t i = 0; i < fragment.size(); ++i) {
+        if (fragment[i] != '%') {
+            text += fragment[i];
+            continue;
+        }
+        const std::optional<int> high = i + 1 < fragment.size() ? HexDigit(fragment[i + 1]) : std::nullopt;
+        const std::optional<int> low = i + 2 < fragment.size() ? HexDigit(fragment[i + 2]) : std::nullopt;
+        if (!high || !low)
+            return std::nullopt;
+        text += static_cast<char>(*high * 16 + *low);
+        i += 2;
+    }
+    return text;
 }
 
 bool IsBlank(const std::string& text)
@@ -43,7 +65,7 @@ std::string ReadPageBoard(const std::string& text, int rows, int columns, TBoard
     if (IsBlank(text))
         return "Das Brett ist leer.";
     if (const auto error = ReadBoard(text, board))
-        return PlacedReason(*error);
+        return WindowErrorText(*error);
     if (board.RowCount == rows && board.ColCount == columns)
         return {};
     const std::string reason = "Das Brett hat " + CellCount(board.RowCount, board.ColCount)
@@ -61,8 +83,12 @@ std::string BoardLink(const TBoard& board)
     return std::string(LinkPrefix) + text;
 }
 
-std::string ReadLinkBoard(const std::string& fragment, int rows, int columns, TBoard& board)
+std::string ReadLinkBoard(const std::string& escapedFragment, int rows, int columns, TBoard& board)
 {
+    const std::optional<std::string> unescaped = Unescaped(escapedFragment);
+    if (!unescaped)
+        return "Der Link tr\u00e4gt kein Brett: er enth\u00e4lt ein \u00bb%\u00ab, dem keine zwei Hexziffern folgen.";
+    const std::string& fragment = *unescaped;
     if (!fragment.starts_with(LinkPrefix))
         return "Der Link tr\u00e4gt kein Brett: nach \u00bb#\u00ab fehlt \u00bbboard=\u00ab.";
     std::string text = fragment.substr(LinkPrefix.size());

@@ -17,7 +17,8 @@ std::string ReadPageBoard(const std::string& text, int rows, int columns, TBoard
 // and goal: "board=" and the board text's rows joined by '/'.
 std::string BoardLink(const TBoard& board);
 
-// Reads a fragment made by BoardLink; gives the reason on error.
+// Reads a fragment made by BoardLink, still with the %XX escapes an address
+// carries; gives the reason on error.
 std::string ReadLinkBoard(const std::string& fragment, int rows, int columns, TBoard& board);
 
 } // namespace vantrel

@@ -1,17 +1,28 @@
 #include "ChildProcess.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <cstring>
+#include <memory>
+#include <utility>
 
 namespace vantrel {
 
 using testing_support::CurrentEnvironment;
 using testing_support::RunToEnd;
+using testing_support::TChildProcess;
 using testing_support::TEnvironment;
+using testing_support::TLaunch;
 using testing_support::TRunResult;
 using testing_support::TStreamTo;
 using testing_support::WithoutVariable;
+using testing_support::WithVariable;
 
 namespace {
 
@@ -19,22 +30,43 @@ constexpr const char* Usage
     = "usage: vantrel [--zoom N] [--language de|en] [BOARD] [Qt options, such as -platform NAME]\n"
       "       vantrel -h | --help | --version\n";
 
-// Without a display: an accepted command line ends at the display check
-// (status 1), before any window.
-TRunResult RunWithoutDisplay(const QStringList& arguments)
+using TVariables = std::vector<std::pair<std::string, std::string>>;
+
+// Without a display, or with only the variables given: an accepted command
+// line ends at the display check (status 1), before any window.
+TLaunch LaunchWithoutDisplay(const QStringList& arguments, const TVariables& variables = {})
 {
     TEnvironment environment = CurrentEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
         environment = WithoutVariable(std::move(environment), name);
+    for (const auto& [name, value] : variables)
+        environment = WithVariable(std::move(environment), name, value);
     std::vector<std::string> argv{VANTREL_EXECUTABLE};
     for (const QString& argument : arguments)
         argv.push_back(argument.toStdString());
-    return RunToEnd({.Path = VANTREL_EXECUTABLE,
-                        .Arguments = argv,
-                        .Environment = environment,
-                        .Output = TStreamTo::Pipe,
-                        .Errors = TStreamTo::Pipe},
-        std::chrono::seconds(30));
+    return {.Path = VANTREL_EXECUTABLE,
+        .Arguments = argv,
+        .Environment = environment,
+        .Output = TStreamTo::Pipe,
+        .Errors = TStreamTo::Pipe};
+}
+
+TRunResult RunWithoutDisplay(const QStringList& arguments, const TVariables& variables = {})
+{
+    return RunToEnd(LaunchWithoutDisplay(arguments, variables), std::chrono::seconds(30));
+}
+
+// A socket file whose listener is gone, as a compositor that crashed leaves
+// it: it exists, but refuses every connection.
+void LeaveDeadSocket(const std::string& path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    const int socketFd = socket(AF_UNIX, SOCK_STREAM, 0);
+    QVERIFY(socketFd >= 0);
+    QCOMPARE(bind(socketFd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    close(socketFd);
 }
 
 } // namespace
@@ -54,6 +86,9 @@ private slots:
     void zoomValueIsNoBoard();
     void languageIsChecked_data();
     void languageIsChecked();
+    void chosenPlatformNeedsItsDisplay_data();
+    void chosenPlatformNeedsItsDisplay();
+    void platformsWithoutDisplayStart();
 };
 
 void TestCommandLine::unknownOptionsAreRefused_data()
@@ -65,6 +100,8 @@ void TestCommandLine::unknownOptionsAreRefused_data()
     QTest::newRow("after Qt's options") << QStringList{"-platform", "offscreen", "-reverse", "-x"} << "-x";
     QTest::newRow("before a board") << QStringList{"-b", "board.txt"} << "-b";
     QTest::newRow("a dash alone") << QStringList{"-"} << "-";
+    QTest::newRow("platform joined, which Qt does not read")
+        << QStringList{"-platform=offscreen"} << "-platform=offscreen";
 }
 
 void TestCommandLine::unknownOptionsAreRefused()
@@ -81,8 +118,8 @@ void TestCommandLine::unknownOptionsAreRefused()
 void TestCommandLine::qtOptionsPassWithTheirValues_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("platform") << QStringList{"-platform", "offscreen"};
-    QTest::newRow("two dashes") << QStringList{"--platform", "offscreen", "--reverse"};
+    QTest::newRow("platform") << QStringList{"-platform", "xcb"};
+    QTest::newRow("two dashes") << QStringList{"--platform", "xcb", "--reverse"};
     QTest::newRow("values that look like options")
         << QStringList{"-qwindowtitle", "--title", "-qwindowgeometry", "-10+20", "-session", "-s"};
     QTest::newRow("X11's") << QStringList{
@@ -111,8 +148,7 @@ void TestCommandLine::zoomTakesOneToFour_data()
     const QString range = QStringLiteral("vantrel: --zoom takes a whole number from 1 to 4");
     QTest::newRow("1") << QStringList{"--zoom", "1"} << QString();
     QTest::newRow("4 joined") << QStringList{"--zoom=4"} << QString();
-    QTest::newRow("among Qt's options") << QStringList{"-platform", "offscreen", "--zoom", "3", "-reverse"}
-                                        << QString();
+    QTest::newRow("among Qt's options") << QStringList{"-platform", "xcb", "--zoom", "3", "-reverse"} << QString();
     QTest::newRow("each is checked") << QStringList{"--zoom", "9", "--zoom", "2"} << range + ", not '9'";
     QTest::newRow("0") << QStringList{"--zoom", "0"} << range + ", not '0'";
     QTest::newRow("5 joined") << QStringList{"--zoom=5"} << range + ", not '5'";
@@ -176,6 +212,67 @@ void TestCommandLine::languageIsChecked()
     QCOMPARE(program.ExitCode, 2);
     QCOMPARE(QString::fromStdString(program.Err),
         QStringLiteral("vantrel: --language takes de (German) or en (English)\n") + Usage);
+}
+
+// The platform is the command line's, else QT_QPA_PLATFORM's, else Wayland
+// and X; each that needs a display is refused in one line when its display
+// is not there.
+void TestCommandLine::chosenPlatformNeedsItsDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("variables");
+    QTest::addColumn<QString>("message");
+    const QString none = "vantrel: no display found (set DISPLAY or WAYLAND_DISPLAY, or QT_QPA_PLATFORM=offscreen)\n";
+    QTest::newRow("Wayland display that is not there") << QStringList() << QStringList{"WAYLAND_DISPLAY", "wayland-79"}
+                                                       << "vantrel: cannot open the display wayland-79\n";
+    QTest::newRow("Wayland socket left behind")
+        << QStringList() << QStringList{"WAYLAND_DISPLAY", "DEAD"} << "vantrel: cannot open the display DEAD\n";
+    QTest::newRow("X without DISPLAY") << QStringList() << QStringList{"QT_QPA_PLATFORM", "xcb"} << none;
+    QTest::newRow("X first in a list") << QStringList() << QStringList{"QT_QPA_PLATFORM", "XCB:a=1;wayland"} << none;
+    QTest::newRow("command line over the variable")
+        << QStringList{"-platform", "xcb"} << QStringList{"QT_QPA_PLATFORM", "offscreen"} << none;
+    QTest::newRow("Wayland named on the command line")
+        << QStringList{"--platform", "wayland-egl"} << QStringList() << none;
+    QTest::newRow("Wayland session") << QStringList() << QStringList{"XDG_SESSION_TYPE", "wayland"} << none;
+    QTest::newRow("-platform as another option's value")
+        << QStringList{"-title", "-platform", "-reverse"} << QStringList() << none;
+}
+
+void TestCommandLine::chosenPlatformNeedsItsDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, variables);
+    QFETCH(QString, message);
+    QTemporaryDir runtimeDir;
+    QVERIFY(runtimeDir.isValid());
+    const std::string deadSocket = runtimeDir.filePath("dead").toStdString();
+    LeaveDeadSocket(deadSocket);
+    TVariables environment{{"XDG_RUNTIME_DIR", runtimeDir.path().toStdString()}};
+    for (qsizetype i = 0; i + 1 < variables.size(); i += 2)
+        environment.emplace_back(
+            variables[i].toStdString(), variables[i + 1] == "DEAD" ? deadSocket : variables[i + 1].toStdString());
+    const TRunResult program = RunWithoutDisplay(arguments, environment);
+    QVERIFY(!program.TimedOut);
+    QCOMPARE(program.ExitCode, 1);
+    QCOMPARE(QString::fromStdString(program.Err), QString(message).replace("DEAD", QString::fromStdString(deadSocket)));
+}
+
+// Platforms that draw without a display server go on to the window, which
+// is still open after a while.
+void TestCommandLine::platformsWithoutDisplayStart()
+{
+    const std::vector<std::pair<QStringList, TVariables>> starts{
+        {{"-platform", "offscreen"}, {}},
+        {{"--platform", "minimal", "--zoom", "2"}, {}},
+        {{"-platform", "offscreen"}, {{"QT_QPA_PLATFORM", "xcb"}}},
+        {{}, {{"QT_QPA_PLATFORM", "wayland;offscreen:size=900x700"}}},
+    };
+    std::vector<std::unique_ptr<TChildProcess>> programs;
+    for (const auto& [arguments, variables] : starts)
+        programs.push_back(std::make_unique<TChildProcess>(LaunchWithoutDisplay(arguments, variables)));
+    QTest::qWait(2000);
+    for (std::size_t i = 0; i < programs.size(); ++i)
+        QVERIFY2(!programs[i]->HasExited(), qPrintable(starts[i].first.join(' ')));
 }
 
 } // namespace vantrel

@@ -75,6 +75,14 @@ TEST(PageBoardTest, LinkCarriesTheBoard)
     TBoard board;
     ASSERT_EQ(ReadLinkBoard(link, plate.Model().Board.RowCount, plate.Model().Board.ColCount, board), "");
     EXPECT_EQ(WriteBoard(board, TPathMarks::Omitted), BoardTextOf(plate));
+
+    // The address bar may escape any character of it.
+    std::string escaped;
+    for (const char c : link)
+        escaped += c == '#' ? "%23" : c == '/' ? "%2f" : c == 'S' ? "%53" : std::string(1, c);
+    TBoard escapedBoard;
+    ASSERT_EQ(ReadLinkBoard(escaped, plate.Model().Board.RowCount, plate.Model().Board.ColCount, escapedBoard), "");
+    EXPECT_EQ(WriteBoard(escapedBoard, TPathMarks::Omitted), BoardTextOf(plate));
 }
 
 struct TBadBoard {
@@ -103,6 +111,9 @@ INSTANTIATE_TEST_SUITE_P(Files, BadBoardTest,
         TBadBoard{
             "WrongSize", "S.G\n...\n", "Das Brett hat 2 \u00d7 3 Zellen; hier passen nur Bretter mit 33 \u00d7 54"},
         TBadBoard{"Junk", "S.G\n.x.\n", "Zeile 2, Spalte 2: "},
+        TBadBoard{"Markup", "<b>", "Zeile 1, Spalte 1: unbekanntes Zeichen \u201e<\u201c (ein Brett besteht aus"},
+        TBadBoard{"SecondStart", "S.S\n..G\n", "Zeile 1, Spalte 3: ein zweiter Start (der erste steht bei 1:1)"},
+        TBadBoard{"TooWide", std::string(1025, '.'), "Das Brett hat mehr als 1024 Spalten"},
         TBadBoard{"TooLarge", std::string(MaxBoardTextBytes + 1, '.'), "Das Brett ist zu gro\u00df"}),
     [](const testing::TestParamInfo<TBadBoard>& testInfo) { return std::string(testInfo.param.Name); });
 
@@ -110,7 +121,10 @@ TEST(PageBoardTest, BrokenLinksGiveTheirReason)
 {
     for (const auto& [fragment, reason] : {std::pair{"", "nach \u00bb#\u00ab fehlt \u00bbboard=\u00ab"},
              std::pair{"brett=S.G", "fehlt \u00bbboard=\u00ab"}, std::pair{"board=S.G/...", "Das Brett hat 2 \u00d7 3"},
-             std::pair{"board=S.G\n...", "Zeilenumbruch"}}) {
+             std::pair{"board=S.G\n...", "Zeilenumbruch"},
+             std::pair{"board=%3C", "Zeile 1, Spalte 1: unbekanntes Zeichen"},
+             std::pair{"board=%E0%A4%A", "ein \u00bb%\u00ab, dem keine zwei Hexziffern folgen"},
+             std::pair{"board=S.G%", "keine zwei Hexziffern"}, std::pair{"%zzboard=S.G", "keine zwei Hexziffern"}}) {
         TBoard board;
         const std::string given = ReadLinkBoard(fragment, 33, 54, board);
         EXPECT_TRUE(given.starts_with("Der Link tr\u00e4gt kein")) << given;
