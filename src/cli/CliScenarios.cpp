@@ -107,6 +107,13 @@ public:
 
     bool Failed() const { return error_ != 0; }
 
+    // A line on standard error beside the outputs.
+    void Note(const std::string& diagnostic)
+    {
+        progress_.Erase();
+        vantrel::Print(err_, diagnostic);
+    }
+
     // After the last output, or when it failed: the exit status, saying why
     // it failed.
     int Finish(const TCliSearch& search)
@@ -134,10 +141,26 @@ void SearchInTurn(const std::string& text, TCliSearch& search, const TSearchLine
     });
 }
 
-void SearchAtOnce(const std::string& text, std::size_t threads, const TCliSearch& search, const TSearchLine& searchLine,
+// Where the system starts fewer threads than jobs (a tight process limit),
+// the run goes on with those it started, or in turn with none: the output
+// stays what one job gives.
+std::string FewerJobs(std::size_t asked, const TScenarioWorkers& workers)
+{
+    const std::string started = std::to_string(std::max<std::size_t>(workers.Threads(), 1));
+    return Diagnostic("only " + started + " of " + std::to_string(asked) + " jobs could start ("
+        + workers.StartFailure() + "); the run goes on with " + started);
+}
+
+void SearchAtOnce(const std::string& text, std::size_t threads, TCliSearch& search, const TSearchLine& searchLine,
     TScenarioPrinter& printer)
 {
     TScenarioWorkers workers(threads, search, searchLine);
+    if (workers.Threads() < threads)
+        printer.Note(FewerJobs(threads, workers));
+    if (workers.Threads() == 0) {
+        SearchInTurn(text, search, searchLine, printer);
+        return;
+    }
     const auto printOldest = [&workers, &printer] {
         printer.ShowProgress();
         return printer.Print(workers.TakeOldest());

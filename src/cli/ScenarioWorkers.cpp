@@ -3,6 +3,7 @@
 #include "CliSearch.h"
 #include "SignalHold.h"
 
+#include <system_error>
 #include <utility>
 
 namespace vantrel {
@@ -15,18 +16,48 @@ constexpr std::size_t PendingPerThread = 4;
 
 } // namespace
 
-TScenarioWorkers::TScenarioWorkers(std::size_t threads, const TCliSearch& search, TSearchLine searchLine)
+TScenarioWorkers::TScenarioWorkers(
+    std::size_t threads, const TCliSearch& search, TSearchLine searchLine, const TThreadStart& start)
     : searchLine_(std::move(searchLine))
-    , window_(threads * PendingPerThread)
 {
-    const TSignalHold inherited;
-    for (std::size_t i = 0; i < threads; ++i) {
-        TCliSearch& twin = *searches_.emplace_back(search.Twin());
-        threads_.emplace_back([this, &twin] { Work(twin); });
+    try {
+        Start(threads, search, start);
+    } catch (...) {
+        // A thread left unjoined would end the process.
+        Stop();
+        throw;
     }
+    window_ = threads_.size() * PendingPerThread;
 }
 
 TScenarioWorkers::~TScenarioWorkers()
+{
+    Stop();
+}
+
+std::thread TScenarioWorkers::StartThread(std::function<void()> work)
+{
+    return std::thread(std::move(work));
+}
+
+void TScenarioWorkers::Start(std::size_t threads, const TCliSearch& search, const TThreadStart& start)
+{
+    // Room made first: a started thread always finds its place.
+    searches_.reserve(threads);
+    threads_.reserve(threads);
+    const TSignalHold inherited;
+    for (std::size_t i = 0; i < threads; ++i) {
+        TCliSearch& twin = *searches_.emplace_back(search.Twin());
+        try {
+            threads_.push_back(start([this, &twin] { Work(twin); }));
+        } catch (const std::system_error& error) {
+            startFailure_ = error.code().message();
+            return;
+        }
+    }
+}
+
+void TScenarioWorkers::Stop()
 {
     {
         const std::lock_guard lock(mutex_);

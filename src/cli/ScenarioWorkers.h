@@ -26,12 +26,26 @@ class TScenarioWorkers {
 public:
     // The output of one scenario, searched with the thread's own search.
     using TSearchLine = std::function<std::string(const TScenario&, TCliSearch&)>;
+    // Starts a thread running the work; throws std::system_error when the
+    // system starts no more (a process limit, say).
+    using TThreadStart = std::function<std::thread(std::function<void()>)>;
 
-    TScenarioWorkers(std::size_t threads, const TCliSearch& search, TSearchLine searchLine);
+    // Starts as many of the threads as the system lets it.
+    TScenarioWorkers(
+        std::size_t threads, const TCliSearch& search, TSearchLine searchLine, const TThreadStart& start = StartThread);
     TScenarioWorkers(const TScenarioWorkers&) = delete;
     TScenarioWorkers& operator=(const TScenarioWorkers&) = delete;
     // Each thread ends after the scenario it is on.
     ~TScenarioWorkers();
+
+    static std::thread StartThread(std::function<void()> work);
+
+    // How many threads it started: fewer than asked when the system refused
+    // one, none at all when it refused the first. Without threads it takes
+    // no scenario.
+    std::size_t Threads() const { return threads_.size(); }
+    // Why the system refused a thread; empty when it refused none.
+    const std::string& StartFailure() const { return startFailure_; }
 
     // Whether the caller must take an output before it adds a scenario.
     bool Full() const;
@@ -49,10 +63,13 @@ private:
         std::exception_ptr Error;
     };
 
+    void Start(std::size_t threads, const TCliSearch& search, const TThreadStart& start);
+    void Stop();
     void Work(TCliSearch& search);
 
     TSearchLine searchLine_;
-    std::size_t window_;
+    std::size_t window_ = 0;
+    std::string startFailure_;
     mutable std::mutex mutex_;
     std::condition_variable workAdded_;
     std::condition_variable workDone_;

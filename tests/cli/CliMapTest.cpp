@@ -12,8 +12,12 @@ namespace {
 
 using nlohmann::json;
 using testing_support::CliTool;
+using testing_support::FindOnPath;
 using testing_support::Lines;
+using testing_support::RunToEnd;
+using testing_support::TLaunch;
 using testing_support::TRunResult;
+using testing_support::TStreamTo;
 
 // Every terrain character: '@', 'O', 'T' and 'W' are walls.
 constexpr const char* TerrainMap = "type octile\n"
@@ -295,6 +299,30 @@ const MapError MapErrors[] = {
 
 INSTANTIATE_TEST_SUITE_P(Errors, CliToolRefusesMaps, testing::ValuesIn(MapErrors),
     [](const testing::TestParamInfo<MapError>& testInfo) { return std::string(testInfo.param.Name); });
+
+TEST_F(CliTool, RunningOutOfMemoryIsSaidInWords)
+{
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer's shadow memory does not fit under an address space limit";
+#endif
+    // The largest map takes about 50 MB to search, the tool alone far less
+    // than the limit of 24 MB.
+    const std::string row(1024, '.');
+    std::string map = "type octile\nheight 1024\nwidth 1024\nmap\n";
+    for (int line = 0; line < 1024; ++line)
+        map += row + "\n";
+    WriteWorkFile("open.map", map);
+    WriteWorkFile("open.scen", "version 1\n0\topen.map\t1024\t1024\t0\t0\t1023\t1023\t1446.73967\n");
+    const TRunResult result = RunToEnd(TLaunch{.Path = FindOnPath("sh"),
+                                           .Arguments = {"sh", "-c", "ulimit -v 24000 && exec \"$0\" --scen \"$1\"",
+                                               VANTREL_CLI_PATH, InWork("@open.scen")},
+                                           .Output = TStreamTo::Pipe,
+                                           .Errors = TStreamTo::Pipe},
+        std::chrono::seconds(60));
+    EXPECT_EQ(result.ExitCode, 1);
+    EXPECT_EQ(result.Out, "");
+    EXPECT_EQ(result.Err, "vantrel-cli: out of memory\n");
+}
 
 } // namespace
 } // namespace vantrel

@@ -27,6 +27,7 @@ using testing_support::CliTool;
 using testing_support::FindOnPath;
 using testing_support::ReadPngPicture;
 using testing_support::ReadWholeFile;
+using testing_support::RunToEnd;
 using testing_support::TChildProcess;
 using testing_support::TLaunch;
 using testing_support::TPicture;
@@ -218,6 +219,35 @@ TEST_F(CliTool, PngIntoANamedPipeReachesItsReaderAndThePipeStays)
     ASSERT_EQ(lstat(InWork("@pipe").c_str(), &status), 0);
     EXPECT_TRUE(S_ISFIFO(status.st_mode));
     EXPECT_EQ(WorkFiles(), (std::set<std::string>{"file.png", "pipe", "received.png"}));
+}
+
+TEST_F(CliTool, PngOnADescriptorOfTheToolIsWrittenWhereItStands)
+{
+    ASSERT_EQ(Run({"--default", "--png", "@file.png"}).ExitCode, 0);
+    const std::string png = ReadWholeFile(InWork("@file.png"));
+    const std::string text = Run({"--default"}).Out;
+    struct Case {
+        const char* Redirected;
+        std::string Log;
+        std::string Out;
+    };
+    const Case cases[] = {
+        {"--png /dev/stdout >> @log.txt", "earlier\n" + png + text, ""},
+        {"--png /dev/fd/3 3>> @log.txt", "earlier\n" + png, text},
+        {"--png /proc/self/fd/1 > @log.txt", png + text, ""},
+    };
+    for (const Case& c : cases) {
+        WriteWorkFile("log.txt", "earlier\n");
+        const TRunResult result = RunToEnd(
+            TLaunch{.Path = FindOnPath("sh"),
+                .Arguments = {"sh", "-c", InWork("\"$0\" --default " + std::string(c.Redirected)), VANTREL_CLI_PATH},
+                .Output = TStreamTo::Pipe,
+                .Errors = TStreamTo::Pipe},
+            std::chrono::seconds(60));
+        EXPECT_EQ(result.ExitCode, 0) << c.Redirected << ": " << result.Err;
+        EXPECT_EQ(result.Out, c.Out) << c.Redirected;
+        EXPECT_TRUE(ReadWholeFile(InWork("@log.txt")) == c.Log) << c.Redirected;
+    }
 }
 
 } // namespace

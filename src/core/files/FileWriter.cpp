@@ -155,9 +155,23 @@ std::optional<TReason> WriteOver(TFileDescriptor file, TContent& content, int wh
     return std::nullopt;
 }
 
+// Where the symbolic link at the path leads; a relative link leads on from
+// its own folder. Gives none with errno set when the path is no link or
+// cannot be read.
+std::optional<std::string> LinkTarget(const std::string& path)
+{
+    std::error_code error;
+    const std::string target = std::filesystem::read_symlink(path, error).string();
+    if (error) {
+        errno = error.value();
+        return std::nullopt;
+    }
+    const bool relative = !target.starts_with('/');
+    return relative ? path.substr(0, path.rfind('/') + 1) + target : target;
+}
+
 // The name at the end of the chain of symbolic links that starts at the
-// path; it need not exist. A relative link leads on from its own folder.
-// Gives none with errno set on failure.
+// path; it need not exist. Gives none with errno set on failure.
 std::optional<std::string> FinalName(std::string path)
 {
     for (int hop = 0; hop <= MaxLinkHops; ++hop) {
@@ -166,14 +180,10 @@ std::optional<std::string> FinalName(std::string path)
             return errno == ENOENT ? std::optional(path) : std::nullopt;
         if (!S_ISLNK(status.st_mode))
             return path;
-        std::error_code error;
-        const std::string target = std::filesystem::read_symlink(path, error).string();
-        if (error) {
-            errno = error.value();
+        const auto target = LinkTarget(path);
+        if (!target)
             return std::nullopt;
-        }
-        const bool relative = !target.starts_with('/');
-        path = relative ? path.substr(0, path.rfind('/') + 1) + target : target;
+        path = *target;
     }
     errno = ELOOP;
     return std::nullopt;
@@ -201,6 +211,43 @@ TPlace PlaceOf(const std::string& path)
     if (slash == std::string::npos)
         return {".", path};
     return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+bool IsOwnDescriptorFolder(const std::string& folder)
+{
+    std::error_code error;
+    const std::filesystem::path own = std::filesystem::canonical("/proc/self/fd", error);
+    return !error && std::filesystem::canonical(folder, error) == own && !error;
+}
+
+// The descriptor of this process that the path leads to through its
+// /proc/self/fd, as /dev/stdout and /dev/fd/N do; -1 when it leads to none.
+int OwnDescriptor(std::string path)
+{
+    constexpr std::size_t MaxDescriptorDigits = 9;
+    for (int hop = 0; hop <= MaxLinkHops; ++hop) {
+        const TPlace place = PlaceOf(path);
+        const bool number = !place.Name.empty() && place.Name.size() <= MaxDescriptorDigits
+            && place.Name.find_first_not_of("0123456789") == std::string::npos;
+        if (number && IsOwnDescriptorFolder(place.Folder))
+            return std::stoi(place.Name);
+        const auto target = LinkTarget(path);
+        if (!target)
+            return -1;
+        path = *target;
+    }
+    return -1;
+}
+
+// Written where the descriptor stands: at its offset, or at the end when it
+// appends, as the process's own writes to it go.
+std::optional<TReason> WriteToDescriptor(int fd, TContent& content)
+{
+    if (auto error = content.MakeWhole())
+        return error;
+    if (!WriteAll(fd, content.Whole()))
+        return SystemError(TReasonKind::CannotWrite);
+    return std::nullopt;
 }
 
 // The umask can only be read by setting it. For that moment a file made by
@@ -306,6 +353,11 @@ std::optional<TReason> WriteContent(const std::string& path, TContent& content, 
         return SystemError(TReasonKind::CannotWrite, EISDIR);
     if (exists && !S_ISREG(target.st_mode) && special == TSpecialFiles::Refused)
         return NotRegular(target.st_mode);
+    // Replacing the file a descriptor of the process writes to would lose
+    // what stood before (an appending >>) and what the process writes to it
+    // afterwards.
+    if (const int fd = exists ? OwnDescriptor(path) : -1; fd >= 0)
+        return WriteToDescriptor(fd, content);
     if (exists && !S_ISREG(target.st_mode))
         return WriteInPlace(path, 0, content);
     const auto finalName = FinalName(path);

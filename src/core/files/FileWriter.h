@@ -29,6 +29,9 @@ using TContentWriter = std::function<std::optional<std::string>(const TByteSink&
 //   stays as it was, but a failure halfway leaves it cut short.
 // - a symbolic link: the file it leads to, by the same rules; the link
 //   stays. A link that leads nowhere makes its target.
+// - one of the process's own descriptors, named through /proc/self/fd
+//   (/dev/stdout, /dev/fd/N): written where the descriptor stands, at its
+//   end when it appends, never replaced.
 // - anything else that exists (a named pipe, a device): opened and written
 //   in place, never replaced or removed; or refused, when asked.
 // - a folder, or a name in a folder that does not exist: an error.
