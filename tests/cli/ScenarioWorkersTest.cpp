@@ -1,5 +1,5 @@
-#include "CliSearch.h"
 #include "ScenarioWorkers.h"
+#include "CliSearch.h"
 
 #include <gtest/gtest.h>
 
