@@ -30,8 +30,8 @@ TGridResult BestFirst(TSearchSpace& space, std::uint32_t start, std::uint32_t go
     using TCellRecord = TSearchSpace::TCellRecord;
     auto& open = space.OpenList<typename TOrder::TOpen>();
     open.Clear();
-    const TSearchSpace::TPaddedPlace startPlace = space.PlaceOf(start);
-    const TSearchSpace::TPaddedPlace goalPlace = space.GoalPlace();
+    const TCellPlace startPlace = space.PlaceOf(start);
+    const TCellPlace goalPlace = space.GoalPlace();
     const TStepCounts startEstimate = OctileSteps(startPlace.Row - goalPlace.Row, startPlace.Column - goalPlace.Column);
     open.Start(EntryOf<TOrder, Rule>(start, TOrder::Key({}, startEstimate), startEstimate));
     std::int64_t expanded = 0;
@@ -48,7 +48,7 @@ TGridResult BestFirst(TSearchSpace& space, std::uint32_t start, std::uint32_t go
         if (current == goal)
             return space.Finish(true, goal, expanded);
         ++expanded;
-        const TSearchSpace::TPaddedPlace place = space.PlaceOf(current);
+        const TCellPlace place = space.PlaceOf(current);
         const int rowsToGoal = place.Row - goalPlace.Row;
         const int columnsToGoal = place.Column - goalPlace.Column;
         const TStepCounts cost = {here->Straight, here->Diagonal};
