@@ -17,6 +17,15 @@ namespace vantrel {
 //                      if not, a strictly cheaper way replaces it
 // The estimate is the octile distance to the goal. Of equal keys and ties,
 // the cell nearer the top goes first, then the one further left.
+// The Tie of an order whose equal keys go by the cell alone.
+struct TTiesByCell {
+    template <TMoveRule Rule>
+    static std::uint32_t Tie(TStepCounts /*estimate*/)
+    {
+        return 0;
+    }
+};
+
 template <typename TOrder, TMoveRule Rule>
 TOpenEntry EntryOf(std::uint32_t cell, TStepCounts key, TStepCounts estimate)
 {
