@@ -17,7 +17,6 @@ namespace vantrel {
 using testing_support::CellCentre;
 using testing_support::ImageShowsBitmap;
 using testing_support::PlaceOf;
-using testing_support::TPlace;
 using testing_support::TWindowDriver;
 
 // The keyboard cursor and the speed keys through the window's shortcuts,
@@ -108,10 +107,10 @@ void TestMovePlateKeys::keysEditAtTheCursor()
     Type(Qt::Key_Up);
     Type(Qt::Key_Up);
     Type(Qt::Key_S);
-    QCOMPARE(PlaceOf(board.StartCell), (TPlace{19, 5}));
+    QCOMPARE(PlaceOf(board.StartCell), (TCellPlace{19, 5}));
     Type(Qt::Key_Left);
     Type(Qt::Key_Z);
-    QCOMPARE(PlaceOf(board.GoalCell), (TPlace{19, 4}));
+    QCOMPARE(PlaceOf(board.GoalCell), (TCellPlace{19, 4}));
     Type(Qt::Key_Down);
     Type(Qt::Key_W);
     QCOMPARE(board.CellRef(20, 4).State(), StateWall);

@@ -19,7 +19,6 @@ namespace vantrel {
 
 using testing_support::CellCentre;
 using testing_support::PlaceOf;
-using testing_support::TPlace;
 using testing_support::TWindowDriver;
 
 namespace {
@@ -197,7 +196,7 @@ void TestMovePlateZoom::pointerActsOnTheCellUnderIt()
     QFETCH(QPoint, onPicture);
     QFETCH(int, offset);
     const TCell* const expected = Board().CellAtPixel(onPicture.x(), onPicture.y());
-    const TPlace goalBefore = PlaceOf(Board().GoalCell);
+    const TCellPlace goalBefore = PlaceOf(Board().GoalCell);
     const QString cellText = QString::fromStdString(window_->Model().CellTextAt(onPicture.x(), onPicture.y()));
     window_->SetZoom(zoom);
 

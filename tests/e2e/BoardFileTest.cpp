@@ -11,8 +11,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const TPlace MazeStart{3, 4};
-const TPlace MazeGoal{29, 48};
+const TCellPlace MazeStart{3, 4};
+const TCellPlace MazeGoal{29, 48};
 
 std::string FileText(const std::filesystem::path& path)
 {
@@ -67,7 +67,7 @@ TEST_F(BoardFileWindow, StartsWithTheBoardPaintsWithCtrlLeftAndSavesWithCtrlS)
     const std::string original = FileText(board_);
 
     // A resting Ctrl+left press on one cell: a wall there, the start stays.
-    const TPlace wall{12, 8};
+    const TCellPlace wall{12, 8};
     Run(TPointerScript()
             .MoveTo(OnScreen(CentreOf(wall)))
             .Pause(30ms)

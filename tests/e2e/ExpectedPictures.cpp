@@ -33,7 +33,7 @@ TPixel Dimmed(TPixel pixel)
 
 } // namespace
 
-TImagePoint CentreOf(TPlace place)
+TImagePoint CentreOf(TCellPlace place)
 {
     return {TBoard::CellToPixel(place.Column), TBoard::CellToPixel(place.Row)};
 }
@@ -62,7 +62,7 @@ TPlaces CellsAlong(const std::vector<TImagePoint>& points)
     return places;
 }
 
-TColor ColorOfCell(const TPicture& board, TPlace place)
+TColor ColorOfCell(const TPicture& board, TCellPlace place)
 {
     return ColorFromPixel(
         board.Pixel(place.Column * TBoard::CellPitch + FillOffset, place.Row * TBoard::CellPitch + FillOffset));

@@ -13,7 +13,6 @@
 // events, cells read off a picture, and how two pictures differ.
 namespace vantrel::e2e {
 
-using testing_support::TPlace;
 using testing_support::TPlaces;
 
 inline constexpr int ImageWidth = 758;
@@ -25,7 +24,7 @@ struct TImagePoint {
     int Y = 0;
 };
 
-TImagePoint CentreOf(TPlace place);
+TImagePoint CentreOf(TCellPlace place);
 
 // Points from one to the other, at most step pixels apart, both ends included.
 std::vector<TImagePoint> PointsBetween(TImagePoint from, TImagePoint to, int step);
@@ -34,7 +33,7 @@ std::vector<TImagePoint> PointsBetween(TImagePoint from, TImagePoint to, int ste
 TPlaces CellsAlong(const std::vector<TImagePoint>& points);
 
 // The colour a cell shows in a picture of the board, read inside its square.
-TColor ColorOfCell(const TPicture& board, TPlace place);
+TColor ColorOfCell(const TPicture& board, TCellPlace place);
 TPlaces CellsShowing(const TPicture& board, TColor color);
 
 using testing_support::PictureOf;

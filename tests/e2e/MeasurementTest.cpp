@@ -69,7 +69,7 @@ protected:
     // window repaints the image in one piece, so the moment the new goal
     // shows is the moment the new picture shows; watching only that cell
     // makes each look take a fraction of a millisecond.
-    std::optional<ReleaseTiming> TimeRightRelease(TPlace target, const TPicture& expected) const
+    std::optional<ReleaseTiming> TimeRightRelease(TCellPlace target, const TPicture& expected) const
     {
         Run(TPointerScript().MoveTo(OnScreen(CentreOf(target))).Pause(30ms).Press(TButton::Right));
         std::this_thread::sleep_for(100ms);
@@ -104,13 +104,13 @@ protected:
     // Times right releases that move the goal back and forth between two
     // cells; the model starts as the window's board is and follows it.
     ::testing::AssertionResult RecordReleaseTimings(
-        const std::string& board, TPlateModel& model, TPlace first, TPlace second)
+        const std::string& board, TPlateModel& model, TCellPlace first, TCellPlace second)
     {
         std::vector<double> toPicture;
         std::vector<double> xdotoolRuns;
         std::vector<double> pollSteps;
         for (int round = 0; round < TimedRounds; ++round) {
-            const TPlace target = round % 2 == 0 ? first : second;
+            const TCellPlace target = round % 2 == 0 ? first : second;
             PressAndRelease(model, TMouseButton::mbRight, CentreOf(target), CentreOf(target));
             const TPicture expected = PictureOf(model.BoardBitmap);
             const std::optional<ReleaseTiming> timing = TimeRightRelease(target, expected);
@@ -131,7 +131,7 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    TPointerScript RestingPress(TPlace place) const
+    TPointerScript RestingPress(TCellPlace place) const
     {
         return TPointerScript()
             .MoveTo(OnScreen(CentreOf(place)))

@@ -344,13 +344,14 @@ TMouseButton ModelButton(TButton button)
 TPlaces Without(const TPlaces& places, const TPlaces& removed)
 {
     TPlaces left;
-    std::set_difference(places.begin(), places.end(), removed.begin(), removed.end(), std::inserter(left, left.end()));
+    std::set_difference(places.begin(), places.end(), removed.begin(), removed.end(), std::inserter(left, left.end()),
+        places.key_comp());
     return left;
 }
 
 bool IsSubset(const TPlaces& places, const TPlaces& of)
 {
-    return std::includes(of.begin(), of.end(), places.begin(), places.end());
+    return std::includes(of.begin(), of.end(), places.begin(), places.end(), of.key_comp());
 }
 
 std::string Listed(const TPlaces& places)

@@ -40,8 +40,8 @@ protected:
 
 TEST_F(WallStroke, MiddleDragPaintsUnderThePointerAndShiftMiddleDragErases)
 {
-    const TPlace paintFrom{5, 10};
-    const TPlace paintTo{5, 22};
+    const TCellPlace paintFrom{5, 10};
+    const TCellPlace paintTo{5, 22};
     const std::vector<TImagePoint> painted = PointsBetween(CentreOf(paintFrom), CentreOf(paintTo), Step);
     Run(StrokeAlong(painted, false));
     TPlaces afterPainting;
@@ -52,8 +52,8 @@ TEST_F(WallStroke, MiddleDragPaintsUnderThePointerAndShiftMiddleDragErases)
     EXPECT_TRUE(afterPainting.contains(paintFrom) && afterPainting.contains(paintTo)) << "walls:" << Listed(added);
     EXPECT_TRUE(IsSubset(DefaultWalls(), afterPainting));
 
-    const TPlace eraseFrom{5, 13};
-    const TPlace eraseTo{5, 18};
+    const TCellPlace eraseFrom{5, 13};
+    const TCellPlace eraseTo{5, 18};
     const std::vector<TImagePoint> erased = PointsBetween(CentreOf(eraseFrom), CentreOf(eraseTo), Step);
     Run(StrokeAlong(erased, true));
     TPlaces afterErasing;
@@ -67,10 +67,10 @@ TEST_F(WallStroke, MiddleDragPaintsUnderThePointerAndShiftMiddleDragErases)
 
 TEST_F(WallStroke, MiddleReleaseOffTheWindowEndsTheStroke)
 {
-    const TPlace from{3, 45};
+    const TCellPlace from{3, 45};
     const TScreenPoint outside = RightOfWindow(CentreOf(from).Y);
     const std::vector<TImagePoint> way = PointsBetween(CentreOf(from), OnImage(outside), Step);
-    const TPlace after{25, 45};
+    const TCellPlace after{25, 45};
     const TImagePoint afterCentre = CentreOf(after);
 
     Run(StrokeAlong(way, false)

@@ -59,7 +59,7 @@ TEST_P(ZoomedWindow, ClicksActOnTheCellUnderThePointer)
 // searches.
 TEST_P(ZoomedWindow, RestingMiddlePressDrawsAWallInTheCellUnderThePointer)
 {
-    const TPlace wall{12, 8};
+    const TCellPlace wall{12, 8};
     TPlaces walls = testing_support::ParsePlaces("10-30:30");
     walls.insert(wall);
 

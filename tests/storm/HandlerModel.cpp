@@ -39,9 +39,9 @@ void THandlerModel::Release(Qt::MouseButton button, QPoint at)
 {
     if (button != Qt::LeftButton && button != Qt::RightButton && button != Qt::MiddleButton)
         return;
-    const TPlace target{CellUnder(at.y()), CellUnder(at.x())};
+    const TCellPlace target{CellUnder(at.y()), CellUnder(at.x())};
     if (button != Qt::MiddleButton && OnBoard(target)) {
-        TPlace& endpoint = button == Qt::LeftButton ? start_ : goal_;
+        TCellPlace& endpoint = button == Qt::LeftButton ? start_ : goal_;
         Set(endpoint, TKind::Free, TShade::Black);
         endpoint = target;
         Set(endpoint, TKind::Endpoint, button == Qt::LeftButton ? TShade::Green : TShade::Red);
@@ -53,7 +53,7 @@ void THandlerModel::Release(Qt::MouseButton button, QPoint at)
 
 void THandlerModel::Tick()
 {
-    const TPlace place{CellUnder(mouse_.y()), CellUnder(mouse_.x())};
+    const TCellPlace place{CellUnder(mouse_.y()), CellUnder(mouse_.x())};
     if (!drawing_ || !OnBoard(place))
         return;
     if (erasing_)
@@ -71,17 +71,17 @@ void THandlerModel::Search()
     shades_[Index(goal_)] = TShade::Red;
 }
 
-std::size_t THandlerModel::Index(TPlace place)
+std::size_t THandlerModel::Index(TCellPlace place)
 {
     return static_cast<std::size_t>(place.Row * Columns + place.Column);
 }
 
-bool THandlerModel::OnBoard(TPlace place)
+bool THandlerModel::OnBoard(TCellPlace place)
 {
     return place.Row >= 0 && place.Row < Rows && place.Column >= 0 && place.Column < Columns;
 }
 
-void THandlerModel::Set(TPlace place, TKind kind, TShade shade)
+void THandlerModel::Set(TCellPlace place, TKind kind, TShade shade)
 {
     kinds_[Index(place)] = kind;
     shades_[Index(place)] = shade;

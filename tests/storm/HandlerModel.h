@@ -14,8 +14,6 @@ namespace vantrel::storm {
 // from the rules alone so that the window can be checked against it.
 class THandlerModel {
 public:
-    using TPlace = testing_support::TPlace;
-
     static constexpr int Rows = TBoard::DefaultRows;
     static constexpr int Columns = TBoard::DefaultColumns;
     enum class TKind {
@@ -37,10 +35,10 @@ public:
     void Tick();
     void Search();
 
-    TKind Kind(TPlace place) const { return kinds_[Index(place)]; }
-    TShade Shade(TPlace place) const { return shades_[Index(place)]; }
-    TPlace Start() const { return start_; }
-    TPlace Goal() const { return goal_; }
+    TKind Kind(TCellPlace place) const { return kinds_[Index(place)]; }
+    TShade Shade(TCellPlace place) const { return shades_[Index(place)]; }
+    TCellPlace Start() const { return start_; }
+    TCellPlace Goal() const { return goal_; }
     bool TimerOn() const { return timerOn_; }
     bool Drawing() const { return drawing_; }
     bool Erasing() const { return erasing_; }
@@ -49,14 +47,14 @@ public:
     static int CellUnder(int pixel);
 
 private:
-    static std::size_t Index(TPlace place);
-    static bool OnBoard(TPlace place);
-    void Set(TPlace place, TKind kind, TShade shade);
+    static std::size_t Index(TCellPlace place);
+    static bool OnBoard(TCellPlace place);
+    void Set(TCellPlace place, TKind kind, TShade shade);
 
     std::array<TKind, Rows * Columns> kinds_{};
     std::array<TShade, Rows * Columns> shades_{};
-    TPlace start_{TBoard::DefaultStartRow, TBoard::DefaultStartColumn};
-    TPlace goal_{TBoard::DefaultGoalRow, TBoard::DefaultGoalColumn};
+    TCellPlace start_{TBoard::DefaultStartRow, TBoard::DefaultStartColumn};
+    TCellPlace goal_{TBoard::DefaultGoalRow, TBoard::DefaultGoalColumn};
     QPoint mouse_;
     bool timerOn_ = false;
     bool drawing_ = false;

@@ -15,8 +15,6 @@ using vantrel::storm::THandlerModel;
 namespace vantrel {
 namespace {
 
-using TPlace = THandlerModel::TPlace;
-
 TColor ColorOf(THandlerModel::TShade shade)
 {
     switch (shade) {
@@ -170,7 +168,7 @@ private:
         for (int row = 0; row < THandlerModel::Rows; ++row) {
             for (int column = 0; column < THandlerModel::Columns; ++column) {
                 const TCell& cell = board.CellRef(row, column);
-                const TPlace place{row, column};
+                const TCellPlace place{row, column};
                 if (cell.State() != StateOf(model_.Kind(place)))
                     return QStringLiteral("cell %1:%2 has state %3").arg(row).arg(column).arg(cell.State());
                 const bool onPath = cell.FillColor() == clLime && cell.State() == StateFree

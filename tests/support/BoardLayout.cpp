@@ -4,7 +4,7 @@ namespace vantrel::testing_support {
 
 namespace {
 
-char CharacterAt(const TBoardLayout& layout, TPlace place)
+char CharacterAt(const TBoardLayout& layout, TCellPlace place)
 {
     const bool wall = layout.Walls.contains(place);
     if (place == layout.Start && place == layout.Goal)

@@ -12,8 +12,8 @@ namespace vantrel::testing_support {
 struct TBoardLayout {
     int Rows = TBoard::DefaultRows;
     int Columns = TBoard::DefaultColumns;
-    TPlace Start{TBoard::DefaultStartRow, TBoard::DefaultStartColumn};
-    TPlace Goal{TBoard::DefaultGoalRow, TBoard::DefaultGoalColumn};
+    TCellPlace Start{TBoard::DefaultStartRow, TBoard::DefaultStartColumn};
+    TCellPlace Goal{TBoard::DefaultGoalRow, TBoard::DefaultGoalColumn};
     TPlaces Walls{};
     std::string LineEnd = "\n";
 };

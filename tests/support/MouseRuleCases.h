@@ -55,8 +55,8 @@ std::vector<TInputStep> ParseInputScript(const std::string& script);
 struct TMouseRuleCase {
     const char* Name;
     const char* Script;
-    TPlace Start;
-    TPlace Goal;
+    TCellPlace Start;
+    TCellPlace Goal;
     // Every wall, as ParsePlaces reads them.
     const char* Walls;
     bool TimerOn;

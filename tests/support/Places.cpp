@@ -53,7 +53,7 @@ TPlaces ParsePlaces(const std::string& text)
     return places;
 }
 
-std::string PlaceText(TPlace place)
+std::string PlaceText(TCellPlace place)
 {
     return std::to_string(place.Row).append(1, ':').append(std::to_string(place.Column));
 }
@@ -61,17 +61,12 @@ std::string PlaceText(TPlace place)
 std::string PlacesText(const TPlaces& places)
 {
     std::string text;
-    for (const TPlace& place : places)
+    for (const TCellPlace& place : places)
         text.append(text.empty() ? "" : " ").append(PlaceText(place));
     return text;
 }
 
-std::ostream& operator<<(std::ostream& stream, TPlace place)
-{
-    return stream << PlaceText(place);
-}
-
-TPlace PlaceOf(const TCell* cell)
+TCellPlace PlaceOf(const TCell* cell)
 {
     return {cell->ReihPosY(), cell->SpaltPosX()};
 }
@@ -92,3 +87,12 @@ int ClosedCount(const TBoard& board)
 }
 
 } // namespace vantrel::testing_support
+
+namespace vantrel {
+
+std::ostream& operator<<(std::ostream& stream, TCellPlace place)
+{
+    return stream << testing_support::PlaceText(place);
+}
+
+} // namespace vantrel

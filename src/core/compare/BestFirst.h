@@ -17,6 +17,15 @@ namespace vantrel {
 //                      if not, a strictly cheaper way replaces it
 // The estimate is the octile distance to the goal. Of equal keys and ties,
 // the cell nearer the top goes first, then the one further left.
+// The Tie of an order whose equal keys go by the cell alone.
+struct TTiesByCell {
+    template <TMoveRule Rule>
+    static std::uint32_t Tie(TStepCounts /*estimate*/)
+    {
+        return 0;
+    }
+};
+
 template <typename TOrder, TMoveRule Rule>
 TOpenEntry EntryOf(std::uint32_t cell, TStepCounts key, TStepCounts estimate)
 {
@@ -30,8 +39,8 @@ TGridResult BestFirst(TSearchSpace& space, std::uint32_t start, std::uint32_t go
     using TCellRecord = TSearchSpace::TCellRecord;
     auto& open = space.OpenList<typename TOrder::TOpen>();
     open.Clear();
-    const TSearchSpace::TPaddedPlace startPlace = space.PlaceOf(start);
-    const TSearchSpace::TPaddedPlace goalPlace = space.GoalPlace();
+    const TCellPlace startPlace = space.PlaceOf(start);
+    const TCellPlace goalPlace = space.GoalPlace();
     const TStepCounts startEstimate = OctileSteps(startPlace.Row - goalPlace.Row, startPlace.Column - goalPlace.Column);
     open.Start(EntryOf<TOrder, Rule>(start, TOrder::Key({}, startEstimate), startEstimate));
     std::int64_t expanded = 0;
@@ -48,7 +57,7 @@ TGridResult BestFirst(TSearchSpace& space, std::uint32_t start, std::uint32_t go
         if (current == goal)
             return space.Finish(true, goal, expanded);
         ++expanded;
-        const TSearchSpace::TPaddedPlace place = space.PlaceOf(current);
+        const TCellPlace place = space.PlaceOf(current);
         const int rowsToGoal = place.Row - goalPlace.Row;
         const int columnsToGoal = place.Column - goalPlace.Column;
         const TStepCounts cost = {here->Straight, here->Diagonal};

@@ -6,17 +6,11 @@ namespace vantrel {
 namespace {
 
 // Lowest cost so far.
-struct TDijkstraOrder {
+struct TDijkstraOrder : TTiesByCell {
     using TOpen = TBucketQueue;
     static constexpr bool KeepsFirstParent = false;
 
     static TStepCounts Key(TStepCounts cost, TStepCounts /*estimate*/) { return cost; }
-
-    template <TMoveRule Rule>
-    static std::uint32_t Tie(TStepCounts /*estimate*/)
-    {
-        return 0;
-    }
 };
 
 } // namespace

@@ -6,17 +6,11 @@ namespace vantrel {
 namespace {
 
 // Lowest estimate alone. Its keys rise and fall: a heap.
-struct TGreedyOrder {
+struct TGreedyOrder : TTiesByCell {
     using TOpen = THeapQueue;
     static constexpr bool KeepsFirstParent = true;
 
     static TStepCounts Key(TStepCounts /*cost*/, TStepCounts estimate) { return estimate; }
-
-    template <TMoveRule Rule>
-    static std::uint32_t Tie(TStepCounts /*estimate*/)
-    {
-        return 0;
-    }
 };
 
 } // namespace

@@ -34,13 +34,13 @@ void TSearchSpace::TFreeRecords::operator()(TCellRecord* records) const
 }
 
 // Only cells of the grid are expanded, never the ring's.
-std::uint16_t TSearchSpace::FindMoves(TPaddedPlace place) const
+std::uint16_t TSearchSpace::FindMoves(TCellPlace place) const
 {
     const auto free = [this](int row, int column) { return grid_.Contains(row, column) && !grid_.WallAt(row, column); };
     const auto wallInside
         = [this](int row, int column) { return grid_.Contains(row, column) && grid_.WallAt(row, column); };
-    const int row = place.Row - 1;
-    const int column = place.Column - 1;
+    const int row = place.Row;
+    const int column = place.Column;
     unsigned moves = 0;
     for (std::size_t direction = 0; direction < RowSteps.size(); ++direction) {
         const int toRow = row + RowSteps[direction];
@@ -63,7 +63,7 @@ void TSearchSpace::BeginRun(std::uint32_t start, TCellPlace goal)
             cells_[cell].Mark = 0;
         generation_ = 1;
     }
-    goal_ = PlaceOf(PaddedIndex(goal));
+    goal_ = goal;
     cells_[start].Mark = ReachedMark();
     cells_[start].Straight = 0;
     cells_[start].Diagonal = 0;
@@ -82,9 +82,9 @@ TGridResult TSearchSpace::Finish(bool found, std::uint32_t goal, std::int64_t ex
     // has moves, filled in from the goal back.
     result.Path.resize(static_cast<std::size_t>(result.Steps.Moves()) + 1);
     std::uint32_t cell = goal;
-    TPaddedPlace place = PlaceOf(goal);
+    TCellPlace place = PlaceOf(goal);
     for (std::size_t i = result.Path.size() - 1;; --i) {
-        result.Path[i] = {place.Row - 1, place.Column - 1};
+        result.Path[i] = place;
         if (i == 0)
             break;
         const std::size_t direction = cells_[cell].ParentDirection;

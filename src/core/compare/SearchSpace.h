@@ -5,6 +5,7 @@
 #include "compare/GridResult.h"
 #include "compare/HeapQueue.h"
 #include "grid/Grid.h"
+#include "search/CellPlace.h"
 
 #include <array>
 #include <cstddef>
@@ -24,13 +25,6 @@ namespace vantrel {
 // bounds check; a cell is named by its index on the grid with its ring.
 class TSearchSpace {
 public:
-    // A cell's row and column on the grid with its ring (both one more than
-    // on the grid).
-    struct TPaddedPlace {
-        int Row = 0;
-        int Column = 0;
-    };
-
     // What a search keeps of a cell, in 16 bytes: looking at a neighbour
     // touches one cache line.
     struct TCellRecord {
@@ -60,7 +54,7 @@ public:
     // Starts a search's marks, with the start reached at no cost, and sets
     // the goal the estimates aim at.
     void BeginRun(std::uint32_t start, TCellPlace goal);
-    TPaddedPlace GoalPlace() const { return goal_; }
+    TCellPlace GoalPlace() const { return goal_; }
     std::uint32_t ReachedMark() const { return 2 * generation_; }
     std::uint32_t ClosedMark() const { return 2 * generation_ + 1; }
     bool Searched() const { return generation_ > 0; }
@@ -87,9 +81,10 @@ public:
     {
         return static_cast<std::uint32_t>((place.Row + 1) * stride_ + place.Column + 1);
     }
-    TPaddedPlace PlaceOf(std::uint32_t cell) const
+    // The cell's place on the grid, without the ring.
+    TCellPlace PlaceOf(std::uint32_t cell) const
     {
-        return {static_cast<int>(cell) / stride_, static_cast<int>(cell) % stride_};
+        return {static_cast<int>(cell) / stride_ - 1, static_cast<int>(cell) % stride_ - 1};
     }
 
     // The open list of that type, empty or left by an earlier search.
@@ -100,10 +95,10 @@ public:
     }
 
 private:
-    std::uint16_t FindMoves(TPaddedPlace place) const;
+    std::uint16_t FindMoves(TCellPlace place) const;
 
     TGrid grid_;
-    int stride_ = 0;
+    int stride_ = 0; // a row's cells with its ring: the index distance of one row
     struct TFreeRecords {
         void operator()(TCellRecord* records) const;
     };
@@ -111,7 +106,7 @@ private:
     std::size_t cellCount_ = 0;
     std::array<std::int32_t, 8> offsets_ = {}; // index distance of each of the eight directions
     std::uint32_t generation_ = 0;
-    TPaddedPlace goal_;
+    TCellPlace goal_;
     // One of each kind the searches use; a new kind is one more here.
     std::tuple<TBucketQueue, THeapQueue, TFifoQueue> openLists_;
 };

@@ -200,12 +200,13 @@ bool IsSameFile(const std::string& path, const struct stat& file)
     return lstat(path.c_str(), &status) == 0 && IsSameFile(status, file);
 }
 
-struct TPlace {
+// Where a file is: its folder and its name in it.
+struct TFileLocation {
     std::string Folder;
     std::string Name;
 };
 
-TPlace PlaceOf(const std::string& path)
+TFileLocation LocationOf(const std::string& path)
 {
     const std::size_t slash = path.rfind('/');
     if (slash == std::string::npos)
@@ -296,51 +297,51 @@ bool FolderRefuses(int error)
 
 // Replaces the file through a temporary file beside it, or, where that
 // cannot keep who may use the old one, writes the old one in place.
-std::optional<TReason> Replace(const TPlace& place, TOldFile* old, TContent& content)
+std::optional<TReason> Replace(const TFileLocation& location, TOldFile* old, TContent& content)
 {
-    const TFileDescriptor folder(open(place.Folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    const TFileDescriptor folder(open(location.Folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (!folder.IsOpen())
         return SystemError(TReasonKind::CannotCreate);
-    TTemporaryFile temporary(folder.Get(), place.Name);
+    TTemporaryFile temporary(folder.Get(), location.Name);
     TFileDescriptor file(temporary.Create(old ? 0600 : 0666));
     if (!file.IsOpen()) {
         if (old && FolderRefuses(errno))
             return WriteOver(std::move(old->File), content, -1);
-        return InFolder(TReasonKind::TemporaryNotCreated, place.Folder);
+        return InFolder(TReasonKind::TemporaryNotCreated, location.Folder);
     }
-    if (auto error = content.StreamInto(file.Get(), place.Folder))
+    if (auto error = content.StreamInto(file.Get(), location.Folder))
         return error;
     // Read back should the temporary file not take the name after all.
     const TFileDescriptor whole(old ? fcntl(file.Get(), F_DUPFD_CLOEXEC, 0) : -1);
     if (old && !whole.IsOpen())
-        return InFolder(TReasonKind::TemporaryNotWritten, place.Folder);
+        return InFolder(TReasonKind::TemporaryNotWritten, location.Folder);
     if (old && !TakeAttributes(old->File.Get(), old->Status, file.Get()))
         return WriteOver(std::move(old->File), content, whole.Get());
     if (!old && !temporary.Unnamed() && fchmod(file.Get(), NewFileMode()) != 0)
-        return InFolder(TReasonKind::TemporaryModeNotSet, place.Folder);
+        return InFolder(TReasonKind::TemporaryModeNotSet, location.Folder);
     if (fsync(file.Get()) != 0 || !file.Close())
-        return InFolder(TReasonKind::TemporaryNotWritten, place.Folder);
+        return InFolder(TReasonKind::TemporaryNotWritten, location.Folder);
     if (!temporary.MoveIntoPlace()) {
         if (old && FolderRefuses(errno))
             return WriteOver(std::move(old->File), content, whole.Get());
-        return InFolder(TReasonKind::TemporaryNotMoved, place.Folder);
+        return InFolder(TReasonKind::TemporaryNotMoved, location.Folder);
     }
-    SyncFolder(place.Folder);
+    SyncFolder(location.Folder);
     return std::nullopt;
 }
 
 // seen: the regular file at the path as stat saw it, or none.
 std::optional<TReason> ReplaceFile(const std::string& path, const struct stat* seen, TContent& content)
 {
-    const TPlace place = PlaceOf(path);
-    if (place.Name.empty() || place.Name == "." || place.Name == "..")
+    const TFileLocation location = LocationOf(path);
+    if (location.Name.empty() || location.Name == "." || location.Name == "..")
         return SystemError(TReasonKind::CannotWrite, EISDIR);
     TOldFile old;
     if (seen) {
         if (auto error = OpenOldFile(path, *seen, old))
             return error;
     }
-    return Replace(place, seen ? &old : nullptr, content);
+    return Replace(location, seen ? &old : nullptr, content);
 }
 
 std::optional<TReason> WriteContent(const std::string& path, TContent& content, TSpecialFiles special)

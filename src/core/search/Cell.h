@@ -123,7 +123,6 @@ private:
     std::int32_t state_ = StateFree;
 };
 
-// The only kind of cell ever made: a filled square with a black outline.
 // What a cell is on the board: each kind is a state with its colour.
 enum class TCellKind {
     Free, // StateFree, black
@@ -132,6 +131,7 @@ enum class TCellKind {
     Goal, // StateEndpoint, red
 };
 
+// The only class of cell ever made: a filled square with a black outline.
 class TCell : public TBaseCell {
 public:
     void Draw(TCanvas& canvas) const;

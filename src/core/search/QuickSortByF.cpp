@@ -75,30 +75,8 @@ TEqualRunExchanges& EqualRunExchanges()
 
 } // namespace
 
-void TQuickSortByF::Sort(std::vector<TCell*>& items)
-{
-    CopyScores(items);
-    if (items.empty())
-        return;
-    const int count = static_cast<int>(items.size());
-    const std::int32_t* const f = f_.data();
-    sortedUpTo_ = count - 1;
-    for (int k = 1; k < count; ++k) {
-        if (f[k - 1] < f[k]) {
-            sortedUpTo_ = k - 1;
-            break;
-        }
-    }
-    QuickSort(0, count - 1);
-}
-
 void TQuickSortByF::SortKept(std::vector<TCell*>& items)
 {
-    if (!kept_) {
-        Sort(items);
-        sortedCount_ = static_cast<int>(items.size());
-        return;
-    }
     if (items.empty())
         return;
     items_ = items.data();
@@ -117,28 +95,17 @@ void TQuickSortByF::SortKept(std::vector<TCell*>& items)
     sortedCount_ = count;
 }
 
-void TQuickSortByF::CopyScores(std::vector<TCell*>& items)
-{
-    items_ = items.data();
-    f_.resize(items.size());
-    for (std::size_t k = 0; k < items.size(); ++k)
-        f_[k] = items[k]->F;
-    kept_ = true;
-    changed_.clear();
-    sortedCount_ = 0;
-}
-
 // Reads the changed scores and notes where one of them breaks the order.
 void TQuickSortByF::RefreshChanged(const std::vector<TCell*>& items)
 {
     std::int32_t* const f = f_.data();
     const int count = static_cast<int>(items.size());
-    for (const int place : changed_) {
-        f[place] = items[static_cast<std::size_t>(place)]->F;
-        if (place > 0 && f[place - 1] < f[place])
-            sortedUpTo_ = std::min(sortedUpTo_, place - 1);
-        if (place + 1 < count && f[place] < f[place + 1])
-            sortedUpTo_ = std::min(sortedUpTo_, place);
+    for (const int index : changed_) {
+        f[index] = items[static_cast<std::size_t>(index)]->F;
+        if (index > 0 && f[index - 1] < f[index])
+            sortedUpTo_ = std::min(sortedUpTo_, index - 1);
+        if (index + 1 < count && f[index] < f[index + 1])
+            sortedUpTo_ = std::min(sortedUpTo_, index);
     }
     changed_.clear();
 }
@@ -154,34 +121,25 @@ void TQuickSortByF::Removed(int index)
     if (index < sortedCount_)
         --sortedCount_;
     std::erase(changed_, index);
-    for (int& place : changed_)
-        place -= place > index ? 1 : 0;
+    for (int& changed : changed_)
+        changed -= changed > index ? 1 : 0;
 }
 
 void TQuickSortByF::ScoreChanged(const std::vector<TCell*>& items, const TCell& cell, std::int32_t oldF)
 {
-    if (!kept_)
-        return;
-    int place = Locate(items, cell, oldF);
-    if (place < 0) {
+    int index = Locate(items, cell, oldF);
+    if (index < 0) {
         const auto found = std::find(items.begin(), items.end(), &cell);
         if (found == items.end())
             return;
-        place = static_cast<int>(found - items.begin());
+        index = static_cast<int>(found - items.begin());
     }
-    changed_.push_back(place);
-}
-
-void TQuickSortByF::Forget()
-{
-    kept_ = false;
-    changed_.clear();
-    sortedCount_ = 0;
+    changed_.push_back(index);
 }
 
 int TQuickSortByF::FindSorted(const std::vector<TCell*>& items, const TCell& cell) const
 {
-    if (!kept_ || !changed_.empty())
+    if (!changed_.empty())
         return -1;
     return Locate(items, cell, cell.F);
 }
@@ -191,18 +149,20 @@ int TQuickSortByF::FindSorted(const std::vector<TCell*>& items, const TCell& cel
 int TQuickSortByF::Locate(const std::vector<TCell*>& items, const TCell& cell, std::int32_t score) const
 {
     const std::int32_t* const f = f_.data();
-    const std::int32_t* place
+    const std::int32_t* at
         = std::partition_point(f, f + sortedCount_, [score](std::int32_t value) { return value > score; });
-    for (; place != f + sortedCount_ && *place == score; ++place) {
-        const auto index = static_cast<std::size_t>(place - f);
+    for (; at != f + sortedCount_ && *at == score; ++at) {
+        const auto index = static_cast<std::size_t>(at - f);
         if (items[index] == &cell)
             return static_cast<int>(index);
     }
     return -1;
 }
 
-// The structure of List.h's QuickSort on the copied scores. The pivot is the
-// score of the middle cell: that cell keeps its score wherever it moves.
+// Hoare partitioning around the middle cell, recursing on the left part and
+// looping on the right; cells of the pivot's score stop both scans and are
+// exchanged, which is what reorders cells of equal F. The pivot is the score
+// of the middle cell: that cell keeps its score wherever it moves.
 void TQuickSortByF::QuickSort(int left, int right)
 {
     std::int32_t* const f = f_.data();
@@ -243,7 +203,7 @@ void TQuickSortByF::QuickSort(int left, int right)
 int TQuickSortByF::ExchangeEqualEnds(int i, int j, std::int32_t pivot)
 {
     if (j <= sortedUpTo_) {
-        // Sorted between two places of the pivot's score: all of i..j holds
+        // Sorted between two indices of the pivot's score: all of i..j holds
         // it, and the exchanges reverse the stretch.
         std::reverse(items_ + i, items_ + j + 1);
         return (j - i) / 2 + 1;
@@ -283,8 +243,8 @@ void TQuickSortByF::QuickSortSorted(int left, int right)
     }
 }
 
-// The last place of the run of equal F that starts at first, no further than
-// right. Over a sorted part two places of equal F hold a run between them,
+// The last index of the run of equal F that starts at first, no further than
+// right. Over a sorted part two indices of equal F hold a run between them,
 // so a long run is found by doubling the step and halving it again.
 int TQuickSortByF::RunEnd(int first, int right) const
 {
@@ -350,7 +310,7 @@ bool TQuickSortByF::Sorted(int left, int right) const
     return true;
 }
 
-// Cells of unequal score change places only outside sorted parts; the list
+// Cells of unequal score are exchanged only outside sorted parts; the list
 // is known sorted only up to the first of them.
 void TQuickSortByF::Exchange(int x, int y)
 {

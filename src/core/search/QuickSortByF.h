@@ -7,10 +7,9 @@ namespace vantrel {
 
 class TCell;
 
-// The open list's quicksort with CompareByF, reproduced exactly: cells of
-// equal F end in the same order, which is what the search's tie-breaks rest
-// on. It works on a copy of the scores beside the cells, which it keeps from
-// one sort to the next, and leaves out the comparisons whose outcome is known
+// The open list's quicksort with CompareByF: cells of equal F end in the one
+// order the search's tie-breaks rest on. It works on a copy of the scores
+// beside the cells, which it keeps from one sort to the next, and leaves out the comparisons whose outcome is known
 // beforehand. The search hands it a list that is sorted but for its last
 // stretch (cells appended, scores lowered), and on a sorted part the
 // quicksort only ever exchanges cells of equal F:
@@ -24,8 +23,6 @@ public:
     // Scans shorter than this over a sorted stretch step; longer ones search.
     static constexpr int LinearScan = 16;
 
-    // Sorts after reading every cell's score afresh.
-    void Sort(std::vector<TCell*>& items);
     // Sorts by the scores kept since the last sort: the list must have told
     // of every change since (Appended, Removed, ScoreChanged), and a cell's
     // score is read again only when it was told to have changed.
@@ -35,14 +32,11 @@ public:
     void Removed(int index);
     // A listed cell's F was oldF and may now be another.
     void ScoreChanged(const std::vector<TCell*>& items, const TCell& cell, std::int32_t oldF);
-    // The items were reordered without a word: the kept scores are void.
-    void Forget();
     // Where this very cell stands in the list SortKept left, found by its
     // score; -1 when it is not there.
     int FindSorted(const std::vector<TCell*>& items, const TCell& cell) const;
 
 private:
-    void CopyScores(std::vector<TCell*>& items);
     void RefreshChanged(const std::vector<TCell*>& items);
     int Locate(const std::vector<TCell*>& items, const TCell& cell, std::int32_t score) const;
     void QuickSort(int left, int right);
@@ -58,13 +52,12 @@ private:
     TCell** items_ = nullptr;
     // The scores of the listed cells in list order.
     std::vector<std::int32_t> f_;
-    // The scores match the cells but for the places in changed_.
-    bool kept_ = true;
+    // The scores match the cells but for the indices in changed_.
     std::vector<int> changed_;
-    // How many places from the start SortKept left in order and nothing has
+    // How many cells from the start SortKept left in order and nothing has
     // moved since (appending leaves them).
     int sortedCount_ = 0;
-    // No score rises from one place to the next before this place: the list
+    // No score rises from one index to the next before this index: the list
     // is sorted up to it.
     int sortedUpTo_ = 0;
 };

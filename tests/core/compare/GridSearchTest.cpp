@@ -491,7 +491,6 @@ TEST(GridSearch, EverySearchFollowsTheDocumentedOrder)
 TEST(GridSearch, AStarAgainstDijkstraAndTheBoardsOwnSearch)
 {
     using testing_support::BoardText;
-    using testing_support::TPlace;
     using testing_support::TPlaces;
     std::mt19937 random(3003);
     for (int round = 0; round < 60; ++round) {
@@ -503,9 +502,9 @@ TEST(GridSearch, AStarAgainstDijkstraAndTheBoardsOwnSearch)
             for (int c = 0; c < columns; ++c)
                 if (wall(random))
                     walls.insert({r, c});
-        const TPlace start{
+        const TCellPlace start{
             std::uniform_int_distribution(0, rows - 1)(random), std::uniform_int_distribution(0, columns - 1)(random)};
-        const TPlace goal{
+        const TCellPlace goal{
             std::uniform_int_distribution(0, rows - 1)(random), std::uniform_int_distribution(0, columns - 1)(random)};
         if (start == goal)
             continue;

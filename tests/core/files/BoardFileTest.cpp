@@ -24,7 +24,6 @@ namespace fs = std::filesystem;
 using testing_support::BoardText;
 using testing_support::ParsePlaces;
 using testing_support::PlaceOf;
-using testing_support::TPlace;
 using testing_support::WallPlaces;
 
 class BoardFile : public testing::Test {
@@ -61,8 +60,8 @@ TEST_F(BoardFile, LoadsABoardOfTheAskedSize)
         = Write("maze.txt", BoardText({.Start = {1, 2}, .Goal = {30, 50}, .Walls = ParsePlaces("4-6:7")}));
     TBoard board;
     ASSERT_FALSE(LoadBoardFile(path, 33, 54, board));
-    EXPECT_EQ(PlaceOf(board.StartCell), (TPlace{1, 2}));
-    EXPECT_EQ(PlaceOf(board.GoalCell), (TPlace{30, 50}));
+    EXPECT_EQ(PlaceOf(board.StartCell), (TCellPlace{1, 2}));
+    EXPECT_EQ(PlaceOf(board.GoalCell), (TCellPlace{30, 50}));
     EXPECT_EQ(WallPlaces(board), ParsePlaces("4-6:7"));
 }
 
@@ -132,7 +131,7 @@ TEST_P(BoardFileFromAPipe, IsReadAndTellsWhenItWaits)
     const auto error = LoadBoardFile(path, 33, 54, board, {TSpecialFiles::Used, [&notices] { ++notices; }});
     writer.join();
     EXPECT_FALSE(error) << error->Message;
-    EXPECT_EQ(PlaceOf(board.GoalCell), (TPlace{30, 50}));
+    EXPECT_EQ(PlaceOf(board.GoalCell), (TCellPlace{30, 50}));
     EXPECT_EQ(notices, c.Notices);
 }
 

@@ -23,7 +23,6 @@ using testing_support::PlaceText;
 using testing_support::TInputButton;
 using testing_support::TInputStep;
 using testing_support::TMouseRuleCase;
-using testing_support::TPlace;
 using testing_support::WallPlaces;
 
 class RecordingHost : public TPlateHost {
@@ -233,9 +232,9 @@ TEST(PlateModel, StartAndGoalOnOneCellIsAPathOfNoMoves)
 struct CursorCase {
     const char* Name;
     std::string Keys;
-    std::optional<TPlace> Cursor; // none: hidden
-    TPlace Start;
-    TPlace Goal;
+    std::optional<TCellPlace> Cursor; // none: hidden
+    TCellPlace Start;
+    TCellPlace Goal;
     const char* Walls;
     // The same edit by the mouse, which must leave the same board; empty
     // for keys that edit nothing.
@@ -251,7 +250,7 @@ TEST_P(PlateCursor, KeysEditTheBoardAsTheMouseDoes)
     PressKeys(model, c.Keys);
     EXPECT_EQ(model.CursorShown(), c.Cursor.has_value());
     if (c.Cursor) {
-        EXPECT_EQ((TPlace{model.CursorPlace().Row, model.CursorPlace().Column}), *c.Cursor);
+        EXPECT_EQ((TCellPlace{model.CursorPlace().Row, model.CursorPlace().Column}), *c.Cursor);
     }
     EXPECT_EQ(PlaceOf(model.Board.StartCell), c.Start);
     EXPECT_EQ(PlaceOf(model.Board.GoalCell), c.Goal);
@@ -268,30 +267,33 @@ const char* const DefaultWalls = "10-30:30";
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlateCursor,
     testing::Values(CursorCase{"HiddenAtFirst", "", std::nullopt, {20, 5}, {20, 50}, DefaultWalls, ""},
-        CursorCase{"FirstArrowShowsItOnTheStart", "<", TPlace{20, 5}, {20, 5}, {20, 50}, DefaultWalls, ""},
-        CursorCase{"ArrowsMoveOneCell", "<<^>vv", TPlace{21, 5}, {20, 5}, {20, 50}, DefaultWalls, ""},
-        CursorCase{"StopsAtTheTopLeftCorner", Keys("<", "<^", 30), TPlace{0, 0}, {20, 5}, {20, 50}, DefaultWalls, ""},
+        CursorCase{"FirstArrowShowsItOnTheStart", "<", TCellPlace{20, 5}, {20, 5}, {20, 50}, DefaultWalls, ""},
+        CursorCase{"ArrowsMoveOneCell", "<<^>vv", TCellPlace{21, 5}, {20, 5}, {20, 50}, DefaultWalls, ""},
         CursorCase{
-            "StopsAtTheBottomRightCorner", Keys(">", ">v", 60), TPlace{32, 53}, {20, 5}, {20, 50}, DefaultWalls, ""},
+            "StopsAtTheTopLeftCorner", Keys("<", "<^", 30), TCellPlace{0, 0}, {20, 5}, {20, 50}, DefaultWalls, ""},
+        CursorCase{"StopsAtTheBottomRightCorner", Keys(">", ">v", 60), TCellPlace{32, 53}, {20, 5}, {20, 50},
+            DefaultWalls, ""},
         CursorCase{"KeysActOnlyWhileItShows", "SZW", std::nullopt, {20, 5}, {20, 50}, DefaultWalls, ""},
-        CursorCase{"SMovesTheStart", ">>>S", TPlace{20, 7}, {20, 7}, {20, 50}, DefaultWalls, "release L 20:7"},
-        CursorCase{"ZMovesTheGoal", ">^^Z", TPlace{18, 5}, {20, 5}, {18, 5}, DefaultWalls, "release R 18:5"},
-        CursorCase{"ZOnTheStartSharesItsCell", ">Z", TPlace{20, 5}, {20, 5}, {20, 5}, DefaultWalls, "release R 20:5"},
-        CursorCase{"SOnAWallTakesItsPlace", Keys(">", ">", 25, "S"), TPlace{20, 30}, {20, 30}, {20, 50},
+        CursorCase{"SMovesTheStart", ">>>S", TCellPlace{20, 7}, {20, 7}, {20, 50}, DefaultWalls, "release L 20:7"},
+        CursorCase{"ZMovesTheGoal", ">^^Z", TCellPlace{18, 5}, {20, 5}, {18, 5}, DefaultWalls, "release R 18:5"},
+        CursorCase{
+            "ZOnTheStartSharesItsCell", ">Z", TCellPlace{20, 5}, {20, 5}, {20, 5}, DefaultWalls, "release R 20:5"},
+        CursorCase{"SOnAWallTakesItsPlace", Keys(">", ">", 25, "S"), TCellPlace{20, 30}, {20, 30}, {20, 50},
             "10-19:30 21-30:30", "release L 20:30"},
-        CursorCase{"WDrawsAWall", ">^W", TPlace{19, 5}, {20, 5}, {20, 50}, "19:5 10-30:30",
+        CursorCase{"WDrawsAWall", ">^W", TCellPlace{19, 5}, {20, 5}, {20, 50}, "19:5 10-30:30",
             "press M 19:5; move 19:5; tick; release M 19:5"},
-        CursorCase{"WErasesAWall", Keys(">", ">", 25, "W"), TPlace{20, 30}, {20, 5}, {20, 50}, "10-19:30 21-30:30",
+        CursorCase{"WErasesAWall", Keys(">", ">", 25, "W"), TCellPlace{20, 30}, {20, 5}, {20, 50}, "10-19:30 21-30:30",
             "press M shift 20:30; move 20:30; tick; release M 20:30"},
-        CursorCase{"WTwiceLeavesTheBoard", ">^WW", TPlace{19, 5}, {20, 5}, {20, 50}, DefaultWalls,
+        CursorCase{"WTwiceLeavesTheBoard", ">^WW", TCellPlace{19, 5}, {20, 5}, {20, 50}, DefaultWalls,
             "press M 19:5; move 19:5; tick; release M 19:5; press M shift 19:5; tick; release M 19:5"},
-        CursorCase{"WTwiceOverTheGoalFreesIt", Keys(">", ">", 45, "WW"), TPlace{20, 50}, {20, 5}, {20, 50},
+        CursorCase{"WTwiceOverTheGoalFreesIt", Keys(">", ">", 45, "WW"), TCellPlace{20, 50}, {20, 5}, {20, 50},
             DefaultWalls,
             "press M 20:50; move 20:50; tick; release M 20:50; press M shift 20:50; tick; release M 20:50"},
-        CursorCase{"WOnTheStartWallsItIn", ">W", TPlace{20, 5}, {20, 5}, {20, 50}, "20:5 10-30:30",
+        CursorCase{"WOnTheStartWallsItIn", ">W", TCellPlace{20, 5}, {20, 5}, {20, 50}, "20:5 10-30:30",
             "press M 20:5; move 20:5; tick; release M 20:5"},
-        CursorCase{"HomeFollowsTheStart", ">>>S>>vH", TPlace{20, 7}, {20, 7}, {20, 50}, DefaultWalls, "release L 20:7"},
-        CursorCase{"HomeShowsIt", "H", TPlace{20, 5}, {20, 5}, {20, 50}, DefaultWalls, ""}),
+        CursorCase{
+            "HomeFollowsTheStart", ">>>S>>vH", TCellPlace{20, 7}, {20, 7}, {20, 50}, DefaultWalls, "release L 20:7"},
+        CursorCase{"HomeShowsIt", "H", TCellPlace{20, 5}, {20, 5}, {20, 50}, DefaultWalls, ""}),
     [](const testing::TestParamInfo<CursorCase>& testInfo) { return std::string(testInfo.param.Name); });
 
 class CursorHost : public RecordingHost {
@@ -319,11 +321,11 @@ TEST(PlateModel, CursorFrameSurroundsItsCellUntilAMousePress)
     // While the button is held the keys wait; the release still acts.
     PressKeys(model, "<SZW");
     EXPECT_EQ(host.Edits, 0);
-    EXPECT_EQ(PlaceOf(model.Board.StartCell), (TPlace{20, 5}));
+    EXPECT_EQ(PlaceOf(model.Board.StartCell), (TCellPlace{20, 5}));
     model.MouseUp(TMouseButton::mbRight, 7, 7);
-    EXPECT_EQ(PlaceOf(model.Board.GoalCell), (TPlace{0, 0}));
+    EXPECT_EQ(PlaceOf(model.Board.GoalCell), (TCellPlace{0, 0}));
     PressKeys(model, "S");
-    EXPECT_EQ(PlaceOf(model.Board.StartCell), (TPlace{19, 5}));
+    EXPECT_EQ(PlaceOf(model.Board.StartCell), (TCellPlace{19, 5}));
     EXPECT_EQ(host.Edits, 2);
 }
 
@@ -390,7 +392,7 @@ TEST(PlateModel, AnEditAfterUndoDropsTheRedo)
     TPlateModel model(758, 458);
     PressKeys(model, "<^S^S");
     model.Undo();
-    EXPECT_EQ(PlaceOf(model.Board.StartCell), (TPlace{19, 5}));
+    EXPECT_EQ(PlaceOf(model.Board.StartCell), (TCellPlace{19, 5}));
     PressKeys(model, "Z");
     EXPECT_FALSE(model.CanRedo());
     model.Undo();
@@ -404,13 +406,13 @@ TEST(PlateModel, UndoWaitsForTheButtonAndKeepsTheLastSteps)
     PressKeys(model, Keys("<", "vS^S", 60));
     model.MouseDown(TMouseButton::mbMiddle, false);
     model.Undo();
-    EXPECT_EQ(PlaceOf(model.Board.StartCell), (TPlace{20, 5}));
+    EXPECT_EQ(PlaceOf(model.Board.StartCell), (TCellPlace{20, 5}));
     model.MouseUp(TMouseButton::mbMiddle, -1, -1);
     int undone = 0;
     for (; model.CanUndo(); ++undone)
         model.Undo();
     EXPECT_EQ(undone, static_cast<int>(TBoardHistory::MaxSteps));
-    EXPECT_EQ(PlaceOf(model.Board.StartCell), (TPlace{20, 5}));
+    EXPECT_EQ(PlaceOf(model.Board.StartCell), (TCellPlace{20, 5}));
 }
 
 } // namespace

@@ -14,7 +14,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing_support::PlaceOf;
-using testing_support::TPlace;
 
 class RecordingHost : public TPlateHost {
 public:
@@ -248,7 +247,8 @@ TEST(SearchTexts, OpenListRowsFollowTheList)
 TEST(CellInside, FillingItIsRepaintingTheCell)
 {
     TPlateModel model(758, 458);
-    for (const auto& [row, column] : {TPlace{0, 0}, TPlace{0, 53}, TPlace{32, 0}, TPlace{32, 53}, TPlace{16, 27}}) {
+    for (const auto& [row, column] :
+        {TCellPlace{0, 0}, TCellPlace{0, 53}, TCellPlace{32, 0}, TCellPlace{32, 53}, TCellPlace{16, 27}}) {
         model.Board.CellRef(row, column).SetFillColor(clLime);
         FillRect(model.BoardBitmap, CellInside(model.Board, model.BoardBitmap, row, column), clLime);
     }

@@ -1,8 +1,10 @@
 #include "search/List.h"
+#include "ReferenceSort.h"
 #include "search/Cell.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <random>
 #include <stdexcept>
@@ -12,10 +14,38 @@
 namespace vantrel {
 namespace {
 
-// Cells named by letters in the order they were appended, each with its F.
-class LetteredList {
+// The cells of a list in list order, sorted by the reference quicksort: what
+// the list's own sort must match.
+class ReferenceList {
 public:
-    explicit LetteredList(const std::vector<int>& scores)
+    int Add(TCell* cell)
+    {
+        items_.push_back(cell);
+        return Count() - 1;
+    }
+    int Count() const { return static_cast<int>(items_.size()); }
+    TCell* Items(int index) const { return items_.at(static_cast<std::size_t>(index)); }
+    int Remove(const TCell* cell)
+    {
+        const auto found = std::find(items_.begin(), items_.end(), cell);
+        if (found == items_.end())
+            return -1;
+        const auto index = static_cast<int>(found - items_.begin());
+        items_.erase(found);
+        return index;
+    }
+    void Sort() { testing_support::ReferenceQuickSort(items_); }
+
+private:
+    std::vector<TCell*> items_;
+};
+
+// Cells named by letters in the order they were appended, each with its F,
+// in a TList or a ReferenceList.
+template <typename TListed>
+class Lettered {
+public:
+    explicit Lettered(const std::vector<int>& scores)
     {
         for (const int score : scores)
             Append(score);
@@ -27,7 +57,7 @@ public:
         list_.Add(&cells_.back());
     }
 
-    TList& List() { return list_; }
+    TListed& List() { return list_; }
 
     std::string Order() const
     {
@@ -43,7 +73,7 @@ public:
         return order;
     }
 
-    // For each place in the list, the index of the cell's appending.
+    // For each index in the list, the index of the cell's appending.
     std::vector<std::size_t> AppendIndices() const
     {
         std::vector<std::size_t> indices;
@@ -60,8 +90,11 @@ public:
 
 private:
     std::deque<TCell> cells_;
-    TList list_;
+    TListed list_;
 };
+
+using LetteredList = Lettered<TList>;
+using LetteredReference = Lettered<ReferenceList>;
 
 struct SortCase {
     std::vector<int> Scores;
@@ -70,24 +103,24 @@ struct SortCase {
 
 class ListSort : public testing::TestWithParam<SortCase> {};
 
-TEST_P(ListSort, LeavesCellsInTheExactQuicksortOrder)
+TEST_P(ListSort, ReferenceLeavesCellsInTheExactQuicksortOrder)
 {
-    LetteredList cells(GetParam().Scores);
-    cells.List().Sort<CompareByF>();
+    LetteredReference cells(GetParam().Scores);
+    cells.List().Sort();
     EXPECT_EQ(cells.Order(), GetParam().Sorted);
 }
 
-TEST_P(ListSort, SortByFLeavesTheSameOrder)
+TEST_P(ListSort, SortByKeptFLeavesTheSameOrder)
 {
     LetteredList cells(GetParam().Scores);
-    cells.List().SortByF();
+    cells.List().SortByKeptF();
     EXPECT_EQ(cells.Order(), GetParam().Sorted);
 }
 
 // The search sorts a list that was sorted the step before, with a few scores
 // lowered and a few cells appended; lists of random scores and of ties only
-// come first. Both sorts must leave every cell in the same place each time.
-TEST(List, SortByFMatchesTheComparisonSortStepAfterStep)
+// come first. Both sorts must leave every cell at the same index each time.
+TEST(List, SortByKeptFMatchesTheReferenceSortStepAfterStep)
 {
     std::mt19937 random(20261215);
     for (int round = 0; round < 400; ++round) {
@@ -96,23 +129,25 @@ TEST(List, SortByFMatchesTheComparisonSortStepAfterStep)
         std::vector<int> scores(static_cast<std::size_t>(length(random)));
         for (int& s : scores)
             s = score(random);
-        LetteredList byCompare(scores);
+        LetteredReference byReference(scores);
         LetteredList byF(scores);
         for (int step = 0; step < 6; ++step) {
-            byCompare.List().Sort<CompareByF>();
-            byF.List().SortByF();
-            ASSERT_EQ(byF.AppendIndices(), byCompare.AppendIndices()) << "round " << round << ", step " << step;
+            byReference.List().Sort();
+            byF.List().SortByKeptF();
+            ASSERT_EQ(byF.AppendIndices(), byReference.AppendIndices()) << "round " << round << ", step " << step;
             if (scores.empty())
                 break;
-            std::uniform_int_distribution<std::size_t> place(0, scores.size() - 1);
+            std::uniform_int_distribution<std::size_t> anyCell(0, scores.size() - 1);
             for (int lowered = 0; lowered < 3; ++lowered) {
-                const std::size_t k = place(random);
-                byCompare[k].F -= 1 + step;
+                const std::size_t k = anyCell(random);
+                const int oldF = byF[k].F;
+                byReference[k].F -= 1 + step;
                 byF[k].F -= 1 + step;
+                byF.List().ScoreChanged(&byF[k], oldF);
             }
             for (int appended = 0; appended < 4; ++appended) {
                 const int s = score(random);
-                byCompare.Append(s);
+                byReference.Append(s);
                 byF.Append(s);
                 scores.push_back(s);
             }
@@ -122,9 +157,9 @@ TEST(List, SortByFMatchesTheComparisonSortStepAfterStep)
 
 // As the search uses the kept scores: told of each lowered score, sorted,
 // the cell that was last before the sort removed, a few cells appended. The
-// kept order and the removal must match the comparison sort's every time,
+// kept order and the removal must match the reference sort's every time,
 // also when a lowered cell is lowered again or has left the list.
-TEST(List, SortByKeptFMatchesTheComparisonSortAsTheSearchUsesIt)
+TEST(List, SortByKeptFMatchesTheReferenceSortAsTheSearchUsesIt)
 {
     std::mt19937 random(20261216);
     for (int round = 0; round < 400; ++round) {
@@ -133,26 +168,26 @@ TEST(List, SortByKeptFMatchesTheComparisonSortAsTheSearchUsesIt)
         std::vector<int> scores(static_cast<std::size_t>(length(random)));
         for (int& s : scores)
             s = score(random);
-        LetteredList byCompare(scores);
+        LetteredReference byReference(scores);
         LetteredList kept(scores);
         for (int step = 0; step < 12 && kept.List().Count() > 0; ++step) {
-            const TCell* const lastCompared = byCompare.List().Items(byCompare.List().Count() - 1);
+            const TCell* const lastReferenced = byReference.List().Items(byReference.List().Count() - 1);
             const TCell* const lastKept = kept.List().Items(kept.List().Count() - 1);
-            byCompare.List().Sort<CompareByF>();
+            byReference.List().Sort();
             kept.List().SortByKeptF();
-            ASSERT_EQ(kept.AppendIndices(), byCompare.AppendIndices()) << "round " << round << ", step " << step;
-            ASSERT_EQ(kept.List().Remove(lastKept), byCompare.List().Remove(lastCompared));
-            std::uniform_int_distribution<std::size_t> place(0, scores.size() - 1);
+            ASSERT_EQ(kept.AppendIndices(), byReference.AppendIndices()) << "round " << round << ", step " << step;
+            ASSERT_EQ(kept.List().Remove(lastKept), byReference.List().Remove(lastReferenced));
+            std::uniform_int_distribution<std::size_t> anyCell(0, scores.size() - 1);
             for (int lowered = 0; lowered < 3; ++lowered) {
-                const std::size_t k = place(random);
+                const std::size_t k = anyCell(random);
                 const int oldF = kept[k].F;
-                byCompare[k].F -= 1 + step % 3;
+                byReference[k].F -= 1 + step % 3;
                 kept[k].F -= 1 + step % 3;
                 kept.List().ScoreChanged(&kept[k], oldF);
             }
             for (int appended = 0; appended < 2; ++appended) {
                 const int s = score(random);
-                byCompare.Append(s);
+                byReference.Append(s);
                 kept.Append(s);
                 scores.push_back(s);
             }

@@ -17,7 +17,6 @@ using testing_support::DefaultWalls;
 using testing_support::ParsePlaces;
 using testing_support::PlaceOf;
 using testing_support::PlacesColored;
-using testing_support::TPlace;
 using testing_support::Unchecked;
 using SearchCase = testing_support::TSearchCase;
 
@@ -29,19 +28,19 @@ protected:
         ASSERT_FALSE(error) << error->Message;
     }
 
-    void Load(TPlace start, TPlace goal, const std::string& walls)
+    void Load(TCellPlace start, TCellPlace goal, const std::string& walls)
     {
         Load(BoardText({.Start = start, .Goal = goal, .Walls = ParsePlaces(walls)}));
     }
 
     // Puts the start alone in the open list and expands it, as the first
-    // round of a search does, then sorts the list.
+    // round of a search does, then sorts the list as the search sorts it.
     void ExpandTheStart()
     {
         search_.OpenList->Add(board_.StartCell);
         board_.StartCell->Closed = true;
         search_.ExpandNeighbours(board_.StartCell->ReihPosY(), board_.StartCell->SpaltPosX());
-        search_.OpenList->Sort<CompareByF>();
+        search_.OpenList->SortByKeptF();
     }
 
     // The open list after ExpandTheStart on the default board: the start's
@@ -49,7 +48,7 @@ protected:
     // quicksort's order.
     void ExpectTheStartsNeighboursSorted() const
     {
-        const TPlace expected[] = {{21, 4}, {19, 4}, {20, 4}, {21, 5}, {19, 5}, {21, 6}, {19, 6}, {20, 6}, {20, 5}};
+        const TCellPlace expected[] = {{21, 4}, {19, 4}, {20, 4}, {21, 5}, {19, 5}, {21, 6}, {19, 6}, {20, 6}, {20, 5}};
         const int expectedF[] = {484, 484, 470, 470, 470, 464, 464, 450, 0};
         ASSERT_EQ(search_.OpenList->Count(), 9);
         for (int i = 0; i < 9; ++i) {
@@ -162,7 +161,7 @@ std::vector<TCellMarks> MarksOf(const TBoard& board)
 TEST_F(BoardSearch, ASearchAfterAnotherEndsAsOnAFreshBoard)
 {
     const struct {
-        TPlace FirstStart, FirstGoal, Start, Goal;
+        TCellPlace FirstStart, FirstGoal, Start, Goal;
         const char* Walls;
     } cases[] = {
         {{20, 5}, {20, 50}, {0, 0}, {0, 1}, DefaultWalls},

@@ -17,8 +17,8 @@ inline constexpr int Unchecked = -1;
 // One board of the search table and what the search must leave on it.
 struct TSearchCase {
     const char* Name;
-    TPlace Start;
-    TPlace Goal;
+    TCellPlace Start;
+    TCellPlace Goal;
     std::string Walls;
     std::string Lime;
     bool Found;

@@ -18,20 +18,19 @@ namespace {
 using testing_support::BoardText;
 using testing_support::ParsePlaces;
 using testing_support::PlaceOf;
-using testing_support::TPlace;
 using testing_support::TPlaces;
 
-std::vector<TPlace> ListPlaces(const TList& list)
+std::vector<TCellPlace> ListPlaces(const TList& list)
 {
-    std::vector<TPlace> places;
+    std::vector<TCellPlace> places;
     for (int i = 0; i < list.Count(); ++i)
         places.push_back(PlaceOf(list.Items(i)));
     return places;
 }
 
-std::vector<TPlace> Places(const std::vector<const TCell*>& cells)
+std::vector<TCellPlace> Places(const std::vector<const TCell*>& cells)
 {
-    std::vector<TPlace> places;
+    std::vector<TCellPlace> places;
     for (const TCell* cell : cells)
         places.push_back(PlaceOf(cell));
     return places;
@@ -42,7 +41,7 @@ struct TCellTrace {
     int F, G, H;
     bool Closed;
     TColor Color;
-    TPlace Parent;
+    TCellPlace Parent;
     bool operator==(const TCellTrace&) const = default;
 };
 
@@ -52,7 +51,7 @@ std::vector<TCellTrace> Trace(const TBoard& board)
     for (const auto& row : board.Cells)
         for (const TCell& cell : row)
             trace.push_back({cell.F, cell.G, cell.H, cell.Closed, cell.FillColor(),
-                cell.Parent != nullptr ? PlaceOf(cell.Parent) : TPlace{-1, -1}});
+                cell.Parent != nullptr ? PlaceOf(cell.Parent) : TCellPlace{-1, -1}});
     return trace;
 }
 
@@ -164,8 +163,8 @@ TEST_F(SteppedSearch, StepsAsFindPathSearchesOnRandomBoards)
             for (int c = 0; c < columns; ++c)
                 if (wall(random))
                     walls.insert({r, c});
-        const TPlace start{rowOf(random), columnOf(random)};
-        const TPlace goal{rowOf(random), columnOf(random)};
+        const TCellPlace start{rowOf(random), columnOf(random)};
+        const TCellPlace goal{rowOf(random), columnOf(random)};
         SCOPED_TRACE("board " + std::to_string(board));
         Load(BoardText({.Rows = rows, .Columns = columns, .Start = start, .Goal = goal, .Walls = walls}));
         ExpectSameAsFindPath();
@@ -181,9 +180,9 @@ TEST_F(SteppedSearch, FirstStepExpandsTheStartAndBeginClearsTheOrder)
     steppedSearch_.BeginSearch();
     EXPECT_TRUE(steppedSearch_.ExpansionOrder().empty());
     EXPECT_FALSE(steppedSearch_.Ended());
-    EXPECT_EQ(ListPlaces(*steppedSearch_.OpenList), (std::vector<TPlace>{{20, 5}}));
+    EXPECT_EQ(ListPlaces(*steppedSearch_.OpenList), (std::vector<TCellPlace>{{20, 5}}));
     EXPECT_EQ(&steppedSearch_.Step(), stepped_.StartCell);
-    EXPECT_EQ(PlaceOf(steppedSearch_.OpenList->Items(steppedSearch_.OpenList->Count() - 1)), TPlace(20, 6));
+    EXPECT_EQ(PlaceOf(steppedSearch_.OpenList->Items(steppedSearch_.OpenList->Count() - 1)), TCellPlace(20, 6));
     EXPECT_EQ(steppedSearch_.OpenList->Count(), 8);
 }
 
