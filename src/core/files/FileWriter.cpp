@@ -227,11 +227,11 @@ int OwnDescriptor(std::string path)
 {
     constexpr std::size_t MaxDescriptorDigits = 9;
     for (int hop = 0; hop <= MaxLinkHops; ++hop) {
-        const TPlace place = PlaceOf(path);
-        const bool number = !place.Name.empty() && place.Name.size() <= MaxDescriptorDigits
-            && place.Name.find_first_not_of("0123456789") == std::string::npos;
-        if (number && IsOwnDescriptorFolder(place.Folder))
-            return std::stoi(place.Name);
+        const TFileLocation location = LocationOf(path);
+        const bool number = !location.Name.empty() && location.Name.size() <= MaxDescriptorDigits
+            && location.Name.find_first_not_of("0123456789") == std::string::npos;
+        if (number && IsOwnDescriptorFolder(location.Folder))
+            return std::stoi(location.Name);
         const auto target = LinkTarget(path);
         if (!target)
             return -1;
