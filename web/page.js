@@ -72,6 +72,7 @@
 
     function startPage(module) {
         const plate = new module.WebPlate();
+        const texts = module.pageTexts();
         const width = plate.width();
         const height = plate.height();
         let strokeTimer = null;
@@ -125,6 +126,7 @@
         function showSearchState() {
             byId("show-search").checked = plate.showSearch();
             byId("play").setAttribute("aria-pressed", String(plate.playing()));
+            byId("play").textContent = plate.playing() ? texts.pause : texts.play;
             byId("status").textContent = plate.statusText();
             byId("speed").value = plate.speedNotch();
             byId("speed-text").textContent = plate.speedText();
@@ -415,7 +417,7 @@
             });
         }
 
-        fillTexts(module.pageTexts());
+        fillTexts(texts);
         connectControls();
         connectMouse();
         connectTouch();

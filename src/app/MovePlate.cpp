@@ -286,6 +286,7 @@ void TMovePlate::SearchChanged()
         const QSignalBlocker blockSlider(SpeedSlider);
         ShowSearchBox.setChecked(model_->ShowSearch());
         PlayButton.setChecked(model_->Playing());
+        PlayButton.setText(WindowText(model_->Playing() ? PauseCaption : PlayCaption));
         SpeedSlider.setValue(model_->PlaySpeedNotch());
     }
     ShowSpeed();

@@ -54,6 +54,7 @@ val PageTexts()
     texts.set("showSearch", std::string(ShowSearchCaption));
     texts.set("step", std::string(StepCaption));
     texts.set("play", std::string(PlayCaption));
+    texts.set("pause", std::string(PauseCaption));
     texts.set("openList", std::string(OpenListTitle));
     texts.set("openListHint", std::string(OpenListHint));
     texts.set("openListColumns", TextList(OpenListColumnTitles));

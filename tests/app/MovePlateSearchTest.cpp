@@ -149,6 +149,7 @@ void TestMovePlateSearch::controlsDoWhatTheKeysDo()
     QCOMPARE(window_->Model().PlaySpeed(), 1000);
     QCOMPARE(window_->SpeedLabel.text(), QStringLiteral("1000 /s"));
     QTest::mouseClick(&window_->PlayButton, Qt::LeftButton);
+    QCOMPARE(window_->PlayButton.text(), QStringLiteral("Pause"));
     QCOMPARE(window_->PlayTimer.interval(), 1);
     window_->SpeedSlider.setValue(0);
     QCOMPARE(window_->PlayTimer.interval(), 1000);
@@ -157,6 +158,7 @@ void TestMovePlateSearch::controlsDoWhatTheKeysDo()
     QTRY_COMPARE_WITH_TIMEOUT(window_->Model().Phase(), TSearchPhase::Ended, 5000);
     QVERIFY(!window_->PlayTimer.isActive());
     QVERIFY(!window_->PlayButton.isChecked());
+    QCOMPARE(window_->PlayButton.text(), QStringLiteral("Ablauf"));
     QVERIFY(ImageShowsBitmap(*window_));
     QCOMPARE(QApplication::focusWidget(), &window_->B_Path);
 }

@@ -663,5 +663,9 @@
         <source></source>
         <translation>Picture as PNG</translation>
     </message>
+    <message id="Pause">
+        <source></source>
+        <translation>Pause</translation>
+    </message>
 </context>
 </TS>

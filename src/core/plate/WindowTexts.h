@@ -24,6 +24,8 @@ inline constexpr std::array<const char*, 4> HelpGroupLines = {
 inline constexpr const char* ShowSearchCaption = Marked("Suche zeigen");
 inline constexpr const char* StepCaption = Marked("Schritt");
 inline constexpr const char* PlayCaption = Marked("Ablauf");
+// The play button while the search plays.
+inline constexpr const char* PauseCaption = Marked("Pause");
 inline constexpr const char* OpenListTitle = Marked("Offene Liste");
 // What the open list's order means.
 inline constexpr const char* OpenListHint
