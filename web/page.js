@@ -58,6 +58,7 @@
         byId("open-file").nextElementSibling.textContent = texts.openFile;
         byId("save-file").textContent = texts.saveFile;
         byId("save-png").textContent = texts.savePng;
+        byId("generate").textContent = texts.generate;
         const panel = byId("open-list-panel");
         panel.querySelector("h2").textContent = texts.openList;
         panel.querySelector(".hint").textContent = texts.openListHint;
@@ -287,6 +288,7 @@
             });
             byId("save-file").addEventListener("click", () => perform("save-file"));
             byId("save-png").addEventListener("click", () => perform("save-png"));
+            byId("generate").addEventListener("click", () => perform("generate"));
             byId("open-file").addEventListener("change", (event) => {
                 const input = event.target;
                 if (input.files.length === 1) {

@@ -2,6 +2,7 @@
 
 #include "CliOptionTakes.h"
 #include "compare/SearchTable.h"
+#include "formats/BoardText.h"
 #include "search/Board.h"
 
 #include <algorithm>
@@ -101,6 +102,42 @@ std::string JobsHelp(const TCliOptionRow& row)
               "order, as with one");
 }
 
+// One line for each pattern of the table: its NAME and what it makes.
+std::string GenerateHelp(const TCliOptionRow& row)
+{
+    std::size_t nameWidth = 0;
+    for (const TPatternRow& pattern : PatternTable)
+        nameWidth = std::max(nameWidth, pattern.CliName.size());
+    std::string text = "\nprint a generated board in place of a search, its start\n"
+                       "and goal joined; by NAME:";
+    for (const TPatternRow& pattern : PatternTable)
+        text += "\n  " + std::string(pattern.CliName) + std::string(nameWidth + 2 - pattern.CliName.size(), ' ')
+            + std::string(pattern.Help);
+    return HelpEntry(HelpLabel(row), text);
+}
+
+std::string SeedHelp(const TCliOptionRow& row)
+{
+    return HelpEntry(HelpLabel(row),
+        "with --generate: the board's seed, 0 to " + std::to_string(MostSeed)
+            + " (default 1);\none seed gives one board on every machine, as in the window");
+}
+
+std::string SizeHelp(const TCliOptionRow& row)
+{
+    return HelpEntry(HelpLabel(row),
+        "with --generate: the board's size, rows from 1 to " + std::to_string(MaxBoardRows) + ",\ncolumns from 1 to "
+            + std::to_string(MaxBoardColumns) + " (default " + std::to_string(TBoard::DefaultRows) + "x"
+            + std::to_string(TBoard::DefaultColumns) + ", the window's)");
+}
+
+std::string DensityHelp(const TCliOptionRow& row)
+{
+    return HelpEntry(HelpLabel(row),
+        "with --generate random: the share of walls in whole percent,\n0 to 100 (default "
+            + std::to_string(DefaultDensity) + ")");
+}
+
 const TCliOptionRow Rows[] = {
     {.Name = "--default", .Help = DefaultHelp, .Take = SetFlag<&TCliOptions::UseDefaultBoard>, .Repeats = true},
     {.Name = "--start",
@@ -158,6 +195,18 @@ const TCliOptionRow Rows[] = {
         .Form = TValueForm::Required,
         .Help = JobsHelp,
         .Take = TakeNumberOf<&TCliOptions::Jobs, 1, MostJobs>},
+    {.Name = "--generate", .Value = "NAME", .Form = TValueForm::Required, .Help = GenerateHelp, .Take = TakePattern},
+    {.Name = "--seed",
+        .Value = "N",
+        .Form = TValueForm::Required,
+        .Help = SeedHelp,
+        .Take = TakeNumberOf<&TCliOptions::Seed, 0, MostSeed>},
+    {.Name = "--size", .Value = "ROWSxCOLUMNS", .Form = TValueForm::Required, .Help = SizeHelp, .Take = TakeSize},
+    {.Name = "--density",
+        .Value = "P",
+        .Form = TValueForm::Required,
+        .Help = DensityHelp,
+        .Take = TakeNumberOf<&TCliOptions::Density, 0, 100>},
     {.Name = "--help", .Help = "show this help", .Take = SetFlag<&TCliOptions::ShowHelp>, .ShortName = "-h"},
     {.Name = "--version", .Help = "show the version", .Take = SetFlag<&TCliOptions::ShowVersion>},
 };

@@ -1,6 +1,7 @@
 #include "CliOptionTakes.h"
 
 #include "compare/SearchTable.h"
+#include "formats/BoardText.h"
 #include "formats/TextLines.h"
 
 namespace vantrel {
@@ -82,6 +83,29 @@ TTakeResult TakeRule(const TCliOptionRow&, const TGivenValue& value, TCliOptions
     options.Rule = RuleFromName(*value);
     if (!options.Rule)
         return "unknown rule '" + *value + "' (" + RuleNames() + ")";
+    return std::nullopt;
+}
+
+TTakeResult TakePattern(const TCliOptionRow&, const TGivenValue& value, TCliOptions& options)
+{
+    options.Pattern = PatternNamed(*value);
+    if (options.Pattern == nullptr)
+        return "unknown pattern '" + *value + "' (" + PatternNames() + ")";
+    return std::nullopt;
+}
+
+TTakeResult TakeSize(const TCliOptionRow& row, const TGivenValue& value, TCliOptions& options)
+{
+    const std::size_t cross = value->find('x');
+    const std::optional<int> rows = ParseWholeNumber(std::string_view(*value).substr(0, cross));
+    const std::optional<int> columns
+        = cross == std::string::npos ? std::nullopt : ParseWholeNumber(std::string_view(*value).substr(cross + 1));
+    if (!rows || !columns || *rows < 1 || *rows > MaxBoardRows || *columns < 1 || *columns > MaxBoardColumns)
+        return std::string(row.Name) + " takes " + std::string(row.Value) + ", rows from 1 to "
+            + std::to_string(MaxBoardRows) + " and columns from 1 to " + std::to_string(MaxBoardColumns) + " (not '"
+            + *value + "')";
+    options.Rows = rows;
+    options.Columns = columns;
     return std::nullopt;
 }
 

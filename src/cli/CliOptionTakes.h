@@ -51,6 +51,9 @@ TTakeResult TakePngPath(const TCliOptionRow& row, const TGivenValue& value, TCli
 TTakeResult TakeTrace(const TCliOptionRow& row, const TGivenValue& value, TCliOptions& options);
 TTakeResult TakeAlgorithm(const TCliOptionRow& row, const TGivenValue& value, TCliOptions& options);
 TTakeResult TakeRule(const TCliOptionRow& row, const TGivenValue& value, TCliOptions& options);
+TTakeResult TakePattern(const TCliOptionRow& row, const TGivenValue& value, TCliOptions& options);
+// ROWSxCOLUMNS, each from 1 to the board reader's limit.
+TTakeResult TakeSize(const TCliOptionRow& row, const TGivenValue& value, TCliOptions& options);
 
 // The rule names as English prose: "demo or octile".
 std::string RuleNames();

@@ -3,11 +3,31 @@
 #include "CliOptionTable.h"
 #include "compare/SearchTable.h"
 
+#include <algorithm>
+#include <array>
 #include <set>
 
 namespace vantrel {
 
 namespace {
+
+// What --generate takes; nothing else goes with it.
+constexpr std::array<std::string_view, 4> GenerateOptions{"--generate", "--seed", "--size", "--density"};
+
+bool IsGenerateOption(std::string_view name)
+{
+    return std::find(GenerateOptions.begin(), GenerateOptions.end(), name) != GenerateOptions.end();
+}
+
+// "random": the patterns whose boards the density changes.
+std::string DensityPatternNames()
+{
+    std::string names;
+    for (const TPatternRow& pattern : PatternTable)
+        if (pattern.TakesDensity)
+            names += (names.empty() ? "" : ", ") + std::string(pattern.CliName);
+    return names;
+}
 
 class TArgumentParser {
 public:
@@ -103,6 +123,8 @@ private:
     // Options that only mean something beside another one.
     std::optional<std::string> CheckCombinations() const
     {
+        if (auto error = CheckGenerateCombinations())
+            return error;
         if (options_.CellPitch && !options_.PngPath)
             return "--cell goes with --png";
         if (options_.Trace == TTraceKind::OpenLists && options_.Json)
@@ -116,6 +138,22 @@ private:
         if (!options_.ScenarioName)
             return std::nullopt;
         return CheckScenarioCombinations();
+    }
+
+    // --generate prints a board and searches none.
+    std::optional<std::string> CheckGenerateCombinations() const
+    {
+        for (const TCliOptionRow* row : given_) {
+            if (!options_.Pattern && IsGenerateOption(row->Name))
+                return std::string(row->Name) + " goes with --generate";
+            if (options_.Pattern && !IsGenerateOption(row->Name))
+                return std::string(row->Name) + " does not go with --generate";
+        }
+        if (options_.Pattern && boardGiven_)
+            return "a BOARD does not go with --generate";
+        if (options_.Density && !options_.Pattern->TakesDensity)
+            return "--density goes with --generate " + DensityPatternNames();
+        return std::nullopt;
     }
 
     std::optional<std::string> CheckComparisonCombinations() const

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "compare/GridSearch.h"
+#include "generate/PatternTable.h"
+#include "search/Board.h"
 
 #include <optional>
 #include <span>
@@ -25,6 +27,9 @@ enum class TTraceKind {
     Expansions, // --trace
     OpenLists, // --trace=open: each expansion and the open list after it
 };
+
+// The largest seed --seed takes: the largest whole number the tool reads.
+inline constexpr int MostSeed = 999'999'999;
 
 // A place given as ROW,COLUMN; Text keeps it as written for messages.
 struct TPlaceOption {
@@ -52,6 +57,20 @@ struct TCliOptions {
     bool Check = false;
     // --jobs: scenarios searched at once; none for one per core.
     std::optional<int> Jobs;
+    // --generate: the pattern of the board to print in place of a search.
+    const TPatternRow* Pattern = nullptr;
+    std::optional<int> Seed;
+    std::optional<int> Rows;
+    std::optional<int> Columns;
+    std::optional<int> Density;
+
+    // The board --generate makes, with the window's size, seed 1 and the
+    // default density unless told.
+    TPatternInput PatternInput() const
+    {
+        return {Rows.value_or(TBoard::DefaultRows), Columns.value_or(TBoard::DefaultColumns),
+            static_cast<std::uint64_t>(Seed.value_or(1)), Density.value_or(DefaultDensity)};
+    }
 
     TMoveRule RuleOrDefault() const { return Rule.value_or(TMoveRule::Demo); }
     int CellPitchOrDefault() const { return CellPitch.value_or(LargestCellPitch); }

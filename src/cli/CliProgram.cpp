@@ -288,6 +288,8 @@ int RunCli(std::span<const std::string> args, std::FILE* out, std::FILE* err)
         return PrintOutput(out, err, HelpText());
     if (options.ShowVersion)
         return PrintOutput(out, err, VersionLine);
+    if (options.Pattern != nullptr)
+        return PrintOutput(out, err, WriteBoard(options.Pattern->Make(options.PatternInput())));
     const std::unique_ptr<TCliSearch> search = CliSearchFor(options);
     const std::unique_ptr<TOutputFormat> format = OutputFormatFor(options);
     if (options.ScenarioName)

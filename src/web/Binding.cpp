@@ -63,6 +63,7 @@ val PageTexts()
     texts.set("openFile", std::string(PageOpenFileCaption));
     texts.set("saveFile", std::string(PageSaveFileCaption));
     texts.set("savePng", std::string(PageSavePngCaption));
+    texts.set("generate", std::string(PageGenerateCaption));
     return texts;
 }
 

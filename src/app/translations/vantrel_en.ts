@@ -667,5 +667,33 @@
         <source></source>
         <translation>Pause</translation>
     </message>
+    <message id="Rekursive Teilung">
+        <source></source>
+        <translation>Recursive division</translation>
+    </message>
+    <message id="Labyrinth">
+        <source></source>
+        <translation>Maze</translation>
+    </message>
+    <message id="Zufällige Wände">
+        <source></source>
+        <translation>Random walls</translation>
+    </message>
+    <message id="%1, Startwert %2 (%3).">
+        <source></source>
+        <translation>%1, seed %2 (%3).</translation>
+    </message>
+    <message id="neues Muster-Brett">
+        <source></source>
+        <translation>new pattern board</translation>
+    </message>
+    <message id="nächstes Muster">
+        <source></source>
+        <translation>next pattern</translation>
+    </message>
+    <message id="Muster-Brett">
+        <source></source>
+        <translation>Pattern board</translation>
+    </message>
 </context>
 </TS>

@@ -8,8 +8,8 @@ namespace vantrel {
 
 const TPatternRow* PatternNamed(std::string_view name)
 {
-    const auto* const row = std::find_if(
-        PatternTable.begin(), PatternTable.end(), [name](const TPatternRow& pattern) { return pattern.CliName == name; });
+    const auto* const row = std::find_if(PatternTable.begin(), PatternTable.end(),
+        [name](const TPatternRow& pattern) { return pattern.CliName == name; });
     return row == PatternTable.end() ? nullptr : row;
 }
 

@@ -28,8 +28,8 @@ inline constexpr std::array PatternTable{
     TPatternRow{"recursive-division", Marked("Rekursive Teilung"), "walls that halve the board again and again", false,
         MakeRecursiveDivision},
     TPatternRow{"maze", Marked("Labyrinth"), "a perfect maze: one way between any two free cells", false, MakeMaze},
-    TPatternRow{"random", Marked("Zufällige Wände"), "walls at random, DENSITY percent of the cells", true,
-        MakeRandomWalls},
+    TPatternRow{
+        "random", Marked("Zufällige Wände"), "walls at random, on P percent of the cells", true, MakeRandomWalls},
 };
 
 // The row of the pattern with this name, or null.

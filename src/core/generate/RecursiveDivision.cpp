@@ -49,7 +49,8 @@ std::pair<TChamber, TChamber> DivideRows(const TChamber& chamber, TGrid& grid, T
     const int gap = chamber.Left + 2 * random.Below(GapPlaces(chamber.Left, chamber.Right));
     for (int column = chamber.Left; column <= chamber.Right; ++column)
         grid.SetWall(wall, column, column != gap);
-    return {{chamber.Top, wall - 1, chamber.Left, chamber.Right}, {wall + 1, chamber.Bottom, chamber.Left, chamber.Right}};
+    return {
+        {chamber.Top, wall - 1, chamber.Left, chamber.Right}, {wall + 1, chamber.Bottom, chamber.Left, chamber.Right}};
 }
 
 std::pair<TChamber, TChamber> DivideColumns(const TChamber& chamber, TGrid& grid, TBoardRandom& random)
@@ -58,7 +59,8 @@ std::pair<TChamber, TChamber> DivideColumns(const TChamber& chamber, TGrid& grid
     const int gap = chamber.Top + 2 * random.Below(GapPlaces(chamber.Top, chamber.Bottom));
     for (int row = chamber.Top; row <= chamber.Bottom; ++row)
         grid.SetWall(row, wall, row != gap);
-    return {{chamber.Top, chamber.Bottom, chamber.Left, wall - 1}, {chamber.Top, chamber.Bottom, wall + 1, chamber.Right}};
+    return {
+        {chamber.Top, chamber.Bottom, chamber.Left, wall - 1}, {chamber.Top, chamber.Bottom, wall + 1, chamber.Right}};
 }
 
 bool Divisible(const TChamber& chamber)

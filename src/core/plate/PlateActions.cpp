@@ -1,7 +1,10 @@
-// What the keys do: the model's own actions, the keyboard cursor's edits
-// and undo.
+// What the keys do: the model's own actions, the keyboard cursor's edits,
+// undo and the generated boards.
 
 #include "plate/PlateModel.h"
+
+#include "formats/Reason.h"
+#include "plate/WindowLanguage.h"
 
 #include <variant>
 
@@ -23,6 +26,19 @@ TCellPlace StepOffset(TCursorStep step)
         break;
     }
     return {1, 0};
+}
+
+// The walls, start and goal of the made board on a board of the plate's size.
+void PlaceMadeBoard(const TGridBoard& made, TBoard& board)
+{
+    board.SetSize(made.Rows(), made.Columns());
+    board.MakeCells();
+    for (int row = 0; row < made.Rows(); ++row)
+        for (int column = 0; column < made.Columns(); ++column)
+            if (made.WallAt(row, column))
+                SetCellKind(board.CellRef(row, column), TCellKind::Wall);
+    board.MoveStart(board.CellRef(made.Start().Row, made.Start().Column));
+    board.MoveGoal(board.CellRef(made.Goal().Row, made.Goal().Column));
 }
 
 } // namespace
@@ -156,7 +172,38 @@ void TPlateModel::PerformOwn(TPlateAction action)
     case TPlateAction::SlowerPlay:
         ChangePlaySpeedNotch(-1);
         break;
+    case TPlateAction::GenerateBoard:
+        GenerateBoard();
+        break;
+    case TPlateAction::NextPattern:
+        NextPattern();
+        break;
     }
+}
+
+// Each board takes the next seed, so that the window's boards run through
+// the tool's seeds 1, 2, 3, ...
+void TPlateModel::GenerateBoard()
+{
+    if (timerEnabled_)
+        return;
+    const TPatternInput input{Board.RowCount, Board.ColCount, ++lastSeed_, DefaultDensity};
+    TBoard made;
+    PlaceMadeBoard(pattern_->Make(input), made);
+    LoadBoard(made);
+    NotifyBoardEdited();
+    generatedNote_ = Filled(Translated("%1, Startwert %2 (%3)."),
+        {Translated(pattern_->WindowName), std::to_string(input.Seed), GenerateCommand(*pattern_, input)});
+    NotifySearchChanged();
+}
+
+void TPlateModel::NextPattern()
+{
+    if (timerEnabled_)
+        return;
+    const auto next = static_cast<std::size_t>(pattern_ - PatternTable.data()) + 1;
+    pattern_ = &PatternTable[next % PatternTable.size()];
+    GenerateBoard();
 }
 
 // As a slider's single step: nothing beyond either end.

@@ -163,10 +163,11 @@ void TPlateModel::PlayTick(std::chrono::microseconds elapsed)
 
 std::string TPlateModel::StatusText() const
 {
+    const std::string note = generatedNote_.empty() ? "" : generatedNote_ + " ";
     const TGridResult* const result = comparison_.Result();
     if (result == nullptr)
-        return statusText_;
-    return OwnSearchSummary(Board, Search, phase_ != TSearchPhase::NotYet) + "\n"
+        return note + statusText_;
+    return note + OwnSearchSummary(Board, Search, phase_ != TSearchPhase::NotYet) + "\n"
         + ComparisonSummary(*comparison_.Chosen(), *result) + (ComparisonCellsShown() ? CellsShownNote() : "");
 }
 
@@ -266,6 +267,7 @@ void TPlateModel::LoadBoard(const TBoard& source)
 {
     if (source.RowCount != Board.RowCount || source.ColCount != Board.ColCount)
         return;
+    generatedNote_.clear();
     for (int row = 0; row < Board.RowCount; ++row) {
         for (int column = 0; column < Board.ColCount; ++column) {
             const TCell& from = source.CellRef(row, column);
@@ -345,6 +347,7 @@ void TPlateModel::NotifyBoardEdited()
 
 void TPlateModel::EndEdit()
 {
+    generatedNote_.clear();
     NotifyBoardEdited();
     FindPath();
     history_.Record(SnapshotOf(Board));
@@ -352,6 +355,7 @@ void TPlateModel::EndEdit()
 
 void TPlateModel::ShowHistoryBoard()
 {
+    generatedNote_.clear();
     RestoreSnapshot(Board, history_.Current());
     NotifyBoardEdited();
     FindPath();

@@ -2,6 +2,7 @@
 
 #include "bitmap/Bitmap.h"
 #include "compare/Comparison.h"
+#include "generate/PatternTable.h"
 #include "picture/BoardPainting.h"
 #include "picture/SearchShading.h"
 #include "plate/BoardCursor.h"
@@ -13,6 +14,7 @@
 #include "search/PathSearch.h"
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -175,6 +177,15 @@ public:
     void Undo();
     void Redo();
 
+    // A new board of the pattern, with the next seed, as LoadBoard shows it
+    // (one step to undo); the status line names the pattern, the seed and
+    // the tool's command that makes the same board. Nothing while a button
+    // is held.
+    void GenerateBoard();
+    // The table's next pattern, and a board of it.
+    void NextPattern();
+    const TPatternRow& Pattern() const { return *pattern_; }
+
     // Carries out a key's action: the model's own here, the front end's
     // through its host.
     void Perform(TWindowAction action);
@@ -216,6 +227,10 @@ private:
     TRepaintCache repaint_;
     TBoardCursor cursor_;
     TBoardHistory history_;
+    const TPatternRow* pattern_ = PatternNamed("maze");
+    std::uint64_t lastSeed_ = 0;
+    // What the status line says of a generated board until the board changes.
+    std::string generatedNote_;
 };
 
 } // namespace vantrel

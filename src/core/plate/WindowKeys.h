@@ -43,6 +43,8 @@ enum class TPlateAction {
     WallAtCursor,
     Undo,
     Redo,
+    GenerateBoard,
+    NextPattern,
     FasterPlay,
     SlowerPlay,
 };
@@ -146,6 +148,8 @@ inline constexpr std::array WindowKeys{
     TWindowKey{TPlateAction::Undo, "undo", {CtrlKey("Z")}, Marked("rückgängig"), 6},
     TWindowKey{TPlateAction::Redo, "redo", {CtrlShiftKey("Z"), CtrlKey("Y")}, Marked("wiederherstellen"), 6},
     TWindowKey{THostAction::NewBoard, "new-board", {CtrlKey("N")}, Marked("neues Brett"), 7, TKeyScope::WindowOnly},
+    TWindowKey{TPlateAction::GenerateBoard, "generate", {Key("M")}, Marked("neues Muster-Brett"), 7},
+    TWindowKey{TPlateAction::NextPattern, "next-pattern", {ShiftKey("M")}, Marked("nächstes Muster"), 7},
     TWindowKey{THostAction::OpenBoard, "open-file", {CtrlKey("O")},
         Marked("Brett öffnen (auch: Datei auf das Fenster ziehen)"), 8},
     TWindowKey{THostAction::SaveBoard, "save-file", {CtrlKey("S")}, Marked("Brett speichern"), 9},

@@ -34,13 +34,15 @@ inline constexpr const char* OpenListHint
 inline constexpr std::array<const char*, 6> OpenListColumnTitles
     = {Marked("Platz"), Marked("Zeile"), Marked("Spalte"), "G", "H", "F"};
 
-// The page's own controls: its touch tools (start, goal, wall, erase) and
-// its file buttons.
+// The page's own controls: its touch tools (start, goal, wall, erase), its
+// file buttons and the generated board's.
 inline constexpr std::array<const char*, 4> PageToolCaptions
     = {Marked("Start"), Marked("Ziel"), Marked("Wand"), Marked("Löschen")};
 inline constexpr const char* PageOpenFileCaption = Marked("Brett öffnen");
 inline constexpr const char* PageSaveFileCaption = Marked("Brett speichern");
 inline constexpr const char* PageSavePngCaption = Marked("Bild als PNG");
+// The page's button of the M key.
+inline constexpr const char* PageGenerateCaption = Marked("Muster-Brett");
 
 // "20 /s": the play speed beside its slider.
 std::string PlaySpeedText(int expansionsPerSecond);

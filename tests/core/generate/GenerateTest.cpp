@@ -51,29 +51,29 @@ TEST(Patterns, ASeedGivesTheSameBoardEverywhere)
     };
     const std::vector<TPinned> pinned{
         {"recursive-division",
-             "S......#....\n"
-             "####.###.#.#\n"
-             "...#...#.#..\n"
-             "##.###.###.#\n"
-             "...#.#.#.#..\n"
-             ".###.#.#.#.#\n"
-             "...........G\n"},
+            "S......#....\n"
+            "####.###.#.#\n"
+            "...#...#.#..\n"
+            "##.###.###.#\n"
+            "...#.#.#.#..\n"
+            ".###.#.#.#.#\n"
+            "...........G\n"},
         {"maze",
-             "S#...#.....#\n"
-             ".#.#.#####.#\n"
-             ".#.#.....#.#\n"
-             ".#.#####.#.#\n"
-             "...#.#...#.#\n"
-             "####.#.###.#\n"
-             "..........G#\n"},
+            "S#...#.....#\n"
+            ".#.#.#####.#\n"
+            ".#.#.....#.#\n"
+            ".#.#####.#.#\n"
+            "...#.#...#.#\n"
+            "####.#.###.#\n"
+            "..........G#\n"},
         {"random",
-             "S.....###.#.\n"
-             ".......#.G##\n"
-             ".....##...#.\n"
-             "...#...#....\n"
-             ".......#....\n"
-             "..#.##...##.\n"
-             "......#.....\n"},
+            "S.....###.#.\n"
+            ".......#.G##\n"
+            ".....##...#.\n"
+            "...#...#....\n"
+            ".......#....\n"
+            "..#.##...##.\n"
+            "......#.....\n"},
     };
     ASSERT_EQ(pinned.size(), PatternTable.size());
     for (const TPinned& board : pinned)
@@ -135,9 +135,8 @@ struct TFreeCounts {
 TFreeCounts CountFree(const TGridBoard& board)
 {
     TFreeCounts counts;
-    const auto free = [&board](int row, int column) {
-        return board.Grid().Contains(row, column) && !board.WallAt(row, column);
-    };
+    const auto free
+        = [&board](int row, int column) { return board.Grid().Contains(row, column) && !board.WallAt(row, column); };
     for (int row = 0; row < board.Rows(); ++row) {
         for (int column = 0; column < board.Columns(); ++column) {
             if (!free(row, column))
@@ -148,9 +147,8 @@ TFreeCounts CountFree(const TGridBoard& board)
     }
     std::vector<bool> seen(static_cast<std::size_t>(board.Rows() * board.Columns()), false);
     std::vector<TCellPlace> waiting{board.Start()};
-    const auto index = [&board](TCellPlace place) {
-        return static_cast<std::size_t>(place.Row * board.Columns() + place.Column);
-    };
+    const auto index
+        = [&board](TCellPlace place) { return static_cast<std::size_t>(place.Row * board.Columns() + place.Column); };
     seen[index(board.Start())] = true;
     while (!waiting.empty()) {
         const TCellPlace place = waiting.back();
