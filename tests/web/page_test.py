@@ -272,6 +272,22 @@ class PageTest(unittest.TestCase):
         ActionChains(self.driver).key_down(Keys.SHIFT).send_keys("A").key_up(Keys.SHIFT).perform()
         self.assertShows(model_picture(None, "compare", "shade"), "its cells with Shift+A")
 
+    def test_generated_boards(self):
+        def generated(name, seed):
+            return subprocess.run([str(CLI), "--generate", name, "--seed", str(seed)], check=True,
+                                  capture_output=True, text=True).stdout
+
+        self.open_page()
+        self.driver.find_element("id", "generate").click()
+        maze = generated("maze", 1)
+        self.assertShows(cli_picture(maze), "Muster-Brett")
+        self.assertIn("vantrel-cli --generate maze --seed 1", self.text_of("status"))
+        self.assertEqual(self.fragment(), link_of(maze))
+        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys("M").key_up(Keys.SHIFT).perform()
+        self.assertShows(cli_picture(generated("random", 2)), "the next pattern with Shift+M")
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("z").key_up(Keys.CONTROL).perform()
+        self.assertShows(cli_picture(maze), "Ctrl+Z after Shift+M")
+
     def test_board_files(self):
         text = board_text(start=(0, 0), goal=(32, 53), walls={(r, 10) for r in range(0, 30)})
         self.open_page()

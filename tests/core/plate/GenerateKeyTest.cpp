@@ -39,8 +39,8 @@ TEST(GenerateKey, PutsTheNextSeedsMazeOnThePlateAsOneUndoStep)
     EXPECT_EQ(BoardText(model), PatternBoard("maze", 1));
     EXPECT_EQ(model.Phase(), TSearchPhase::Ended);
     EXPECT_EQ(host.Edits, 1);
-    EXPECT_TRUE(model.StatusText().starts_with(
-        "Labyrinth, Startwert 1 (vantrel-cli --generate maze --seed 1). Weg gefunden: "))
+    EXPECT_TRUE(
+        model.StatusText().starts_with("Labyrinth, Startwert 1 (vantrel-cli --generate maze --seed 1). Weg gefunden: "))
         << model.StatusText();
     model.Perform(TPlateAction::GenerateBoard);
     EXPECT_EQ(BoardText(model), PatternBoard("maze", 2));
