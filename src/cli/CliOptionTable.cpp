@@ -46,16 +46,26 @@ std::string CellHelp(const TCliOptionRow& row)
             + ");\na picture of more than 32 million pixels is refused");
 }
 
+// A line for each row of a table, "\n  NAME  what it says", the names in
+// one column.
+template <typename TRows, typename TSays>
+std::string NameColumn(const TRows& rows, TSays says)
+{
+    std::size_t nameWidth = 0;
+    for (const auto& named : rows)
+        nameWidth = std::max(nameWidth, named.CliName.size());
+    std::string text;
+    for (const auto& named : rows)
+        text += "\n  " + std::string(named.CliName) + std::string(nameWidth + 2 - named.CliName.size(), ' ')
+            + std::string(says(named));
+    return text;
+}
+
 // One line for each search of the table: its NAME and the path it finds.
 std::string AlgorithmHelp(const TCliOptionRow& row)
 {
-    std::size_t nameWidth = 0;
-    for (const TSearchRow& search : SearchTable)
-        nameWidth = std::max(nameWidth, search.CliName.size());
-    std::string text = "\nthe search, by NAME, and the path it finds:";
-    for (const TSearchRow& search : SearchTable)
-        text += "\n  " + std::string(search.CliName) + std::string(nameWidth + 2 - search.CliName.size(), ' ')
-            + std::string(search.Finds);
+    const std::string text = "\nthe search, by NAME, and the path it finds:"
+        + NameColumn(SearchTable, [](const TSearchRow& search) { return search.Finds; });
     return HelpEntry(HelpLabel(row),
         text + "\nAll but " + OwnSearchName()
             + " print the board with '*' on their\n"
@@ -105,15 +115,10 @@ std::string JobsHelp(const TCliOptionRow& row)
 // One line for each pattern of the table: its NAME and what it makes.
 std::string GenerateHelp(const TCliOptionRow& row)
 {
-    std::size_t nameWidth = 0;
-    for (const TPatternRow& pattern : PatternTable)
-        nameWidth = std::max(nameWidth, pattern.CliName.size());
-    std::string text = "\nprint a generated board in place of a search, its start\n"
-                       "and goal joined; by NAME:";
-    for (const TPatternRow& pattern : PatternTable)
-        text += "\n  " + std::string(pattern.CliName) + std::string(nameWidth + 2 - pattern.CliName.size(), ' ')
-            + std::string(pattern.Help);
-    return HelpEntry(HelpLabel(row), text);
+    return HelpEntry(HelpLabel(row),
+        "\nprint a generated board in place of a search, its start\n"
+        "and goal joined; by NAME:"
+            + NameColumn(PatternTable, [](const TPatternRow& pattern) { return pattern.Help; }));
 }
 
 std::string SeedHelp(const TCliOptionRow& row)
