@@ -10,6 +10,7 @@
 #include "ExitStatus.h"
 #include "OutputFormat.h"
 #include "OutputRecord.h"
+#include "OwnCliSearch.h"
 #include "TerminalProgress.h"
 #include "TextOutput.h"
 #include "files/FileWriter.h"
@@ -184,12 +185,11 @@ int Report(const TCliOptions& options, const TOutputFormat& format, const TOutpu
     return PrintOutput(out, err, output);
 }
 
-// The text's trace comes before all else: unless a PNG may hold the text
-// back, its lines go out as the search makes them, and a long trace is
-// never kept. Gives the stream, or none.
+// The text's trace comes before all else: its lines go out as the search
+// makes them, and a long trace is never kept. Gives the stream, or none.
 TTraceStream TraceStream(const TCliOptions& options, TTerminalProgress& progress, std::FILE* out, int& writeError)
 {
-    if (options.Trace == TTraceKind::None || options.Json || options.PngPath)
+    if (options.Trace == TTraceKind::None || options.Json)
         return nullptr;
     const bool onTerminal = isatty(fileno(out)) == 1;
     return [&progress, out, onTerminal, &writeError](const TExpansion& expansion, const std::string* openList) {
@@ -203,10 +203,11 @@ TTraceStream TraceStream(const TCliOptions& options, TTerminalProgress& progress
     };
 }
 
-int SearchAndReport(const TCliOptions& options, TCliSearch& search, const TOutputFormat& format, TBoard& board,
-    std::FILE* out, std::FILE* err)
+// Searches the board into the record, a text trace streamed to `out`.
+// Gives the status of the trace's writing.
+int SearchInto(const TCliOptions& options, TCliSearch& search, TBoard& board, TOutputRecord& record, std::FILE* out,
+    std::FILE* err)
 {
-    TOutputRecord record;
     AddBoardHead(record, board);
     int writeError = 0;
     {
@@ -214,8 +215,41 @@ int SearchAndReport(const TCliOptions& options, TCliSearch& search, const TOutpu
         record.TraceStream = TraceStream(options, progress, out, writeError);
         search.SearchBoard(board, progress, record);
     }
-    if (writeError != 0)
-        return OutputFailed(err, writeError);
+    return writeError != 0 ? OutputFailed(err, writeError) : ExitSuccess;
+}
+
+// A text trace beside a picture file: the picture goes out first, yet a
+// trace kept until then can take many times the board's memory (an open
+// list for every expansion). So the search runs untraced for the picture,
+// then once more with its trace streamed: a search starts from a cleared
+// board and takes the same steps again.
+bool TracedAfterPicture(const TCliOptions& options)
+{
+    return options.Trace != TTraceKind::None && !options.Json && options.PngPath && !options.PngToStandardOutput();
+}
+
+int PictureThenTrace(const TCliOptions& options, TCliSearch& search, const TOutputFormat& format, TBoard& board,
+    std::FILE* out, std::FILE* err)
+{
+    TOwnCliSearch untraced(TTraceKind::None);
+    TOutputRecord picturedRecord;
+    SearchInto(options, untraced, board, picturedRecord, out, err);
+    if (const int status = WritePicture(options, PaintedCells(board), out, err); status != ExitSuccess)
+        return status;
+    TOutputRecord record;
+    if (const int status = SearchInto(options, search, board, record, out, err); status != ExitSuccess)
+        return status;
+    return PrintOutput(out, err, format.Write(record));
+}
+
+int SearchAndReport(const TCliOptions& options, TCliSearch& search, const TOutputFormat& format, TBoard& board,
+    std::FILE* out, std::FILE* err)
+{
+    if (TracedAfterPicture(options))
+        return PictureThenTrace(options, search, format, board, out, err);
+    TOutputRecord record;
+    if (const int status = SearchInto(options, search, board, record, out, err); status != ExitSuccess)
+        return status;
     return Report(options, format, record, PaintedCells(board), out, err);
 }
 
