@@ -140,6 +140,34 @@ INSTANTIATE_TEST_SUITE_P(Writers, BoardFileFromAPipe,
         PipeCase{"Late", WaitNoticeDelay + std::chrono::milliseconds(500), 1}),
     [](const testing::TestParamInfo<PipeCase>& testInfo) { return std::string(testInfo.param.Name); });
 
+// Input of unknown length, read up to the limit and one byte past it,
+// takes no more room than that: growing by doubling would take twice.
+TEST(ReadCappedText, FromAPipeTakesNoMoreRoomThanTheLimit)
+{
+    const TInputLimit limit{300'000, "more than the test takes"};
+    for (const std::size_t length : {limit.Bytes, limit.Bytes + 1000}) {
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        std::thread writer([&] {
+            const std::string input(length, '.');
+            for (std::size_t at = 0; at < input.size();) {
+                const ssize_t count = write(ends[1], input.data() + at, input.size() - at);
+                if (count <= 0)
+                    break;
+                at += static_cast<std::size_t>(count);
+            }
+            close(ends[1]);
+        });
+        std::string text;
+        const auto error = ReadCappedText(ends[0], limit, text);
+        // What the reader leaves unread fits into the pipe: the writer ends.
+        writer.join();
+        close(ends[0]);
+        EXPECT_EQ(error.has_value(), length > limit.Bytes) << length;
+        EXPECT_LE(text.capacity(), limit.Bytes + 1) << length;
+    }
+}
+
 TEST_F(BoardFile, SavesWallsStartAndGoalWithoutThePath)
 {
     TBoard board;
