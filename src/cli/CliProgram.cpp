@@ -299,7 +299,7 @@ int RunOneInput(
     const std::string name = BoardDisplayName(options.BoardName);
     std::string text;
     if (!options.UseDefaultBoard) {
-        if (const auto error = ReadInput(options.BoardName, BoardInputLimit(), text)) {
+        if (const auto error = ReadInput(options.BoardName, BoardInputLimit(), text, err)) {
             Print(err, Diagnostic(name, *error));
             return ExitBadInput;
         }
