@@ -76,7 +76,8 @@ TEST_P(FileOverwrite, LeavesTheNewContentOrTheOldOneWhole)
     const OverwriteCase& c = GetParam();
     const TFileDescriptor file(open(path_.c_str(), O_WRONLY | O_CLOEXEC));
     ASSERT_TRUE(file.IsOpen());
-    const auto fill = [&] { return write(file.Get(), c.New.data(), c.New.size()) == static_cast<ssize_t>(c.New.size()); };
+    const auto fill
+        = [&] { return write(file.Get(), c.New.data(), c.New.size()) == static_cast<ssize_t>(c.New.size()); };
     const auto error = Overwrite(file.Get(), static_cast<off_t>(c.New.size()), fill, c.Reserve);
     EXPECT_EQ(InEnglish(error).value_or(""), c.Error);
     EXPECT_EQ(Content(), c.Error.empty() ? c.New : c.Old);
