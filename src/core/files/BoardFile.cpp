@@ -164,6 +164,8 @@ std::optional<TBoardTextError> LoadBoardFile(
     std::string text;
     if (auto error = ReadCappedFile(path, BoardInputLimit(), text, rule))
         return UnplacedError(std::move(*error));
+    if (auto error = RefuseMap(text, rows, columns))
+        return error;
     if (auto error = ReadBoard(text, board))
         return error;
     if (board.RowCount == rows && board.ColCount == columns)

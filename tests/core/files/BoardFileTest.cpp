@@ -90,8 +90,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, BoardFileRefusal,
         RefusalCase{
             "BadCharacter", "S..\n.Q.\n..G\n", "board.txt:2:2: unknown character 'Q' (a board uses . # S G X s g)"},
         RefusalCase{"NoGoal", "S..\n", "board.txt: no goal (G, g or X)"},
+        RefusalCase{"MovingAiMap", "type octile\nheight 2\nwidth 3\nmap\n..@\n...\n",
+            "board.txt: a Moving AI map of 2 x 3 cells; the window takes boards of 33 x 54 cells, and vantrel-cli "
+            "searches and draws maps (vantrel-cli MAP --start ROW,COLUMN --goal ROW,COLUMN --png FILE)"},
+        RefusalCase{"BrokenMovingAiMap", "type octile\nheight 2\nwidth 3\nmap\n..x\n...\n",
+            "board.txt:5:3: unknown character 'x' (a map uses . G S @ O T W)"},
         RefusalCase{"Missing", nullptr, "board.txt: cannot open: No such file or directory"}),
     [](const testing::TestParamInfo<RefusalCase>& testInfo) { return std::string(testInfo.param.Name); });
+
+// The largest map is named as a map, not by the row where it outgrows a board.
+TEST_F(BoardFile, RefusesTheLargestMapAsAMap)
+{
+    std::string map = "type octile\nheight 1024\nwidth 1024\nmap\n";
+    for (int row = 0; row < 1024; ++row)
+        map += std::string(1024, '.') + "\n";
+    TBoard board;
+    const auto error = LoadBoardFile(Write("large.map", map), 33, 54, board);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Reason.Kind, TReasonKind::MapNotBoard);
+    EXPECT_EQ(PlacedMessage("large.map", *error).substr(0, 50), "large.map: a Moving AI map of 1024 x 1024 cells; t");
+}
 
 TEST_F(BoardFile, WindowRefusesAPipeWithoutWaitingForIt)
 {
