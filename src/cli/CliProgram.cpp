@@ -185,11 +185,12 @@ int Report(const TCliOptions& options, const TOutputFormat& format, const TOutpu
     return PrintOutput(out, err, output);
 }
 
-// The text's trace comes before all else: its lines go out as the search
-// makes them, and a long trace is never kept. Gives the stream, or none.
+// The text's trace comes before all else: unless a PNG may hold the text
+// back, its lines go out as the search makes them, and a long trace is
+// never kept. Gives the stream, or none.
 TTraceStream TraceStream(const TCliOptions& options, TTerminalProgress& progress, std::FILE* out, int& writeError)
 {
-    if (options.Trace == TTraceKind::None || options.Json)
+    if (options.Trace == TTraceKind::None || options.Json || options.PngPath)
         return nullptr;
     const bool onTerminal = isatty(fileno(out)) == 1;
     return [&progress, out, onTerminal, &writeError](const TExpansion& expansion, const std::string* openList) {
@@ -218,17 +219,18 @@ int SearchInto(const TCliOptions& options, TCliSearch& search, TBoard& board, TO
     return writeError != 0 ? OutputFailed(err, writeError) : ExitSuccess;
 }
 
-// A text trace beside a picture file: the picture goes out first, yet a
-// trace kept until then can take many times the board's memory (an open
-// list for every expansion). So the search runs untraced for the picture,
-// then once more with its trace streamed: a search starts from a cleared
-// board and takes the same steps again.
-bool TracedAfterPicture(const TCliOptions& options)
+// The open lists beside a picture file: the picture goes out first, yet
+// an open list for every expansion, kept until then, takes many times the
+// board's memory. So the search runs untraced for the picture, then once
+// more with its trace streamed: a search starts from a cleared board and
+// takes the same steps again. A trace of expansions alone is kept: a few
+// numbers a cell cost less than a second search.
+bool OpenListsAfterPicture(const TCliOptions& options)
 {
-    return options.Trace != TTraceKind::None && !options.Json && options.PngPath && !options.PngToStandardOutput();
+    return options.Trace == TTraceKind::OpenLists && options.PngPath && !options.PngToStandardOutput();
 }
 
-int PictureThenTrace(const TCliOptions& options, TCliSearch& search, const TOutputFormat& format, TBoard& board,
+int PictureThenOpenLists(const TCliOptions& options, TCliSearch& search, const TOutputFormat& format, TBoard& board,
     std::FILE* out, std::FILE* err)
 {
     TOwnCliSearch untraced(TTraceKind::None);
@@ -236,8 +238,11 @@ int PictureThenTrace(const TCliOptions& options, TCliSearch& search, const TOutp
     SearchInto(options, untraced, board, picturedRecord, out, err);
     if (const int status = WritePicture(options, PaintedCells(board), out, err); status != ExitSuccess)
         return status;
+    // With the picture out, the rest is the text alone.
+    TCliOptions textOnly = options;
+    textOnly.PngPath.reset();
     TOutputRecord record;
-    if (const int status = SearchInto(options, search, board, record, out, err); status != ExitSuccess)
+    if (const int status = SearchInto(textOnly, search, board, record, out, err); status != ExitSuccess)
         return status;
     return PrintOutput(out, err, format.Write(record));
 }
@@ -245,8 +250,8 @@ int PictureThenTrace(const TCliOptions& options, TCliSearch& search, const TOutp
 int SearchAndReport(const TCliOptions& options, TCliSearch& search, const TOutputFormat& format, TBoard& board,
     std::FILE* out, std::FILE* err)
 {
-    if (TracedAfterPicture(options))
-        return PictureThenTrace(options, search, format, board, out, err);
+    if (OpenListsAfterPicture(options))
+        return PictureThenOpenLists(options, search, format, board, out, err);
     TOutputRecord record;
     if (const int status = SearchInto(options, search, board, record, out, err); status != ExitSuccess)
         return status;
