@@ -94,7 +94,7 @@ int Answer(const std::string& text)
 
 std::optional<int> AnswerBeforeWindow(int argc, char* argv[], TStartBoard& start, TWindowChoices& choices)
 {
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 1; i < argc && argv[i] != OptionsEnd; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h")
             return Answer(std::string(UsageText) + Description);

@@ -54,11 +54,14 @@ bool IsQtOptionWithItsValue(std::string_view option)
 TOwnArguments OwnArguments(int argc, char* argv[])
 {
     TOwnArguments own;
+    bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         const std::string_view option = SingleDash(argument);
-        if (!argument.starts_with('-'))
+        if (optionsEnded || !argument.starts_with('-'))
             own.Names.emplace_back(argument);
+        else if (argument == OptionsEnd)
+            optionsEnded = true;
         else if (Contains(OwnOptionsWithValue, argument))
             own.Values.emplace_back(argument, i + 1 < argc ? argv[++i] : "");
         else if (const auto joined = OwnOptionWithJoinedValue(argument))

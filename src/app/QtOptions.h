@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,10 @@ struct TOwnArguments {
     // an empty value where the command line ends after the option.
     std::vector<std::pair<std::string, std::string>> Values;
 };
+
+// Ends the options, as for other programs: every argument after it is a
+// name, "--" and "-x" alike.
+inline constexpr std::string_view OptionsEnd = "--";
 
 // Reads argv[1] on; argv[0] is the program.
 TOwnArguments OwnArguments(int argc, char* argv[]);

@@ -10,6 +10,7 @@
 #include "ExitStatus.h"
 #include "OutputFormat.h"
 #include "OutputRecord.h"
+#include "OwnCliSearch.h"
 #include "TerminalProgress.h"
 #include "TextOutput.h"
 #include "files/FileWriter.h"
@@ -203,10 +204,11 @@ TTraceStream TraceStream(const TCliOptions& options, TTerminalProgress& progress
     };
 }
 
-int SearchAndReport(const TCliOptions& options, TCliSearch& search, const TOutputFormat& format, TBoard& board,
-    std::FILE* out, std::FILE* err)
+// Searches the board into the record, a text trace streamed to `out`.
+// Gives the status of the trace's writing.
+int SearchInto(const TCliOptions& options, TCliSearch& search, TBoard& board, TOutputRecord& record, std::FILE* out,
+    std::FILE* err)
 {
-    TOutputRecord record;
     AddBoardHead(record, board);
     int writeError = 0;
     {
@@ -214,8 +216,45 @@ int SearchAndReport(const TCliOptions& options, TCliSearch& search, const TOutpu
         record.TraceStream = TraceStream(options, progress, out, writeError);
         search.SearchBoard(board, progress, record);
     }
-    if (writeError != 0)
-        return OutputFailed(err, writeError);
+    return writeError != 0 ? OutputFailed(err, writeError) : ExitSuccess;
+}
+
+// The open lists beside a picture file: the picture goes out first, yet
+// an open list for every expansion, kept until then, takes many times the
+// board's memory. So the search runs untraced for the picture, then once
+// more with its trace streamed: a search starts from a cleared board and
+// takes the same steps again. A trace of expansions alone is kept: a few
+// numbers a cell cost less than a second search.
+bool OpenListsAfterPicture(const TCliOptions& options)
+{
+    return options.Trace == TTraceKind::OpenLists && options.PngPath && !options.PngToStandardOutput();
+}
+
+int PictureThenOpenLists(const TCliOptions& options, TCliSearch& search, const TOutputFormat& format, TBoard& board,
+    std::FILE* out, std::FILE* err)
+{
+    TOwnCliSearch untraced(TTraceKind::None);
+    TOutputRecord picturedRecord;
+    SearchInto(options, untraced, board, picturedRecord, out, err);
+    if (const int status = WritePicture(options, PaintedCells(board), out, err); status != ExitSuccess)
+        return status;
+    // With the picture out, the rest is the text alone.
+    TCliOptions textOnly = options;
+    textOnly.PngPath.reset();
+    TOutputRecord record;
+    if (const int status = SearchInto(textOnly, search, board, record, out, err); status != ExitSuccess)
+        return status;
+    return PrintOutput(out, err, format.Write(record));
+}
+
+int SearchAndReport(const TCliOptions& options, TCliSearch& search, const TOutputFormat& format, TBoard& board,
+    std::FILE* out, std::FILE* err)
+{
+    if (OpenListsAfterPicture(options))
+        return PictureThenOpenLists(options, search, format, board, out, err);
+    TOutputRecord record;
+    if (const int status = SearchInto(options, search, board, record, out, err); status != ExitSuccess)
+        return status;
     return Report(options, format, record, PaintedCells(board), out, err);
 }
 
@@ -265,7 +304,7 @@ int RunOneInput(
     const std::string name = BoardDisplayName(options.BoardName);
     std::string text;
     if (!options.UseDefaultBoard) {
-        if (const auto error = ReadInput(options.BoardName, BoardInputLimit(), text)) {
+        if (const auto error = ReadInput(options.BoardName, BoardInputLimit(), text, err)) {
             Print(err, Diagnostic(name, *error));
             return ExitBadInput;
         }

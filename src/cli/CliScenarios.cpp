@@ -37,10 +37,10 @@ TInputLimit ScenarioInputLimit()
 // The lines stay in the text, read again as they are searched. Gives the
 // diagnostic on error.
 std::optional<std::string> LoadScenarios(
-    const TCliOptions& options, std::string& text, std::size_t& count, TScenarioMaps& maps)
+    const TCliOptions& options, std::string& text, std::size_t& count, TScenarioMaps& maps, std::FILE* err)
 {
     const std::string& name = *options.ScenarioName;
-    if (const auto error = ReadInput(name, ScenarioInputLimit(), text))
+    if (const auto error = ReadInput(name, ScenarioInputLimit(), text, err))
         return Diagnostic(BoardDisplayName(name), *error);
     const auto counted = [&count](const TScenario&) {
         ++count;
@@ -188,8 +188,8 @@ int RunScenarios(
 {
     std::string text;
     std::size_t count = 0;
-    TScenarioMaps maps(*options.ScenarioName, options.MapName);
-    if (const auto error = LoadScenarios(options, text, count, maps)) {
+    TScenarioMaps maps(*options.ScenarioName, options.MapName, err);
+    if (const auto error = LoadScenarios(options, text, count, maps, err)) {
         Print(err, *error);
         return ExitBadInput;
     }

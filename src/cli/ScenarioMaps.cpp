@@ -46,12 +46,13 @@ std::string LineDiagnostic(const std::string& scenarioName, const TScenario& sce
 
 } // namespace
 
-TScenarioMaps::TScenarioMaps(const std::string& scenarioName, std::optional<std::string> mapForAll)
+TScenarioMaps::TScenarioMaps(const std::string& scenarioName, std::optional<std::string> mapForAll, std::FILE* err)
     : scenarioDisplayName_(BoardDisplayName(scenarioName))
     , scenarioFolder_(
           scenarioName == StandardInputName ? "" : std::filesystem::path(scenarioName).parent_path().string())
     , fromStandardInput_(scenarioName == StandardInputName)
     , mapForAll_(std::move(mapForAll))
+    , err_(err)
 {
 }
 
@@ -118,7 +119,7 @@ std::optional<std::string> TScenarioMaps::Read(
     auto known = mapOfFile_.find(key);
     if (known == mapOfFile_.end()) {
         std::string text;
-        if (const auto error = ReadInput(path, BoardInputLimit(), text))
+        if (const auto error = ReadInput(path, BoardInputLimit(), text, err_))
             return LineDiagnostic(scenarioDisplayName_, scenario, "map '" + path + "': " + *error);
         TMovingAiMap read;
         if (const auto error = ReadMovingAiMap(text, read))

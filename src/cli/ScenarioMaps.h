@@ -2,6 +2,7 @@
 
 #include "formats/MovingAiMap.h"
 
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <string>
@@ -22,8 +23,9 @@ struct TScenario;
 class TScenarioMaps {
 public:
     // scenarioName as given on the command line ("-" for standard input,
-    // whose maps are looked for in the working directory).
-    TScenarioMaps(const std::string& scenarioName, std::optional<std::string> mapForAll);
+    // whose maps are looked for in the working directory); err is told of
+    // a map that keeps the tool waiting.
+    TScenarioMaps(const std::string& scenarioName, std::optional<std::string> mapForAll, std::FILE* err);
 
     // Reads the scenario's map unless read before and checks its size
     // against the line. Gives the diagnostic on error.
@@ -50,6 +52,7 @@ private:
     std::string scenarioFolder_;
     bool fromStandardInput_;
     std::optional<std::string> mapForAll_;
+    std::FILE* err_;
     std::map<std::string, TNamedMap> mapOfName_; // by a line's map name
     std::map<TFileKey, TMovingAiMap> mapOfFile_;
 };

@@ -1,6 +1,7 @@
 #include "PageBoard.h"
 
 #include "formats/BoardText.h"
+#include "formats/MovingAiMap.h"
 #include "plate/ReasonTexts.h"
 #include "search/Board.h"
 
@@ -64,6 +65,8 @@ std::string ReadPageBoard(const std::string& text, int rows, int columns, TBoard
         return "Das Brett ist zu gro\u00df: mehr als " + std::to_string(MaxBoardTextBytes) + " Bytes.";
     if (IsBlank(text))
         return "Das Brett ist leer.";
+    if (const auto error = RefuseMap(text, rows, columns))
+        return WindowErrorText(*error);
     if (const auto error = ReadBoard(text, board))
         return WindowErrorText(*error);
     if (board.RowCount == rows && board.ColCount == columns)

@@ -84,6 +84,8 @@ private slots:
     void zoomTakesOneToFour_data();
     void zoomTakesOneToFour();
     void zoomValueIsNoBoard();
+    void optionsEndAtTwoDashes_data();
+    void optionsEndAtTwoDashes();
     void languageIsChecked_data();
     void languageIsChecked();
     void chosenPlatformNeedsItsDisplay_data();
@@ -181,6 +183,31 @@ void TestCommandLine::zoomValueIsNoBoard()
     QVERIFY(!program.TimedOut);
     QCOMPARE(program.ExitCode, 2);
     QVERIFY2(QString::fromStdString(program.Err).startsWith("vantrel: no-such-board.txt"), program.Err.c_str());
+}
+
+void TestCommandLine::optionsEndAtTwoDashes_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("a board that looks like an option")
+        << QStringList{"--", "-x"} << "vantrel: -x: cannot open: No such file or directory";
+    QTest::newRow("the program's own option")
+        << QStringList{"--", "--help"} << "vantrel: --help: cannot open: No such file or directory";
+    QTest::newRow("options before it count")
+        << QStringList{"--zoom", "2", "--", "--"} << "vantrel: --: cannot open: No such file or directory";
+    QTest::newRow("names on both sides") << QStringList{"a.txt", "--", "-b"} << "vantrel: one board at most, not 2";
+}
+
+// After "--" every argument is a name, as for other programs.
+void TestCommandLine::optionsEndAtTwoDashes()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, refusal);
+    const TRunResult program = RunWithoutDisplay(arguments);
+    QVERIFY(!program.TimedOut);
+    QCOMPARE(program.ExitCode, 2);
+    QCOMPARE(QString::fromStdString(program.Out), QString());
+    QCOMPARE(QString::fromStdString(program.Err), refusal + "\n");
 }
 
 void TestCommandLine::languageIsChecked_data()

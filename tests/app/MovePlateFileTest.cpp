@@ -341,6 +341,9 @@ void TestMovePlateFile::refusedBoardLeavesTheScreen_data()
         "S.G\n") << QString::fromUtf8(u8"Das Brett hat 1 × 3 Zellen; hier passen nur Bretter mit 33 × 54 Zellen.");
     QTest::newRow("unreadable text") << QByteArray("S.\n.Q\n")
                                      << QString::fromUtf8(u8"Zeile 2, Spalte 2: unbekanntes Zeichen „Q“");
+    QTest::newRow("Moving AI map") << QByteArray("type octile\nheight 2\nwidth 3\nmap\n..@\n...\n")
+                                   << QString::fromUtf8(u8"Das ist eine Moving-AI-Karte mit 2 × 3 Zellen; hier passen "
+                                                        u8"nur Bretter mit 33 × 54 Zellen. vantrel-cli durchsucht");
     QTest::newRow("missing file") << QByteArray()
                                   << QString::fromUtf8(
                                          u8"Die Datei lässt sich nicht öffnen: Datei oder Verzeichnis nicht gefunden");
@@ -624,6 +627,11 @@ void TestMovePlateFile::commandLineBoard_data()
     QTest::newRow("unreadable") << QByteArray("S.G\n#x#\n")
                                 << QByteArray("vantrel: @:2:2: unknown character 'x' (a board uses . # S G X s g)\n");
     QTest::newRow("missing") << QByteArray() << QByteArray("vantrel: @: cannot open: No such file or directory\n");
+    QTest::newRow("Moving AI map") << QByteArray("type octile\nheight 2\nwidth 3\nmap\n..@\n...\n")
+                                   << QByteArray(
+                                          "vantrel: @: a Moving AI map of 2 x 3 cells; the window takes boards "
+                                          "of 33 x 54 cells, and vantrel-cli searches and draws maps (vantrel-cli "
+                                          "MAP --start ROW,COLUMN --goal ROW,COLUMN --png FILE)\n");
 }
 
 // Refused before anything of Qt starts: without any display the status is

@@ -3,9 +3,15 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vantrel {
 namespace {
@@ -14,7 +20,9 @@ using nlohmann::json;
 using testing_support::CliTool;
 using testing_support::FindOnPath;
 using testing_support::Lines;
+using testing_support::ReadLine;
 using testing_support::RunToEnd;
+using testing_support::TChildProcess;
 using testing_support::TLaunch;
 using testing_support::TRunResult;
 using testing_support::TStreamTo;
@@ -299,6 +307,62 @@ const MapError MapErrors[] = {
 
 INSTANTIATE_TEST_SUITE_P(Errors, CliToolRefusesMaps, testing::ValuesIn(MapErrors),
     [](const testing::TestParamInfo<MapError>& testInfo) { return std::string(testInfo.param.Name); });
+
+std::string ReadToEnd(int fd)
+{
+    std::string text;
+    char buffer[4096];
+    for (ssize_t count; (count = read(fd, buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(count));
+    return text;
+}
+
+struct PipeRead {
+    const char* Name;
+    std::vector<std::string> Arguments;
+    std::string Pipe; // the named pipe among the work files
+    std::string Content; // what its writer writes, once told of the wait
+    std::vector<std::string> Output;
+};
+
+const std::string ScenariosBeside = "version 1\n2\tterrain.map\t6\t4\t0\t0\t5\t0\t9.82842712\n";
+const std::string ScenarioOnAPipe = "version 1\n2\tpipe.map\t6\t4\t0\t0\t5\t0\t9.82842712\n";
+
+const PipeRead PipeReads[] = {
+    {"Board", {"@pipe.map", "--start", "0,0", "--goal", "0,5"}, "pipe.map", TerrainMap, Lines(TerrainOutput)},
+    {"ScenarioFile", {"--scen", "@pipe.scen"}, "pipe.scen", ScenariosBeside, {ScenarioLines.back()}},
+    {"MapOfAScenarioLine", {"--scen", "@lines.scen"}, "pipe.map", TerrainMap, {ScenarioLines.back()}},
+};
+
+class CliToolReadsAPipe : public CliTool, public testing::WithParamInterface<PipeRead> {};
+
+// A named pipe nobody writes to yet keeps the tool waiting: it says so
+// once, then reads what comes.
+TEST_P(CliToolReadsAPipe, AndSaysWhenItWaitsForAWriter)
+{
+    const PipeRead& c = GetParam();
+    WriteWorkFile("terrain.map", TerrainMap);
+    WriteWorkFile("lines.scen", ScenarioOnAPipe);
+    const std::string pipe = InWork("@" + c.Pipe);
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::vector<std::string> arguments{"vantrel-cli"};
+    for (const std::string& argument : c.Arguments)
+        arguments.push_back(InWork(argument));
+    std::unique_ptr<TChildProcess> tool;
+    ASSERT_NO_THROW(
+        tool = std::make_unique<TChildProcess>(TLaunch{
+            .Path = VANTREL_CLI_PATH, .Arguments = arguments, .Output = TStreamTo::Pipe, .Errors = TStreamTo::Pipe}));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    EXPECT_EQ(
+        ReadLine(tool->Errors().Get(), deadline).value_or("none"), "vantrel-cli: waiting for a writer on " + pipe);
+    std::ofstream(pipe, std::ios::binary) << c.Content;
+    EXPECT_EQ(Lines(ReadToEnd(tool->Output().Get())), c.Output);
+    EXPECT_EQ(ReadToEnd(tool->Errors().Get()), "");
+    EXPECT_EQ(tool->WaitForExit(std::chrono::seconds(30)) ? tool->Stop() : -1, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reads, CliToolReadsAPipe, testing::ValuesIn(PipeReads),
+    [](const testing::TestParamInfo<PipeRead>& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST_F(CliTool, RunningOutOfMemoryIsSaidInWords)
 {

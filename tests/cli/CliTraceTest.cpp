@@ -14,7 +14,12 @@ namespace {
 
 using nlohmann::json;
 using testing_support::CliTool;
+using testing_support::FindOnPath;
+using testing_support::ReadWholeFile;
+using testing_support::RunToEnd;
+using testing_support::TLaunch;
 using testing_support::TRunResult;
+using testing_support::TStreamTo;
 
 using TPlaceList = std::vector<std::vector<int>>;
 
@@ -118,6 +123,60 @@ TEST_F(CliTool, TraceThatCannotBeWrittenEndsTheRun)
         EXPECT_EQ(result.ExitCode, 3) << trace;
         EXPECT_EQ(result.Err, "vantrel-cli: cannot write the standard output: No space left on device\n") << trace;
     }
+}
+
+// A side x side board whose goal in the far corner is walled off: the
+// search expands every other cell, its open list a long front throughout.
+std::string WalledOffBoard(int side)
+{
+    std::vector<std::string> rows(static_cast<std::size_t>(side), std::string(static_cast<std::size_t>(side), '.'));
+    rows.front().front() = 'S';
+    rows.back().back() = 'G';
+    rows[rows.size() - 2].back() = '#';
+    rows[rows.size() - 2][rows.size() - 2] = '#';
+    rows.back()[rows.size() - 2] = '#';
+    std::string text;
+    for (const std::string& row : rows)
+        text += row + "\n";
+    return text;
+}
+
+// With a picture file the picture is written first, the text after it,
+// each as without the other; a picture that fails leaves the text unsaid.
+TEST_F(CliTool, TraceBesideAPictureFileIsTheTraceWithout)
+{
+    WriteWorkFile("walled.txt", WalledOffBoard(12));
+    ASSERT_EQ(Run({"@walled.txt", "--png", "@plain.png"}).ExitCode, 0);
+    for (const char* trace : {"--trace", "--trace=open"}) {
+        const TRunResult pictured = Run({"@walled.txt", trace, "--png", "@traced.png"});
+        EXPECT_EQ(pictured.ExitCode, 0) << trace << pictured.Err;
+        EXPECT_EQ(pictured.Out, Run({"@walled.txt", trace}).Out) << trace;
+        EXPECT_EQ(ReadWholeFile(InWork("@traced.png")), ReadWholeFile(InWork("@plain.png"))) << trace;
+        const TRunResult failed = Run({"@walled.txt", trace, "--png", "@missing/traced.png"});
+        EXPECT_EQ(failed.ExitCode, 3) << trace;
+        EXPECT_EQ(failed.Out, "") << trace;
+        EXPECT_EQ(failed.Err, InWork("vantrel-cli: @missing/traced.png: cannot create: No such file or directory\n"));
+    }
+}
+
+// The open lists of this search come to some 100 MB of text; beside a
+// picture they must not be kept until the picture is written.
+TEST_F(CliTool, OpenTraceBesideAPictureTakesNoMoreMemoryThanTheBoard)
+{
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer's shadow memory does not fit under an address space limit";
+#endif
+    WriteWorkFile("walled.txt", WalledOffBoard(150));
+    ASSERT_EQ(Run({"@walled.txt", "--png", "@plain.png"}).ExitCode, 0);
+    const TRunResult result = RunToEnd(
+        TLaunch{.Path = FindOnPath("sh"),
+            .Arguments = {"sh", "-c", "ulimit -v 64000 && exec \"$0\" \"$1\" --trace=open --png \"$2\" > /dev/null",
+                VANTREL_CLI_PATH, InWork("@walled.txt"), InWork("@traced.png")},
+            .Output = TStreamTo::Pipe,
+            .Errors = TStreamTo::Pipe},
+        std::chrono::seconds(60));
+    EXPECT_EQ(result.ExitCode, 0) << result.Err;
+    EXPECT_EQ(ReadWholeFile(InWork("@traced.png")), ReadWholeFile(InWork("@plain.png")));
 }
 
 } // namespace

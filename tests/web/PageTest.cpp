@@ -111,6 +111,8 @@ INSTANTIATE_TEST_SUITE_P(Files, BadBoardTest,
         TBadBoard{
             "WrongSize", "S.G\n...\n", "Das Brett hat 2 \u00d7 3 Zellen; hier passen nur Bretter mit 33 \u00d7 54"},
         TBadBoard{"Junk", "S.G\n.x.\n", "Zeile 2, Spalte 2: "},
+        TBadBoard{"MovingAiMap", "type octile\nheight 2\nwidth 3\nmap\n..@\n...\n",
+            "Das ist eine Moving-AI-Karte mit 2 \u00d7 3 Zellen; hier passen nur Bretter mit 33 \u00d7 54 Zellen."},
         TBadBoard{"Markup", "<b>", "Zeile 1, Spalte 1: unbekanntes Zeichen \u201e<\u201c (ein Brett besteht aus"},
         TBadBoard{"SecondStart", "S.S\n..G\n", "Zeile 1, Spalte 3: ein zweiter Start (der erste steht bei 1:1)"},
         TBadBoard{"TooWide", std::string(1025, '.'), "Das Brett hat mehr als 1024 Spalten"},

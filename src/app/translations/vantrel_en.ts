@@ -695,5 +695,9 @@
         <source></source>
         <translation>Pattern board</translation>
     </message>
+    <message id="Das ist eine Moving-AI-Karte mit %1 × %2 Zellen; hier passen nur Bretter mit %3 × %4 Zellen. vantrel-cli durchsucht und zeichnet Karten: vantrel-cli KARTE --start ZEILE,SPALTE --goal ZEILE,SPALTE --png DATEI">
+        <source></source>
+        <translation>This is a Moving AI map of %1 × %2 cells; only boards of %3 × %4 cells fit here. vantrel-cli searches and draws maps: vantrel-cli MAP --start ROW,COLUMN --goal ROW,COLUMN --png FILE</translation>
+    </message>
 </context>
 </TS>

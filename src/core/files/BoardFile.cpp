@@ -76,6 +76,23 @@ std::optional<TReason> PrepareSpecialFile(int fd, mode_t mode, const TReadRule& 
     return std::nullopt;
 }
 
+// Room for `adding` more bytes. The text doubles as appending would, but
+// goes at once to the most it may hold when one more doubling would pass
+// that: each growth copies the text, and a copy of nearly the whole limit
+// would take twice the input's memory. A string's own growth doubles
+// whatever it is asked for, so the text moves into one made to measure.
+void MakeRoom(std::string& text, std::size_t adding, std::size_t most)
+{
+    if (text.size() + adding <= text.capacity())
+        return;
+    std::size_t room = text.capacity() * 2;
+    room = std::max(room * 2 > most ? most : room, text.size() + adding);
+    std::string larger;
+    larger.reserve(room);
+    larger.append(text);
+    text.swap(larger);
+}
+
 std::optional<TReason> ReadCapped(int fd, const TInputLimit& limit, std::string& text)
 {
     if (KnownToBeTooLarge(fd, limit.Bytes))
@@ -91,6 +108,7 @@ std::optional<TReason> ReadCapped(int fd, const TInputLimit& limit, std::string&
             return SystemError(TReasonKind::CannotRead);
         if (count == 0)
             return std::nullopt;
+        MakeRoom(text, static_cast<std::size_t>(count), limit.Bytes + 1);
         text.append(buffer.data(), static_cast<std::size_t>(count));
         if (text.size() > limit.Bytes)
             return TooLarge(limit);
@@ -146,6 +164,8 @@ std::optional<TBoardTextError> LoadBoardFile(
     std::string text;
     if (auto error = ReadCappedFile(path, BoardInputLimit(), text, rule))
         return UnplacedError(std::move(*error));
+    if (auto error = RefuseMap(text, rows, columns))
+        return error;
     if (auto error = ReadBoard(text, board))
         return error;
     if (board.RowCount == rows && board.ColCount == columns)

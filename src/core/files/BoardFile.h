@@ -44,7 +44,8 @@ struct TReadRule {
 std::optional<std::string> ReadCappedTextFile(
     const std::string& path, const TInputLimit& limit, std::string& text, const TReadRule& rule = {});
 
-// Reads a board file and refuses a board that is not rows x columns cells.
+// Reads a board file and refuses a board that is not rows x columns cells,
+// and a Moving AI map (RefuseMap).
 // Errors of reading or of the size are not at one place (line and column 0).
 // On error the board is left without cells.
 std::optional<TBoardTextError> LoadBoardFile(

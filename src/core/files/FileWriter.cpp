@@ -2,6 +2,7 @@
 
 #include "files/FileAttributes.h"
 #include "files/FileDescriptor.h"
+#include "files/FileOverwrite.h"
 #include "files/TemporaryFile.h"
 
 #include <cerrno>
@@ -148,9 +149,15 @@ std::optional<TReason> WriteOver(TFileDescriptor file, TContent& content, int wh
         if (auto error = content.MakeWhole())
             return error;
     }
+    struct stat wholeStatus;
+    if (whole >= 0 && fstat(whole, &wholeStatus) != 0)
+        return SystemError(TReasonKind::CannotWrite);
+    const off_t size = whole >= 0 ? wholeStatus.st_size : static_cast<off_t>(content.Whole().size());
     const auto writeAll
         = [&] { return whole >= 0 ? CopyAll(whole, file.Get()) : WriteAll(file.Get(), content.Whole()); };
-    if (ftruncate(file.Get(), 0) != 0 || !writeAll() || fsync(file.Get()) != 0 || !file.Close())
+    if (auto error = Overwrite(file.Get(), size, writeAll))
+        return error;
+    if (!file.Close())
         return SystemError(TReasonKind::CannotWrite);
     return std::nullopt;
 }

@@ -25,8 +25,10 @@ using TContentWriter = std::function<std::optional<std::string>(const TByteSink&
 //   control list and other extended attributes before it replaces it, so
 //   the name holds the old file whole or the new one whole. Where one of
 //   these cannot be kept, or the folder refuses a new file or the move,
-//   the old file is truncated and written in place instead: who may use it
-//   stays as it was, but a failure halfway leaves it cut short.
+//   the old file is written over in place instead: who may use it stays
+//   as it was. The new content's disk space is reserved first, so a full
+//   disk leaves the old file whole; a failure later, halfway through the
+//   writing, leaves it part new.
 // - a symbolic link: the file it leads to, by the same rules; the link
 //   stays. A link that leads nowhere makes its target.
 // - one of the process's own descriptors, named through /proc/self/fd

@@ -62,6 +62,25 @@ std::string Describe(TTextPlace place)
     return std::to_string(place.Line) + ":" + std::to_string(place.Column);
 }
 
+std::optional<TBoardTextError> BadCharacterIn(std::string_view row, int line)
+{
+    for (std::size_t c = 0; c < row.size(); ++c)
+        if (!IsBoardCharacter(row[c]))
+            return Fault(line, static_cast<int>(c) + 1, BadBoardCharacter(row[c]));
+    return std::nullopt;
+}
+
+// The first character of the first rows that no board takes. A text too
+// large for a board is named by such a character before the place where
+// it grows too large: a file that is no board at all is wrong at once.
+std::optional<TBoardTextError> FirstBadCharacter(const std::vector<std::string_view>& rows, int rowCount)
+{
+    for (int r = 0; r < rowCount; ++r)
+        if (auto error = BadCharacterIn(rows[static_cast<std::size_t>(r)], r + 1))
+            return error;
+    return std::nullopt;
+}
+
 // Splits into rows, dropping one final line end; accepts "\n" and "\r\n".
 std::optional<TBoardTextError> SplitRows(std::string_view text, std::vector<std::string_view>& rows)
 {
@@ -76,7 +95,9 @@ std::optional<TBoardTextError> SplitRows(std::string_view text, std::vector<std:
             row.remove_suffix(1);
         rows.push_back(row);
         if (rows.size() > static_cast<std::size_t>(MaxBoardRows))
-            return Fault(static_cast<int>(rows.size()), 0, {TReasonKind::TooManyRows, {std::to_string(MaxBoardRows)}});
+            return FirstBadCharacter(rows, MaxBoardRows)
+                .value_or(Fault(
+                    static_cast<int>(rows.size()), 0, {TReasonKind::TooManyRows, {std::to_string(MaxBoardRows)}}));
         if (end == std::string_view::npos)
             return std::nullopt;
         text.remove_prefix(end + 1);
@@ -87,7 +108,8 @@ std::optional<TBoardTextError> CheckRows(const std::vector<std::string_view>& ro
 {
     const std::size_t width = rows.front().size();
     if (width > static_cast<std::size_t>(MaxBoardColumns))
-        return Fault(1, MaxBoardColumns + 1, {TReasonKind::TooManyColumns, {std::to_string(MaxBoardColumns)}});
+        return BadCharacterIn(rows.front().substr(0, MaxBoardColumns), 1)
+            .value_or(Fault(1, MaxBoardColumns + 1, {TReasonKind::TooManyColumns, {std::to_string(MaxBoardColumns)}}));
     if (width == 0)
         return Fault(1, 1, {TReasonKind::EmptyLine, {}});
     TTextPlace start;
@@ -95,9 +117,8 @@ std::optional<TBoardTextError> CheckRows(const std::vector<std::string_view>& ro
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const std::string_view row = rows[r];
         const int line = static_cast<int>(r) + 1;
-        for (std::size_t c = 0; c < row.size(); ++c)
-            if (!IsBoardCharacter(row[c]))
-                return Fault(line, static_cast<int>(c) + 1, BadBoardCharacter(row[c]));
+        if (auto error = BadCharacterIn(row, line))
+            return error;
         if (row.size() != width)
             return Fault(line, static_cast<int>(std::min(row.size(), width)) + 1,
                 {TReasonKind::RowLength, {std::to_string(row.size()), std::to_string(width)}});

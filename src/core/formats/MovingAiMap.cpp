@@ -137,6 +137,19 @@ std::optional<TBoardTextError> ReadMovingAiMap(std::string_view text, TMovingAiM
     return error;
 }
 
+std::optional<TBoardTextError> RefuseMap(std::string_view text, int rows, int columns)
+{
+    if (!IsMovingAiMap(text))
+        return std::nullopt;
+    TMovingAiMap map;
+    if (auto error = ReadMovingAiMap(text, map))
+        return error;
+    TReason reason{TReasonKind::MapNotBoard,
+        {std::to_string(map.Rows), std::to_string(map.Columns), std::to_string(rows), std::to_string(columns)}};
+    std::string message = ReasonText(reason);
+    return TBoardTextError{0, 0, std::move(message), std::move(reason)};
+}
+
 void MakeMapBoard(const TMovingAiMap& map, TBoard& board)
 {
     board.SetSize(map.Rows, map.Columns);

@@ -41,6 +41,11 @@ bool IsMovingAiMap(std::string_view text);
 // is left empty.
 std::optional<TBoardTextError> ReadMovingAiMap(std::string_view text, TMovingAiMap& map);
 
+// Why a text meant as a map is refused where only boards of rows x columns
+// are taken: its fault as a map, or else TReasonKind::MapNotBoard with its
+// size. None for a text that is no map.
+std::optional<TBoardTextError> RefuseMap(std::string_view text, int rows, int columns);
+
 // Builds the board's cells from the map: walls blue, the rest free, and
 // neither start nor goal.
 void MakeMapBoard(const TMovingAiMap& map, TBoard& board);

@@ -27,6 +27,8 @@ constexpr std::array<std::string_view, ReasonKindCount> EnglishWords{
     "no start (S, s or X)",
     "no goal (G, g or X)",
     "the board has %1 x %2 cells; only boards of %3 x %4 cells fit",
+    "a Moving AI map of %1 x %2 cells; the window takes boards of %3 x %4 cells, and vantrel-cli searches and draws "
+    "maps (vantrel-cli MAP --start ROW,COLUMN --goal ROW,COLUMN --png FILE)",
     "larger than %1 bytes, %2",
     "cannot open",
     "cannot read",

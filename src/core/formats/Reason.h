@@ -27,6 +27,7 @@ enum class TReasonKind {
     NoStart,
     NoGoal,
     WrongSize, // rows, columns; the rows and columns that fit
+    MapNotBoard, // the map's rows and columns; the rows and columns of a board that fits
     TooLarge, // the most bytes; what more would be, in English
     CannotOpen, // with the system's error, as the next ones
     CannotRead,

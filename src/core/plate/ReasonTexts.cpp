@@ -30,6 +30,9 @@ constexpr std::array<const char*, ReasonKindCount> GermanWords{
     Marked("kein Start (S, s oder X)"),
     Marked("kein Ziel (G, g oder X)"),
     Marked("Das Brett hat %1 × %2 Zellen; hier passen nur Bretter mit %3 × %4 Zellen."),
+    Marked("Das ist eine Moving-AI-Karte mit %1 × %2 Zellen; hier passen nur Bretter mit %3 × %4 Zellen. "
+           "vantrel-cli durchsucht und zeichnet Karten: vantrel-cli KARTE --start ZEILE,SPALTE --goal ZEILE,SPALTE "
+           "--png DATEI"),
     Marked("größer als %1 Bytes"),
     Marked("Die Datei lässt sich nicht öffnen"),
     Marked("Die Datei lässt sich nicht lesen"),

@@ -90,8 +90,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, BoardFileRefusal,
         RefusalCase{
             "BadCharacter", "S..\n.Q.\n..G\n", "board.txt:2:2: unknown character 'Q' (a board uses . # S G X s g)"},
         RefusalCase{"NoGoal", "S..\n", "board.txt: no goal (G, g or X)"},
+        RefusalCase{"MovingAiMap", "type octile\nheight 2\nwidth 3\nmap\n..@\n...\n",
+            "board.txt: a Moving AI map of 2 x 3 cells; the window takes boards of 33 x 54 cells, and vantrel-cli "
+            "searches and draws maps (vantrel-cli MAP --start ROW,COLUMN --goal ROW,COLUMN --png FILE)"},
+        RefusalCase{"BrokenMovingAiMap", "type octile\nheight 2\nwidth 3\nmap\n..x\n...\n",
+            "board.txt:5:3: unknown character 'x' (a map uses . G S @ O T W)"},
         RefusalCase{"Missing", nullptr, "board.txt: cannot open: No such file or directory"}),
     [](const testing::TestParamInfo<RefusalCase>& testInfo) { return std::string(testInfo.param.Name); });
+
+// The largest map is named as a map, not by the row where it outgrows a board.
+TEST_F(BoardFile, RefusesTheLargestMapAsAMap)
+{
+    std::string map = "type octile\nheight 1024\nwidth 1024\nmap\n";
+    for (int row = 0; row < 1024; ++row)
+        map += std::string(1024, '.') + "\n";
+    TBoard board;
+    const auto error = LoadBoardFile(Write("large.map", map), 33, 54, board);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Reason.Kind, TReasonKind::MapNotBoard);
+    EXPECT_EQ(PlacedMessage("large.map", *error).substr(0, 50), "large.map: a Moving AI map of 1024 x 1024 cells; t");
+}
 
 TEST_F(BoardFile, WindowRefusesAPipeWithoutWaitingForIt)
 {
@@ -139,6 +157,34 @@ INSTANTIATE_TEST_SUITE_P(Writers, BoardFileFromAPipe,
     testing::Values(PipeCase{"Prompt", std::chrono::milliseconds(0), 0},
         PipeCase{"Late", WaitNoticeDelay + std::chrono::milliseconds(500), 1}),
     [](const testing::TestParamInfo<PipeCase>& testInfo) { return std::string(testInfo.param.Name); });
+
+// Input of unknown length, read up to the limit and one byte past it,
+// takes no more room than that: growing by doubling would take twice.
+TEST(ReadCappedText, FromAPipeTakesNoMoreRoomThanTheLimit)
+{
+    const TInputLimit limit{300'000, "more than the test takes"};
+    for (const std::size_t length : {limit.Bytes, limit.Bytes + 1000}) {
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        std::thread writer([&] {
+            const std::string input(length, '.');
+            for (std::size_t at = 0; at < input.size();) {
+                const ssize_t count = write(ends[1], input.data() + at, input.size() - at);
+                if (count <= 0)
+                    break;
+                at += static_cast<std::size_t>(count);
+            }
+            close(ends[1]);
+        });
+        std::string text;
+        const auto error = ReadCappedText(ends[0], limit, text);
+        // What the reader leaves unread fits into the pipe: the writer ends.
+        writer.join();
+        close(ends[0]);
+        EXPECT_EQ(error.has_value(), length > limit.Bytes) << length;
+        EXPECT_LE(text.capacity(), limit.Bytes + 1) << length;
+    }
+}
 
 TEST_F(BoardFile, SavesWallsStartAndGoalWithoutThePath)
 {

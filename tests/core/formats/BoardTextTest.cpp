@@ -67,6 +67,15 @@ const BadBoard BadBoards[] = {
     {"GoalBesideBoth", "G.\n.X\n", 2, 2, "a second goal (the first is at 1:1)"},
     {"TooManyRows", Rows(MaxBoardRows + 1, 3), MaxBoardRows + 1, 0, "board larger than 1024 rows"},
     {"TooManyColumns", Rows(2, MaxBoardColumns + 1), 1, MaxBoardColumns + 1, "board larger than 1024 columns"},
+    // A text too large for a board is named by a character it holds before
+    // the place where it grows too large, not by its size.
+    {"TooWideAfterABadCharacter", "Q" + std::string(1100, '.') + "\n", 1, 1,
+        "unknown character 'Q' (a board uses . # S G X s g)"},
+    {"TooWideWithABadCharacterPastTheLimit", "SG" + std::string(1100, '.') + "x\n", 1, MaxBoardColumns + 1,
+        "board larger than 1024 columns"},
+    {"TooLongAfterABadCharacter", Rows(3, 3) + ".\x01.\n" + Rows(MaxBoardRows, 3), 4, 2, "control character 0x01"},
+    {"TooLongWithABadCharacterPastTheLimit", Rows(MaxBoardRows, 3) + "x\n", MaxBoardRows + 1, 0,
+        "board larger than 1024 rows"},
 };
 
 INSTANTIATE_TEST_SUITE_P(BoardText, ReadBoardRefuses, testing::ValuesIn(BadBoards),

@@ -78,6 +78,19 @@ TEST(ReasonTexts, MapFaultsStayEnglish)
     EXPECT_EQ(WindowErrorText(*error), "Zeile 1, Spalte " + std::to_string(error->Column) + ": " + error->Message);
 }
 
+// A map where a board is wanted: its size and the one that fits, and where
+// maps are taken, all in one line.
+TEST(ReasonTexts, MapInPlaceOfABoardIsGerman)
+{
+    const auto error = RefuseMap("type octile\nheight 2\nwidth 3\nmap\n..@\n...\n", 33, 54);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(WindowErrorText(*error),
+        "Das ist eine Moving-AI-Karte mit 2 \u00d7 3 Zellen; hier passen nur Bretter mit 33 \u00d7 54 Zellen. "
+        "vantrel-cli durchsucht und zeichnet Karten: vantrel-cli KARTE --start ZEILE,SPALTE --goal ZEILE,SPALTE "
+        "--png DATEI");
+    EXPECT_FALSE(RefuseMap("S.G\n", 33, 54));
+}
+
 TEST(ReasonTexts, SystemErrorsAndFoldersAreGerman)
 {
     EXPECT_EQ(WindowReasonText({TReasonKind::CannotOpen, {}, ENOENT}),
