@@ -88,9 +88,9 @@ std::string ExitStatuses()
 // The forms of a call. An option that takes a value apart is spelled with
 // it from its row ("--png" as "--png FILE"); the rest stands as written.
 constexpr std::string_view UsageForms[] = {
-    "[--json] [--trace[=open]] [--start] [--goal] [--algorithm [--rule]] [--png [--cell]] [BOARD]",
+    "[--json] [--trace[=open]] [--explain] [--start] [--goal] [--algorithm [--rule]] [--png [--cell]] [BOARD]",
     "--default [the same options]",
-    "--scen [--map] [--algorithm [--rule] [--check]] [--jobs] [--json [--trace]]",
+    "--scen [--map] [--algorithm [--rule] [--check]] [--jobs] [--json [--trace] [--explain]]",
     "--help",
 };
 
