@@ -667,5 +667,21 @@
         <source></source>
         <translation>Pause</translation>
     </message>
+    <message id="G %1">
+        <source></source>
+        <translation>G %1</translation>
+    </message>
+    <message id="H %1">
+        <source></source>
+        <translation>H %1</translation>
+    </message>
+    <message id="%1 Zug">
+        <source></source>
+        <translation>%1 move</translation>
+    </message>
+    <message id="%1 Züge">
+        <source></source>
+        <translation>%1 moves</translation>
+    </message>
 </context>
 </TS>

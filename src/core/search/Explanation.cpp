@@ -75,8 +75,8 @@ std::string ReasonText(const TStepExplanation& step, TScoreForm form)
     const std::optional<double> key = KeyOf(step);
     if (!key)
         return std::string(StartReason);
-    return Filled(TakeRuleRowOf(step.Rule).Reason,
-        {ScoreText(*key, form), std::to_string(step.Open), std::to_string(step.Tied)});
+    return Filled(
+        TakeRuleRowOf(step.Rule).Reason, {ScoreText(*key, form), std::to_string(step.Open), std::to_string(step.Tied)});
 }
 
 std::string NeighbourLine(const TNeighbourLook& look, TScoreForm form)

@@ -1,10 +1,10 @@
+#include "search/Explanation.h"
 #include "compare/GridSearch.h"
 #include "compare/GridSteps.h"
 #include "compare/SearchTable.h"
 #include "formats/BoardText.h"
 #include "grid/Grid.h"
 #include "search/Board.h"
-#include "search/Explanation.h"
 #include "search/PathSearch.h"
 
 #include <gtest/gtest.h>
@@ -28,10 +28,11 @@ std::vector<TStepExplanation> ExplainedSteps(std::optional<TGridAlgorithm> algor
     if (algorithm) {
         const TCellPlace start{board.StartCell->ReihPosY(), board.StartCell->SpaltPosX()};
         const TCellPlace goal{board.GoalCell->ReihPosY(), board.GoalCell->SpaltPosX()};
-        TGridSearch(TGrid::FromBoard(board)).Explain(*algorithm, TMoveRule::Demo, start, goal, [&steps](const auto& step) {
-            steps.push_back(step);
-            return true;
-        });
+        TGridSearch(TGrid::FromBoard(board))
+            .Explain(*algorithm, TMoveRule::Demo, start, goal, [&steps](const auto& step) {
+                steps.push_back(step);
+                return true;
+            });
         return steps;
     }
     TPathSearch search(board);
@@ -200,12 +201,12 @@ TEST(Explanation, SinkStopsAComparisonSearchAfterItsStep)
     ASSERT_FALSE(ReadBoard(WallBesideTheGoal, board));
     for (const TSearchRow& row : ComparisonRows) {
         std::vector<std::int64_t> seen;
-        const TGridResult result = TGridSearch(TGrid::FromBoard(board))
-                                       .Explain(*row.Algorithm, TMoveRule::Demo, {2, 1}, {0, 3},
-                                           [&seen](const TStepExplanation& step) {
-                                               seen.push_back(step.Step);
-                                               return step.Step < 2;
-                                           });
+        const TGridResult result
+            = TGridSearch(TGrid::FromBoard(board))
+                  .Explain(*row.Algorithm, TMoveRule::Demo, {2, 1}, {0, 3}, [&seen](const TStepExplanation& step) {
+                      seen.push_back(step.Step);
+                      return step.Step < 2;
+                  });
         EXPECT_EQ(seen, (std::vector<std::int64_t>{1, 2})) << row.CliName;
         EXPECT_FALSE(result.Found) << row.CliName;
         EXPECT_EQ(result.Expanded, 2) << row.CliName;
