@@ -83,7 +83,6 @@ TGridResult BestFirst(TSearchSpace& space, std::uint32_t start, std::uint32_t go
                 recorder.Look(index, TNeighbourFate::Closed);
                 return;
             }
-            const TStepCounts estimate = OctileSteps(rowsToGoal + RowSteps[index], columnsToGoal + ColumnSteps[index]);
             const bool reached = next.Mark >= reachedMark;
             const TStepCounts before = {next.Straight, next.Diagonal};
             // Reached before: for good when the first parent is kept; else
@@ -92,10 +91,11 @@ TGridResult BestFirst(TSearchSpace& space, std::uint32_t start, std::uint32_t go
             // one first).
             if (reached
                 && (TOrder::KeepsFirstParent || !(throughCost[kind] < CostValue<Rule>(next.Straight, next.Diagonal)))) {
-                recorder.Look(index, TNeighbourFate::Kept, before, TOrder::Key(before, estimate), before);
+                recorder.Look(index, TNeighbourFate::Kept, before, before, before);
                 return;
             }
             TSearchSpace::Reach(next, reachedMark, through[kind], index);
+            const TStepCounts estimate = OctileSteps(rowsToGoal + RowSteps[index], columnsToGoal + ColumnSteps[index]);
             const TStepCounts nextKey = TOrder::Key(through[kind], estimate);
             open.Put(EntryOf<TOrder, Rule>(current + static_cast<std::uint32_t>(offset), nextKey, estimate),
                 {nextKey.Straight - key.Straight, nextKey.Diagonal - key.Diagonal});

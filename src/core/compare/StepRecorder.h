@@ -35,8 +35,9 @@ public:
     // diagonal step the rule refuses.
     void Refuse(std::size_t direction);
     void Look(std::size_t direction, TNeighbourFate fate);
-    // A neighbour the step reached or found reached: its cost and key after
-    // the step, and for better and kept its cost before.
+    // A neighbour the step reached or found reached: its cost after the
+    // step; for new and better the key it enters the open list with, for
+    // better and kept its cost before.
     void Look(std::size_t direction, TNeighbourFate fate, TStepCounts cost, TStepCounts key, TStepCounts before);
     // False when the sink stops the search.
     bool EndStep();

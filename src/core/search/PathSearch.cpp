@@ -77,6 +77,9 @@ void TPathSearch::ResetSearch()
 void TPathSearch::ExpandNeighbours(int row, int column)
 {
     TCell& current = board_.CellRef(row, column);
+    // Read once: the stores into the cells would make the compiler read the
+    // member again at every neighbour.
+    const bool explaining = explained_ != nullptr;
     std::size_t examined = 0;
     for (int r = row - 1; r <= row + 1; ++r) {
         for (int c = column - 1; c <= column + 1; ++c) {
@@ -85,7 +88,7 @@ void TPathSearch::ExpandNeighbours(int row, int column)
                 continue;
             int fromG = 0;
             const TNeighbourFate fate = TakeNeighbour(current, r, c, fromG);
-            if (explained_)
+            if (explaining)
                 Explain(examined, {r, c}, fate, fromG);
             ++examined;
         }
