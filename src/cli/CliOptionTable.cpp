@@ -31,11 +31,28 @@ std::string TraceHelp(const TCliOptionRow& row)
 {
     return HelpEntry(HelpLabel(row),
                "before the board, one line per expanded cell in the order\n"
-               "of the search: expand ROW COLUMN G H F; with --json the\n"
-               "member expansions, a list of [row, column]")
+               "of the search: expand ROW COLUMN G H F ('-' for a value the\n"
+               "search does not compute); with --json the member\n"
+               "expansions, a list of {cell: [row, column], g, h, f}")
         + HelpEntry(std::string(row.Name) + "=" + std::string(row.Value),
             "also, after each expand line: open ROW,COLUMN:F ...,\n"
-            "the open list after that step, in list order (text only)");
+            "the open list after that step, in list order (text only;\n"
+            "the "
+                + OwnSearchName() + " search only)");
+}
+
+std::string ExplainHelp(const TCliOptionRow& row)
+{
+    std::string fates;
+    for (const TFateRow& fate : FateTable)
+        fates += (fates.empty() ? "" : ", ") + std::string(fate.Name);
+    return HelpEntry(HelpLabel(row),
+        "before the board, each expansion explained in English: the\n"
+        "cell taken with its values, why the search took it, and each\n"
+        "of its eight neighbours in the order looked at, with its fate\n"
+        "(" + fates
+            + ");\n"
+              "with --json the member explanation, one object per expansion");
 }
 
 std::string CellHelp(const TCliOptionRow& row)
@@ -164,6 +181,7 @@ const TCliOptionRow Rows[] = {
                 "[row, column] pairs ([] without a path)",
         .Take = SetFlag<&TCliOptions::Json>},
     {.Name = "--trace", .Value = "open", .Form = TValueForm::JoinedOnly, .Help = TraceHelp, .Take = TakeTrace},
+    {.Name = "--explain", .Help = ExplainHelp, .Take = SetFlag<&TCliOptions::Explain>},
     {.Name = "--png",
         .Value = "FILE",
         .Form = TValueForm::NotAnOption,

@@ -161,8 +161,8 @@ private:
         const bool comparing = options_.Algorithm.has_value();
         if (options_.Rule && !comparing)
             return "--rule goes with --algorithm " + CliNamesOf(ComparisonRows);
-        if (comparing && options_.Trace != TTraceKind::None)
-            return "--trace follows only the " + std::string(SearchTable[0].CliName) + " search";
+        if (comparing && options_.Trace == TTraceKind::OpenLists)
+            return "--trace=open follows only the " + std::string(SearchTable[0].CliName) + " search";
         if (options_.Check && (!comparing || !options_.ScenarioName))
             return "--check goes with --scen and --algorithm " + CliNamesOf(ComparisonRows);
         // Scenario files give octile lengths: under demo every line would differ.
@@ -183,6 +183,8 @@ private:
             return refuse("--png");
         if (options_.Trace != TTraceKind::None && !options_.Json)
             return "--trace with --scen needs --json";
+        if (options_.Explain && !options_.Json)
+            return "--explain with --scen needs --json";
         if (*options_.ScenarioName == StandardInputName && options_.MapName == StandardInputName)
             return "--scen and --map cannot both read standard input";
         return std::nullopt;

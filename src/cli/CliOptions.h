@@ -47,6 +47,7 @@ struct TCliOptions {
     std::optional<int> CellPitch;
     bool Json = false;
     TTraceKind Trace = TTraceKind::None;
+    bool Explain = false;
     std::optional<TPlaceOption> Start;
     std::optional<TPlaceOption> Goal;
     std::optional<std::string> ScenarioName;

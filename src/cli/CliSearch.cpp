@@ -12,12 +12,16 @@ namespace vantrel {
 std::unique_ptr<TCliSearch> CliSearchFor(const TCliOptions& options)
 {
     // With the PNG alone on standard output a trace would never show.
+    const bool shown = !options.PngToStandardOutput();
+    const TTraceKind trace = shown ? options.Trace : TTraceKind::None;
+    const bool explain = shown && options.Explain;
     if (!options.Algorithm)
-        return std::make_unique<TOwnCliSearch>(options.PngToStandardOutput() ? TTraceKind::None : options.Trace);
+        return std::make_unique<TOwnCliSearch>(trace, explain);
     std::shared_ptr<TScenarioCheck> check;
     if (options.Check)
         check = std::make_shared<TScenarioCheck>(BoardDisplayName(*options.ScenarioName));
-    return std::make_unique<TComparisonCliSearch>(*options.Algorithm, options.RuleOrDefault(), std::move(check));
+    return std::make_unique<TComparisonCliSearch>(
+        *options.Algorithm, options.RuleOrDefault(), std::move(check), TStepsAsked{trace != TTraceKind::None, explain});
 }
 
 } // namespace vantrel

@@ -53,7 +53,8 @@ file of that name beside the scenario file. Every line and map is checked
 before the first search. Each scenario prints
   bucket=B start=R,C goal=R,C found=F cost=C expanded=E open=O marked=M optimal=L
 or with --json one object per line: line, bucket, map, start, goal, found,
-cost, expanded, open, marked, optimal, path (and expansions with --trace).
+cost, expanded, open, marked, optimal, path (and expansions with --trace,
+explanation with --explain).
 )";
 
 constexpr const char* ComparisonScenarioFormat = R"( each scenario prints
@@ -61,7 +62,7 @@ constexpr const char* ComparisonScenarioFormat = R"( each scenario prints
   expanded=E length=C optimal=L
 on one line, length being the cost again, or with --json: line, bucket, map,
 start, goal, algorithm, rule, found, cost, steps, expanded, length,
-optimal, path.
+optimal, path (and expansions with --trace, explanation with --explain).
 
 )";
 
@@ -88,9 +89,9 @@ std::string ExitStatuses()
 // The forms of a call. An option that takes a value apart is spelled with
 // it from its row ("--png" as "--png FILE"); the rest stands as written.
 constexpr std::string_view UsageForms[] = {
-    "[--json] [--trace[=open]] [--start] [--goal] [--algorithm [--rule]] [--png [--cell]] [BOARD]",
+    "[--json] [--trace[=open]] [--explain] [--start] [--goal] [--algorithm [--rule]] [--png [--cell]] [BOARD]",
     "--default [the same options]",
-    "--scen [--map] [--algorithm [--rule] [--check]] [--jobs] [--json [--trace]]",
+    "--scen [--map] [--algorithm [--rule] [--check]] [--jobs] [--json [--trace] [--explain]]",
     "--help",
 };
 

@@ -7,6 +7,7 @@
 #include "compare/SearchTable.h"
 #include "formats/Scenario.h"
 #include "grid/GridBoard.h"
+#include "search/Board.h"
 
 #include <utility>
 
@@ -26,16 +27,34 @@ TOutputValue CostValue(const TGridRun& run)
 } // namespace
 
 TComparisonCliSearch::TComparisonCliSearch(
-    TGridAlgorithm algorithm, TMoveRule rule, std::shared_ptr<TScenarioCheck> check)
+    TGridAlgorithm algorithm, TMoveRule rule, std::shared_ptr<TScenarioCheck> check, TStepsAsked asked)
     : algorithm_(algorithm)
     , rule_(rule)
     , check_(std::move(check))
+    , asked_(asked)
 {
+}
+
+TGridRun TComparisonCliSearch::Search(
+    TGridSearch& search, TCellPlace start, TCellPlace goal, TOutputRecord& record) const
+{
+    if (!asked_.Trace && !asked_.Explain)
+        return {algorithm_, rule_, search.Run(algorithm_, rule_, start, goal)};
+    TExplainedSteps& explained = record.Explained;
+    explained = {asked_.Trace, asked_.Explain, ScoreFormOf(SearchRowOf(algorithm_).Quantities, rule_), {}};
+    const TStepSink keep = [&explained](const TStepExplanation& step) {
+        explained.Steps.push_back(step);
+        return true;
+    };
+    return {algorithm_, rule_, search.Explain(algorithm_, rule_, start, goal, keep)};
 }
 
 void TComparisonCliSearch::SearchBoard(TBoard& board, TTerminalProgress&, TOutputRecord& record)
 {
-    const TGridRun run = RunGridSearch(board, algorithm_, rule_);
+    TGridSearch search(TGrid::FromBoard(board));
+    const TCellPlace start{board.StartCell->ReihPosY(), board.StartCell->SpaltPosX()};
+    const TCellPlace goal{board.GoalCell->ReihPosY(), board.GoalCell->SpaltPosX()};
+    const TGridRun run = Search(search, start, goal, record);
     MarkGridPath(board, run.Result);
     AddOutcome(record, run);
     record.PathLine = true;
@@ -43,8 +62,8 @@ void TComparisonCliSearch::SearchBoard(TBoard& board, TTerminalProgress&, TOutpu
 
 void TComparisonCliSearch::SearchGridBoard(TGridBoard& board, TOutputRecord& record)
 {
-    const TGridRun run{
-        algorithm_, rule_, TGridSearch(board.Grid()).Run(algorithm_, rule_, board.Start(), board.Goal())};
+    TGridSearch search(board.Grid());
+    const TGridRun run = Search(search, board.Start(), board.Goal(), record);
     board.MarkPath(run.Result.Path);
     AddOutcome(record, run);
     record.PathLine = true;
@@ -54,7 +73,7 @@ void TComparisonCliSearch::SearchScenario(const TMovingAiMap& map, const TScenar
 {
     const TCellPlace start{scenario.StartY, scenario.StartX};
     const TCellPlace goal{scenario.GoalY, scenario.GoalX};
-    const TGridRun run{algorithm_, rule_, scenarioGrid_.Prepare(map).Run(algorithm_, rule_, start, goal)};
+    const TGridRun run = Search(scenarioGrid_.Prepare(map), start, goal, record);
     if (check_)
         check_->Add(scenario, run);
     AddOutcome(record, run);
@@ -69,7 +88,7 @@ int TComparisonCliSearch::Finish(std::FILE* err) const
 
 std::unique_ptr<TCliSearch> TComparisonCliSearch::Twin() const
 {
-    return std::make_unique<TComparisonCliSearch>(algorithm_, rule_, check_);
+    return std::make_unique<TComparisonCliSearch>(algorithm_, rule_, check_, asked_);
 }
 
 void TComparisonCliSearch::AddOutcome(TOutputRecord& record, const TGridRun& run) const

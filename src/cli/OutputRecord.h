@@ -1,5 +1,6 @@
 #pragma once
 
+#include "search/Explanation.h"
 #include "search/SearchReport.h"
 
 #include <cstdint>
@@ -48,6 +49,15 @@ struct TSearchTrace {
     std::vector<std::string> OpenLists;
 };
 
+// The steps a search explained as it made them: for --explain, and for
+// the trace of a comparison search, which is written from them.
+struct TExplainedSteps {
+    bool Traced = false; // --trace of a comparison search
+    bool Explained = false; // --explain
+    TScoreForm Form = TScoreForm::Whole; // how the values are written
+    std::vector<TStepExplanation> Steps;
+};
+
 // Takes each expansion as the search makes it, with the open list after it
 // (as in TSearchTrace) under --trace=open. False stops the search: the
 // output failed.
@@ -63,6 +73,7 @@ struct TOutputRecord {
     // Text shows the path as a line "path=ROW,COLUMN ..." after the members.
     bool PathLine = false;
     TSearchTrace Trace;
+    TExplainedSteps Explained;
     // When set, the trace goes here as the search runs instead of into Trace.
     TTraceStream TraceStream;
 };

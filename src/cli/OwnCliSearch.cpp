@@ -20,18 +20,21 @@ void AddOutcome(TOutputRecord& record, TSearchRun run)
     record.Members.push_back({"marked", std::int64_t{report.Marked}});
     record.Path = std::move(run.Path);
     record.Trace = std::move(run.Trace);
+    record.Explained.Steps = std::move(run.Steps);
 }
 
 } // namespace
 
-TOwnCliSearch::TOwnCliSearch(TTraceKind trace)
+TOwnCliSearch::TOwnCliSearch(TTraceKind trace, bool explain)
     : trace_(trace)
+    , explain_(explain)
 {
 }
 
 void TOwnCliSearch::SearchBoard(TBoard& board, TTerminalProgress& progress, TOutputRecord& record)
 {
-    AddOutcome(record, RunSearch(board, trace_, &progress, record.TraceStream));
+    record.Explained.Explained = explain_;
+    AddOutcome(record, RunSearch(board, {trace_, explain_}, &progress, record.TraceStream));
 }
 
 void TOwnCliSearch::SearchGridBoard(TGridBoard&, TOutputRecord&)
@@ -41,7 +44,8 @@ void TOwnCliSearch::SearchGridBoard(TGridBoard&, TOutputRecord&)
 
 void TOwnCliSearch::SearchScenario(const TMovingAiMap& map, const TScenario& scenario, TOutputRecord& record)
 {
-    AddOutcome(record, RunSearch(scenarioBoard_.Prepare(map, scenario), trace_, nullptr));
+    record.Explained.Explained = explain_;
+    AddOutcome(record, RunSearch(scenarioBoard_.Prepare(map, scenario), {trace_, explain_}, nullptr));
 }
 
 int TOwnCliSearch::Finish(std::FILE*) const
@@ -51,7 +55,7 @@ int TOwnCliSearch::Finish(std::FILE*) const
 
 std::unique_ptr<TCliSearch> TOwnCliSearch::Twin() const
 {
-    return std::make_unique<TOwnCliSearch>(trace_);
+    return std::make_unique<TOwnCliSearch>(trace_, explain_);
 }
 
 } // namespace vantrel

@@ -10,7 +10,8 @@ namespace vantrel {
 // the trace the options ask for.
 class TOwnCliSearch : public TCliSearch {
 public:
-    explicit TOwnCliSearch(TTraceKind trace);
+    // explain: also record each step explained (--explain).
+    TOwnCliSearch(TTraceKind trace, bool explain);
 
     void SearchBoard(TBoard& board, TTerminalProgress& progress, TOutputRecord& record) override;
     bool ReadsWallsOnly() const override { return false; }
@@ -22,6 +23,7 @@ public:
 
 private:
     TTraceKind trace_;
+    bool explain_;
     TScenarioBoard scenarioBoard_;
 };
 

@@ -45,15 +45,18 @@ bool Record(
 
 } // namespace
 
-TSearchRun RunSearch(TBoard& board, TTraceKind trace, TTerminalProgress* progress, const TTraceStream& stream)
+TSearchRun RunSearch(TBoard& board, TOwnRecords records, TTerminalProgress* progress, const TTraceStream& stream)
 {
     TSearchRun run;
-    run.Trace.Traced = trace != TTraceKind::None;
+    run.Trace.Traced = records.Trace != TTraceKind::None;
     TPathSearch search(board);
+    search.ExplainSteps(records.Explain);
     search.BeginSearch();
     for (int expanded = 1; !search.Ended(); ++expanded) {
         const TCell& cell = search.Step();
-        if (run.Trace.Traced && !Record(search, cell, trace, run.Trace, stream))
+        if (records.Explain)
+            run.Steps.push_back(*search.LastStep());
+        if (run.Trace.Traced && !Record(search, cell, records.Trace, run.Trace, stream))
             return run;
         if (progress != nullptr && expanded % ProgressCheckInterval == 0 && progress->Due())
             progress->Show("searching: " + std::to_string(expanded) + " cells expanded, "
@@ -62,13 +65,6 @@ TSearchRun RunSearch(TBoard& board, TTraceKind trace, TTerminalProgress* progres
     run.Report = ReportSearch(board, search);
     run.Path = FoundPath(board, search);
     return run;
-}
-
-TGridRun RunGridSearch(const TBoard& board, TGridAlgorithm algorithm, TMoveRule rule)
-{
-    const TCellPlace start{board.StartCell->ReihPosY(), board.StartCell->SpaltPosX()};
-    const TCellPlace goal{board.GoalCell->ReihPosY(), board.GoalCell->SpaltPosX()};
-    return {algorithm, rule, TGridSearch(TGrid::FromBoard(board)).Run(algorithm, rule, start, goal)};
 }
 
 void MarkGridPath(TBoard& board, const TGridResult& result)

@@ -18,13 +18,21 @@ struct TSearchRun {
     TSearchReport Report;
     std::vector<TCellPlace> Path;
     TSearchTrace Trace;
+    std::vector<TStepExplanation> Steps; // with --explain
+};
+
+// What the program's own search records as it runs.
+struct TOwnRecords {
+    TTraceKind Trace = TTraceKind::None;
+    bool Explain = false;
 };
 
 // Searches from the board's start to its goal, recording what the trace
-// asks for, or handing it to the stream when one is given, and showing
-// progress while it runs long. A stream that fails ends the search there.
+// asks for, or handing it to the stream when one is given, and each step
+// explained when asked, and showing progress while it runs long. A stream
+// that fails ends the search there.
 TSearchRun RunSearch(
-    TBoard& board, TTraceKind trace, TTerminalProgress* progress, const TTraceStream& stream = nullptr);
+    TBoard& board, TOwnRecords records, TTerminalProgress* progress, const TTraceStream& stream = nullptr);
 
 // What one of the comparison searches gives the tool's output.
 struct TGridRun {
@@ -32,9 +40,6 @@ struct TGridRun {
     TMoveRule Rule = TMoveRule::Demo;
     TGridResult Result;
 };
-
-// Runs the search from the board's start to its goal.
-TGridRun RunGridSearch(const TBoard& board, TGridAlgorithm algorithm, TMoveRule rule);
 
 // Fills the path's cells between start and goal lime, as the program's own
 // search marks its path, for the board text and the picture.

@@ -1,6 +1,7 @@
 #include "TextOutput.h"
 
 #include "OutputRecord.h"
+#include "search/Explanation.h"
 
 namespace vantrel {
 
@@ -24,6 +25,32 @@ std::string TraceText(const TSearchTrace& trace)
     std::string text;
     for (std::size_t i = 0; i < trace.Expansions.size(); ++i)
         text += TraceLines(trace.Expansions[i], i < trace.OpenLists.size() ? &trace.OpenLists[i] : nullptr);
+    return text;
+}
+
+// The trace lines of a search whose values may be absent ('-') or not
+// whole.
+std::string StepsTraceText(const TExplainedSteps& explained)
+{
+    std::string text;
+    if (!explained.Traced)
+        return text;
+    const auto value = [&explained](const std::optional<double>& score) {
+        return score ? ScoreText(*score, explained.Form) : std::string("-");
+    };
+    for (const TStepExplanation& step : explained.Steps)
+        text += "expand " + std::to_string(step.Cell.Row) + " " + std::to_string(step.Cell.Column) + " "
+            + value(step.Scores.G) + " " + value(step.Scores.H) + " " + value(step.Scores.F) + "\n";
+    return text;
+}
+
+std::string ExplanationsText(const TExplainedSteps& explained)
+{
+    std::string text;
+    if (!explained.Explained)
+        return text;
+    for (const TStepExplanation& step : explained.Steps)
+        text += ExplanationText(step, explained.Form);
     return text;
 }
 
@@ -65,7 +92,8 @@ std::string TraceLines(const TExpansion& expansion, const std::string* openList)
 
 std::string TTextOutput::Write(const TOutputRecord& record) const
 {
-    return TraceText(record.Trace) + (record.BoardText ? record.BoardText() : "") + MembersLine(record.Members)
+    return TraceText(record.Trace) + StepsTraceText(record.Explained) + ExplanationsText(record.Explained)
+        + (record.BoardText ? record.BoardText() : "") + MembersLine(record.Members)
         + (record.PathLine ? PathLine(record.Path) : "");
 }
 

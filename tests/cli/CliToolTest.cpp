@@ -54,13 +54,13 @@ constexpr const char* DefaultBoardOutput = R"(
 found=1 cost=538 expanded=599 open=144 marked=44
 )";
 
-constexpr const char* Usage
-    = "usage: vantrel-cli [--json] [--trace[=open]] [--start ROW,COLUMN] [--goal ROW,COLUMN]\n"
-      "                  [--algorithm NAME [--rule NAME]] [--png FILE [--cell PIXELS]] [BOARD]\n"
-      "       vantrel-cli --default [the same options]\n"
-      "       vantrel-cli --scen FILE [--map MAP] [--algorithm NAME [--rule NAME] [--check]]\n"
-      "                  [--jobs N] [--json [--trace]]\n"
-      "       vantrel-cli --help\n";
+constexpr const char* Usage = "usage: vantrel-cli [--json] [--trace[=open]] [--explain] [--start ROW,COLUMN]\n"
+                              "                  [--goal ROW,COLUMN] [--algorithm NAME [--rule NAME]]\n"
+                              "                  [--png FILE [--cell PIXELS]] [BOARD]\n"
+                              "       vantrel-cli --default [the same options]\n"
+                              "       vantrel-cli --scen FILE [--map MAP] [--algorithm NAME [--rule NAME] [--check]]\n"
+                              "                  [--jobs N] [--json [--trace] [--explain]]\n"
+                              "       vantrel-cli --help\n";
 
 // Start and goal with one wall between them: the path bends around it.
 constexpr const char* SmallBoard = "S#.\r\n.#G\r\n...\r\n";
@@ -291,8 +291,10 @@ const ToolError ToolErrors[] = {
         "vantrel-cli: unknown rule 'manhattan' (demo or octile)", true},
     {"RuleForTheProgramsOwnSearch", {"--default", "--algorithm", "vantrel", "--rule", "octile"}, "", "",
         "vantrel-cli: --rule goes with --algorithm astar, dijkstra, bfs or greedy", true},
-    {"TraceOfAnotherSearch", {"--default", "--algorithm", "bfs", "--trace"}, "", "",
-        "vantrel-cli: --trace follows only the vantrel search", true},
+    {"OpenTraceOfAnotherSearch", {"--default", "--algorithm", "bfs", "--trace=open"}, "", "",
+        "vantrel-cli: --trace=open follows only the vantrel search", true},
+    {"ScenExplainedAsText", {"--scen", "@a.scen", "--explain"}, "", "",
+        "vantrel-cli: --explain with --scen needs --json", true},
     {"CheckWithoutScen", {"--default", "--algorithm", "astar", "--check"}, "", "",
         "vantrel-cli: --check goes with --scen and --algorithm astar, dijkstra, bfs or greedy", true},
     {"CheckOfTheProgramsOwnSearch", {"--scen", "@a.scen", "--check"}, "", "",

@@ -79,9 +79,58 @@ TEST_F(CliTool, TraceOrderIsTheSearchsOwnInTextAndJson)
     const TRunResult result = Run({"--default", "--json", "--trace"});
     EXPECT_EQ(result.ExitCode, 0);
     const json object = json::parse(result.Out);
-    EXPECT_EQ(object["expansions"].get<TPlaceList>(), core);
+    TPlaceList fromJson;
+    for (const json& expansion : object["expansions"])
+        fromJson.push_back(expansion["cell"].get<std::vector<int>>());
+    EXPECT_EQ(fromJson, core);
     EXPECT_EQ(object["expanded"], 599);
     EXPECT_EQ(object["path"].size(), 46u);
+}
+
+// The explanation is the search's own record: the cells and values the
+// trace gives, for every search and rule (the own search's trace gives
+// the unscored start's H and F as 0, its explanation as null).
+TEST_F(CliTool, ExplanationFollowsTheTraceOfEverySearch)
+{
+    const std::vector<std::vector<std::string>> searches{{}, {"--algorithm", "astar"}, {"--algorithm", "dijkstra"},
+        {"--algorithm", "bfs", "--rule", "octile"}, {"--algorithm", "greedy", "--rule", "octile"}};
+    for (const std::vector<std::string>& search : searches) {
+        std::vector<std::string> args{"--default", "--json"};
+        args.insert(args.end(), search.begin(), search.end());
+        std::vector<std::string> traced = args;
+        traced.push_back("--trace");
+        args.push_back("--explain");
+        const json trace = json::parse(Run(traced).Out)["expansions"];
+        const json explanation = json::parse(Run(args).Out)["explanation"];
+        const std::string name = search.empty() ? "vantrel" : search[1];
+        ASSERT_EQ(explanation.size(), trace.size()) << name;
+        EXPECT_EQ(json::parse(Run(args).Out)["expanded"], trace.size()) << name;
+        for (std::size_t i = 0; i < trace.size(); ++i) {
+            const json& step = explanation[i];
+            EXPECT_EQ(step["step"], i + 1) << name;
+            EXPECT_EQ(step["neighbours"].size(), 8u) << name;
+            for (const char* member : {"cell", "g", "h", "f"}) {
+                const bool unscoredStart
+                    = search.empty() && i == 0 && std::string(member) != "cell" && std::string(member) != "g";
+                EXPECT_EQ(step[member], unscoredStart ? json() : trace[i][member]) << name << " step " << i + 1;
+            }
+        }
+    }
+}
+
+TEST_F(CliTool, ExplanationComesBeforeTheBoardInBlocks)
+{
+    const TRunResult explained = RunWithInput({"--explain"}, "S#..\n.#.G\n....\n");
+    EXPECT_EQ(explained.ExitCode, 0) << explained.Err;
+    EXPECT_TRUE(explained.Out.starts_with("Step 1 takes 0,0: G 0.\nIt is the start, the only cell of the open list.\n"
+                                          "  -1,-1 outside: beyond the board\n"))
+        << explained.Out;
+    EXPECT_TRUE(explained.Out.ends_with("  3,3 outside: beyond the board\n"
+                                        "The goal entered the open list.\n"
+                                        "S#..\n*#.G\n***.\nfound=1 cost=54 expanded=5 open=3 marked=4\n"))
+        << explained.Out;
+    const TRunResult traced = RunWithInput({"--trace", "--algorithm", "dijkstra"}, "S#..\n.#.G\n....\n");
+    EXPECT_TRUE(traced.Out.starts_with("expand 0 0 0 - -\nexpand 1 0 10 - -\n")) << traced.Out;
 }
 
 // The list in its order after the sort and the removal: descending F, the

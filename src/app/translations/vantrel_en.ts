@@ -699,5 +699,21 @@
         <source></source>
         <translation>This is a Moving AI map of %1 × %2 cells; only boards of %3 × %4 cells fit here. vantrel-cli searches and draws maps: vantrel-cli MAP --start ROW,COLUMN --goal ROW,COLUMN --png FILE</translation>
     </message>
+    <message id="G %1">
+        <source></source>
+        <translation>G %1</translation>
+    </message>
+    <message id="H %1">
+        <source></source>
+        <translation>H %1</translation>
+    </message>
+    <message id="%1 Zug">
+        <source></source>
+        <translation>%1 move</translation>
+    </message>
+    <message id="%1 Züge">
+        <source></source>
+        <translation>%1 moves</translation>
+    </message>
 </context>
 </TS>

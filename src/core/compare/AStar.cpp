@@ -36,9 +36,10 @@ struct TAStarOrder {
 
 } // namespace
 
-TGridResult AStarSearch(TMoveRule rule, TSearchSpace& space, std::uint32_t start, std::uint32_t goal)
+TGridResult AStarSearch(
+    TMoveRule rule, TSearchSpace& space, std::uint32_t start, std::uint32_t goal, TStepRecorder* recorder)
 {
-    return BestFirstUnder<TAStarOrder>(rule, space, start, goal);
+    return BestFirstUnder<TAStarOrder>(rule, space, start, goal, recorder);
 }
 
 } // namespace vantrel

@@ -1,19 +1,22 @@
 #include "compare/GridAlgorithms.h"
 #include "compare/GridSteps.h"
 #include "compare/SearchSpace.h"
+#include "compare/StepRecorder.h"
 
 namespace vantrel {
 
 namespace {
 
-// First in, first out; a cell keeps the first parent found.
-template <TMoveRule Rule>
-TGridResult BreadthFirst(TSearchSpace& space, std::uint32_t start, std::uint32_t goal)
+// First in, first out; a cell keeps the first parent found. Its key, for
+// the recorder, is the moves from the start: the cost so far's counts.
+template <TMoveRule Rule, typename TRecorder>
+TGridResult BreadthFirst(TSearchSpace& space, std::uint32_t start, std::uint32_t goal, TRecorder& recorder)
 {
     using TCellRecord = TSearchSpace::TCellRecord;
     TFifoQueue& open = space.OpenList<TFifoQueue>();
     open.Clear();
     open.Put(start);
+    recorder.Start(start, {});
     std::int64_t expanded = 0;
     const std::uint32_t closedMark = space.ClosedMark();
     const std::uint32_t reachedMark = space.ReachedMark();
@@ -25,29 +28,53 @@ TGridResult BreadthFirst(TSearchSpace& space, std::uint32_t start, std::uint32_t
         if (current == goal)
             return space.Finish(true, goal, expanded);
         ++expanded;
-        const TStepCounts through[2] = {{here->Straight + 1, here->Diagonal}, {here->Straight, here->Diagonal + 1}};
+        const TStepCounts cost = {here->Straight, here->Diagonal};
+        recorder.Take(current, cost, cost);
+        const TStepCounts through[2] = {{cost.Straight + 1, cost.Diagonal}, {cost.Straight, cost.Diagonal + 1}};
         const unsigned moves = MovesUnder<Rule>(space.MovesOf(current, *here));
         ForEachDirection([&](auto direction) {
             constexpr std::size_t index = decltype(direction)::value;
-            if ((moves & (1u << index)) == 0)
+            if ((moves & (1u << index)) == 0) {
+                recorder.Refuse(index);
                 return;
+            }
             const int offset = RowSteps[index] * stride + ColumnSteps[index];
             TCellRecord& next = here[offset];
-            if (next.Mark >= reachedMark)
+            if (next.Mark >= reachedMark) {
+                const TStepCounts before = {next.Straight, next.Diagonal};
+                if (next.Mark == closedMark)
+                    recorder.Look(index, TNeighbourFate::Closed);
+                else
+                    recorder.Look(index, TNeighbourFate::Kept, before, before, before);
                 return;
-            TSearchSpace::Reach(next, reachedMark, through[IsDiagonal(static_cast<int>(index)) ? 1 : 0], index);
+            }
+            const TStepCounts reach = through[IsDiagonal(static_cast<int>(index)) ? 1 : 0];
+            TSearchSpace::Reach(next, reachedMark, reach, index);
             open.Put(current + static_cast<std::uint32_t>(offset));
+            recorder.Look(index, TNeighbourFate::New, reach, reach, {});
         });
+        if (!recorder.EndStep())
+            break;
     }
     return space.Finish(false, goal, expanded);
 }
 
+template <typename TRecorder>
+TGridResult BreadthFirstUnder(
+    TMoveRule rule, TSearchSpace& space, std::uint32_t start, std::uint32_t goal, TRecorder& recorder)
+{
+    return rule == TMoveRule::Demo ? BreadthFirst<TMoveRule::Demo>(space, start, goal, recorder)
+                                   : BreadthFirst<TMoveRule::Octile>(space, start, goal, recorder);
+}
+
 } // namespace
 
-TGridResult BreadthFirstSearch(TMoveRule rule, TSearchSpace& space, std::uint32_t start, std::uint32_t goal)
+TGridResult BreadthFirstSearch(
+    TMoveRule rule, TSearchSpace& space, std::uint32_t start, std::uint32_t goal, TStepRecorder* recorder)
 {
-    return rule == TMoveRule::Demo ? BreadthFirst<TMoveRule::Demo>(space, start, goal)
-                                   : BreadthFirst<TMoveRule::Octile>(space, start, goal);
+    TNoRecorder none;
+    return recorder ? BreadthFirstUnder(rule, space, start, goal, *recorder)
+                    : BreadthFirstUnder(rule, space, start, goal, none);
 }
 
 } // namespace vantrel

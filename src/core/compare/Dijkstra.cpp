@@ -15,9 +15,10 @@ struct TDijkstraOrder : TTiesByCell {
 
 } // namespace
 
-TGridResult DijkstraSearch(TMoveRule rule, TSearchSpace& space, std::uint32_t start, std::uint32_t goal)
+TGridResult DijkstraSearch(
+    TMoveRule rule, TSearchSpace& space, std::uint32_t start, std::uint32_t goal, TStepRecorder* recorder)
 {
-    return BestFirstUnder<TDijkstraOrder>(rule, space, start, goal);
+    return BestFirstUnder<TDijkstraOrder>(rule, space, start, goal, recorder);
 }
 
 } // namespace vantrel

@@ -15,9 +15,10 @@ struct TGreedyOrder : TTiesByCell {
 
 } // namespace
 
-TGridResult GreedySearch(TMoveRule rule, TSearchSpace& space, std::uint32_t start, std::uint32_t goal)
+TGridResult GreedySearch(
+    TMoveRule rule, TSearchSpace& space, std::uint32_t start, std::uint32_t goal, TStepRecorder* recorder)
 {
-    return BestFirstUnder<TGreedyOrder>(rule, space, start, goal);
+    return BestFirstUnder<TGreedyOrder>(rule, space, start, goal, recorder);
 }
 
 } // namespace vantrel

@@ -2,6 +2,7 @@
 
 #include "compare/GridSteps.h"
 #include "compare/SearchTable.h"
+#include "compare/StepRecorder.h"
 
 #include <stdexcept>
 #include <utility>
@@ -20,6 +21,18 @@ TGridSearch::TGridSearch(TGrid grid)
 
 TGridResult TGridSearch::Run(TGridAlgorithm algorithm, TMoveRule rule, TCellPlace start, TCellPlace goal)
 {
+    return RunRecorded(algorithm, rule, start, goal, nullptr);
+}
+
+TGridResult TGridSearch::Explain(
+    TGridAlgorithm algorithm, TMoveRule rule, TCellPlace start, TCellPlace goal, const TStepSink& sink)
+{
+    return RunRecorded(algorithm, rule, start, goal, &sink);
+}
+
+TGridResult TGridSearch::RunRecorded(
+    TGridAlgorithm algorithm, TMoveRule rule, TCellPlace start, TCellPlace goal, const TStepSink* sink)
+{
     const TGrid& grid = space_.Grid();
     if (!grid.Contains(start.Row, start.Column) || !grid.Contains(goal.Row, goal.Column))
         throw std::out_of_range("start or goal off the grid");
@@ -27,7 +40,11 @@ TGridResult TGridSearch::Run(TGridAlgorithm algorithm, TMoveRule rule, TCellPlac
     // A goal on a wall is never reached, not even as the start.
     const std::uint32_t to = grid.WallAt(goal.Row, goal.Column) ? NoCell : space_.PaddedIndex(goal);
     space_.BeginRun(from, goal);
-    return SearchRowOf(algorithm).Run(rule, space_, from, to);
+    const TSearchRow& row = SearchRowOf(algorithm);
+    if (sink == nullptr)
+        return row.Run(rule, space_, from, to, nullptr);
+    TStepRecorder recorder(space_, row.Quantities, row.TakeRule, rule, to, *sink);
+    return row.Run(rule, space_, from, to, &recorder);
 }
 
 TCellVisit TGridSearch::VisitAt(int row, int column) const

@@ -4,6 +4,7 @@
 #include "compare/SearchSpace.h"
 #include "compare/StepCounts.h"
 #include "grid/Grid.h"
+#include "search/Explanation.h"
 #include "search/MoveRule.h"
 
 #include <cstdint>
@@ -61,11 +62,18 @@ public:
 
     // Start and goal must lie on the grid (std::out_of_range otherwise).
     TGridResult Run(TGridAlgorithm algorithm, TMoveRule rule, TCellPlace start, TCellPlace goal);
+    // Run, handing the sink each expansion explained as it is made; the
+    // search ends, not found, after the step for which the sink gives false.
+    TGridResult Explain(
+        TGridAlgorithm algorithm, TMoveRule rule, TCellPlace start, TCellPlace goal, const TStepSink& sink);
     // Of the last Run; Unseen before the first.
     TCellVisit VisitAt(int row, int column) const;
     TCellTrace TraceAt(int row, int column) const;
 
 private:
+    TGridResult RunRecorded(
+        TGridAlgorithm algorithm, TMoveRule rule, TCellPlace start, TCellPlace goal, const TStepSink* sink);
+
     TSearchSpace space_;
 };
 

@@ -3,6 +3,7 @@
 #include "compare/GridAlgorithms.h"
 #include "compare/GridSearch.h"
 #include "program/TextMark.h"
+#include "search/Explanation.h"
 
 #include <optional>
 #include <span>
@@ -21,6 +22,8 @@ struct TSearchRow {
     std::string_view GermanShortName; // the window's key help, Marked
     std::string_view Finds; // what its path is, for the tool's help
     std::string_view Ties; // which open cell goes first among equals
+    TSearchQuantities Quantities; // what it computes of a cell, and its readouts show
+    TTakeRule TakeRule; // why it takes the cell it expands, as its explanations say
 };
 
 // Every search, the program's own first, then the comparison searches in
@@ -29,15 +32,18 @@ struct TSearchRow {
 inline constexpr TSearchRow SearchTable[] = {
     {std::nullopt, nullptr, "vantrel", Marked("Vantrel-Suche"), Marked("Vantrel"),
         "the program's own, as above (the default)",
-        "the open list's quicksort order; ends when the goal enters the list"},
+        "the open list's quicksort order; ends when the goal enters the list", TSearchQuantities::CostEstimateSum,
+        TTakeRule::QuickSortLast},
     {TGridAlgorithm::AStar, AStarSearch, "astar", Marked("A* (optimal)"), Marked("A*"), "a cheapest path",
-        "lowest cost plus estimate, then lower estimate, then top, then left"},
+        "lowest cost plus estimate, then lower estimate, then top, then left", TSearchQuantities::CostEstimateSum,
+        TTakeRule::LowestSum},
     {TGridAlgorithm::Dijkstra, DijkstraSearch, "dijkstra", Marked("Dijkstra"), Marked("Dijkstra"), "a cheapest path",
-        "lowest cost so far, then top, then left"},
+        "lowest cost so far, then top, then left", TSearchQuantities::Cost, TTakeRule::LowestCost},
     {TGridAlgorithm::BreadthFirst, BreadthFirstSearch, "bfs", Marked("Breitensuche"), Marked("Breitensuche"),
-        "a path of fewest moves (breadth-first)", "first in, first out"},
+        "a path of fewest moves (breadth-first)", "first in, first out", TSearchQuantities::Moves, TTakeRule::FirstIn},
     {TGridAlgorithm::Greedy, GreedySearch, "greedy", Marked("Gierige Suche"), Marked("gierig"),
-        "any path (best-first by the estimate alone)", "lowest estimate, then top, then left"},
+        "any path (best-first by the estimate alone)", "lowest estimate, then top, then left",
+        TSearchQuantities::Estimate, TTakeRule::LowestEstimate},
 };
 
 // The comparison searches: every row but the program's own.

@@ -1,6 +1,8 @@
 #include "plate/SearchTexts.h"
 
 #include "compare/Comparison.h"
+#include "compare/SearchTable.h"
+#include "compare/StepRecorder.h"
 #include "plate/ComparisonTexts.h"
 #include "plate/WindowKeys.h"
 #include "plate/WindowLanguage.h"
@@ -17,14 +19,35 @@ std::string Place(const TCell& cell)
         Translated("Zeile %1, Spalte %2"), {std::to_string(cell.ReihPosY()), std::to_string(cell.SpaltPosX())});
 }
 
-std::string Scores(long long g, long long h, long long f)
+// A value the search never computed shows as a dash, not as 0.
+std::string Number(const std::optional<double>& value)
 {
-    return Filled(Translated("G %1, H %2, F %3"), {std::to_string(g), std::to_string(h), std::to_string(f)});
+    return value ? std::to_string(static_cast<long long>(*value)) : "\u2013";
 }
 
-std::string Scores(const TCell& cell)
+// Only the values the search's quantities hold: moves for breadth-first.
+std::string Scores(const TScores& scores, TSearchQuantities quantities)
 {
-    return Scores(cell.G, cell.H, cell.F);
+    switch (quantities) {
+    case TSearchQuantities::CostEstimateSum:
+        return Filled(Translated("G %1, H %2, F %3"), {Number(scores.G), Number(scores.H), Number(scores.F)});
+    case TSearchQuantities::Cost:
+        return Filled(Translated("G %1"), {Number(scores.G)});
+    case TSearchQuantities::Estimate:
+        return Filled(Translated("H %1"), {Number(scores.H)});
+    case TSearchQuantities::Moves:
+        return Filled(scores.G == 1.0 ? Translated("%1 Zug") : Translated("%1 Züge"), {Number(scores.G)});
+    }
+    return {};
+}
+
+// The own search puts the start in its list unscored: it has a G of 0 but
+// neither H nor F.
+std::string Scores(const TCell& cell, bool start)
+{
+    const TScores scores{cell.G, start ? std::nullopt : std::optional<double>(cell.H),
+        start ? std::nullopt : std::optional<double>(cell.F)};
+    return Scores(scores, SearchTable[0].Quantities);
 }
 
 std::string Kind(const TBoard& board, const TCell& cell)
@@ -66,8 +89,8 @@ std::string NoSearchText()
 std::string StepText(const TPathSearch& search, const TCell& expanded)
 {
     return Filled(Translated("Schritt %1: %2 erweitert (%3), %4 offen"),
-        {std::to_string(search.ExpansionOrder().size()), Place(expanded), Scores(expanded),
-            std::to_string(search.OpenList->Count())});
+        {std::to_string(search.ExpansionOrder().size()), Place(expanded),
+            Scores(expanded, search.ExpansionOrder().front() == &expanded), std::to_string(search.OpenList->Count())});
 }
 
 std::string EndText(const TBoard& board, const TPathSearch& search)
@@ -86,7 +109,8 @@ std::string CellText(const TBoard& board, const TPathSearch& search, const TCell
     const bool open = search.InOpenList(cell);
     if (!open && !cell.Closed)
         return text;
-    text += Filled(open ? Translated(", offen, %1") : Translated(", geschlossen, %1"), {Scores(cell)});
+    text += Filled(
+        open ? Translated(", offen, %1") : Translated(", geschlossen, %1"), {Scores(cell, &cell == board.StartCell)});
     // The start's parent is a link left from an earlier search.
     if (&cell != board.StartCell && cell.Parent != nullptr)
         text += Parent(cell.Parent->ReihPosY() - cell.ReihPosY(), cell.Parent->SpaltPosX() - cell.SpaltPosX());
@@ -101,12 +125,12 @@ std::string ComparisonCellText(const TBoard& board, const TComparison& compariso
     const TCellTrace trace = comparison.TraceAt(row, column);
     if (trace.Visit == TCellVisit::Unseen || !comparison.Chosen())
         return text;
-    const auto g = static_cast<long long>(PathCost(TMoveRule::Demo, trace.Cost));
-    const auto h = static_cast<long long>(
-        PathCost(TMoveRule::Demo, OctileSteps(board.GoalCell->ReihPosY() - row, board.GoalCell->SpaltPosX() - column)));
+    const TSearchQuantities quantities = SearchRowOf(*comparison.Chosen()).Quantities;
+    const TStepCounts estimate = OctileSteps(board.GoalCell->ReihPosY() - row, board.GoalCell->SpaltPosX() - column);
     text
         += Filled(trace.Visit == TCellVisit::Open ? Translated("; %1: offen, %2") : Translated("; %1: geschlossen, %2"),
-            {ComparisonName(*comparison.Chosen()), Scores(g, h, g + h)});
+            {ComparisonName(*comparison.Chosen()),
+                Scores(ScoresOf(quantities, TMoveRule::Demo, trace.Cost, estimate), quantities)});
     if (trace.Parent)
         text += Parent(trace.Parent->Row - row, trace.Parent->Column - column);
     return text;

@@ -23,6 +23,8 @@ void TPathSearch::BeginSearch()
     PathFound = false;
     ResetSearch();
     expansionOrder_.clear();
+    if (explained_)
+        *explained_ = {};
     board_.NoteSearched(*board_.StartCell);
     Append(*board_.StartCell);
     // A start on the goal is a path of no moves, found before any expansion
@@ -33,6 +35,8 @@ void TPathSearch::BeginSearch()
 TCell& TPathSearch::Step()
 {
     TCell& current = *OpenList->Items(OpenList->Count() - 1);
+    if (explained_)
+        BeginExplaining(current);
     current.Closed = true;
     expansionOrder_.push_back(&current);
     ExpandNeighbours(current.ReihPosY(), current.SpaltPosX());
@@ -42,6 +46,8 @@ TCell& TPathSearch::Step()
     OpenList->SortByKeptF();
     OpenList->Remove(&current);
     inOpenList_[CellIndex(current)] = false;
+    if (explained_)
+        explained_->Goal = PathFound;
     if (Ended()) {
         board_.GoalCell->SetFillColor(clRed);
         if (PathFound)
@@ -71,40 +77,96 @@ void TPathSearch::ResetSearch()
 void TPathSearch::ExpandNeighbours(int row, int column)
 {
     TCell& current = board_.CellRef(row, column);
+    // Read once: the stores into the cells would make the compiler read the
+    // member again at every neighbour.
+    const bool explaining = explained_ != nullptr;
+    std::size_t examined = 0;
     for (int r = row - 1; r <= row + 1; ++r) {
         for (int c = column - 1; c <= column + 1; ++c) {
-            TCell* const neighbour = board_.CellAt(r, c);
-            // A cell's state is free, endpoint or wall, so ">= StateWall" here
-            // and "== StateWall" in the diagonal rule ask the same question;
-            // both are kept as the search has always asked them.
-            if (neighbour == nullptr || neighbour->State() >= StateWall || neighbour->Closed)
+            // The cell itself is closed: never a neighbour.
+            if (r == row && c == column)
                 continue;
-            if (!InOpenList(*neighbour)) {
-                ScoreNeighbour(current, *neighbour);
-                if (DiagonalBlocked)
-                    continue;
-                neighbour->Parent = &current;
-                Append(*neighbour);
-                if (neighbour == board_.GoalCell)
-                    PathFound = true;
-                continue;
-            }
-            const int oldG = neighbour->G;
-            const int oldH = neighbour->H;
-            const int oldF = neighbour->F;
-            ScoreNeighbour(current, *neighbour);
-            // An equal G counts as better and re-links the parent.
-            if (neighbour->G > oldG || DiagonalBlocked) {
-                neighbour->G = oldG;
-                neighbour->H = oldH;
-                neighbour->F = oldF;
-            } else {
-                neighbour->Parent = &current;
-                if (neighbour->F != oldF)
-                    OpenList->ScoreChanged(neighbour, oldF);
-            }
+            int fromG = 0;
+            const TNeighbourFate fate = TakeNeighbour(current, r, c, fromG);
+            if (explaining)
+                Explain(examined, {r, c}, fate, fromG);
+            ++examined;
         }
     }
+}
+
+TNeighbourFate TPathSearch::TakeNeighbour(TCell& current, int r, int c, int& fromG)
+{
+    TCell* const neighbour = board_.CellAt(r, c);
+    if (neighbour == nullptr)
+        return TNeighbourFate::Outside;
+    // A cell's state is free, endpoint or wall, so ">= StateWall" here
+    // and "== StateWall" in the diagonal rule ask the same question;
+    // both are kept as the search has always asked them.
+    if (neighbour->State() >= StateWall)
+        return TNeighbourFate::Wall;
+    if (neighbour->Closed)
+        return TNeighbourFate::Closed;
+    if (!InOpenList(*neighbour)) {
+        ScoreNeighbour(current, *neighbour);
+        if (DiagonalBlocked)
+            return TNeighbourFate::Blocked;
+        neighbour->Parent = &current;
+        Append(*neighbour);
+        if (neighbour == board_.GoalCell)
+            PathFound = true;
+        return TNeighbourFate::New;
+    }
+    fromG = neighbour->G;
+    const int oldH = neighbour->H;
+    const int oldF = neighbour->F;
+    ScoreNeighbour(current, *neighbour);
+    // An equal G counts as better and re-links the parent.
+    if (neighbour->G > fromG || DiagonalBlocked) {
+        neighbour->G = fromG;
+        neighbour->H = oldH;
+        neighbour->F = oldF;
+        return DiagonalBlocked ? TNeighbourFate::Blocked : TNeighbourFate::Kept;
+    }
+    neighbour->Parent = &current;
+    if (neighbour->F != oldF)
+        OpenList->ScoreChanged(neighbour, oldF);
+    return TNeighbourFate::Better;
+}
+
+void TPathSearch::ExplainSteps(bool on)
+{
+    explained_ = on ? std::make_unique<TStepExplanation>() : nullptr;
+}
+
+// The start is put in the list unscored: it has a G of 0, but neither H nor F.
+void TPathSearch::BeginExplaining(const TCell& taken)
+{
+    TStepExplanation& step = *explained_;
+    const bool start = &taken == board_.StartCell;
+    int tied = 0;
+    for (int i = 0; i < OpenList->Count(); ++i)
+        tied += OpenList->Items(i)->F == taken.F ? 1 : 0;
+    step = {step.Step + 1, {taken.ReihPosY(), taken.SpaltPosX()},
+        {taken.G, start ? std::nullopt : std::optional<double>(taken.H),
+            start ? std::nullopt : std::optional<double>(taken.F)},
+        OpenList->Count(), tied, TTakeRule::QuickSortLast, {}, false};
+}
+
+// Wall, closed and outside cells are not scored; a blocked one may have
+// been, now or before.
+void TPathSearch::Explain(std::size_t examined, TCellPlace place, TNeighbourFate fate, int fromG)
+{
+    TNeighbourLook& look = explained_->Neighbours[examined];
+    look = {place, fate, {}, std::nullopt};
+    const bool scored = fate == TNeighbourFate::New || fate == TNeighbourFate::Better || fate == TNeighbourFate::Kept
+        || (fate == TNeighbourFate::Blocked && board_.CellAt(place.Row, place.Column)->F != 0);
+    if (scored) {
+        const TCell& cell = *board_.CellAt(place.Row, place.Column);
+        look.Scores = {cell.G, cell.H, cell.F};
+    }
+    if (fate == TNeighbourFate::Better || fate == TNeighbourFate::Kept)
+        look.FromG = fromG;
 }
 
 void TPathSearch::ScoreNeighbour(const TCell& current, TCell& neighbour)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "search/Explanation.h"
 #include "search/List.h"
 #include "search/MoveRule.h"
 
@@ -42,6 +43,12 @@ public:
     // The cells of the path found strictly between start and goal, from
     // the goal's side back along the parent links; none without a path.
     std::vector<TCell*> CellsBetween() const;
+    // From now on each Step also records its explanation, which LastStep
+    // gives; off, nothing is recorded.
+    void ExplainSteps(bool on);
+    // The explanation of the last Step; none before one or when not
+    // explaining.
+    const TStepExplanation* LastStep() const { return explained_ && explained_->Step > 0 ? explained_.get() : nullptr; }
     void ResetSearch();
     void ExpandNeighbours(int row, int column);
     // Writes the neighbour's G, H and F and sets DiagonalBlocked.
@@ -52,6 +59,11 @@ public:
     bool DiagonalBlocked = false;
 
 private:
+    // What became of the neighbour at row r, column c; fromG is its G
+    // before when it was in the open list.
+    TNeighbourFate TakeNeighbour(TCell& current, int r, int c, int& fromG);
+    void BeginExplaining(const TCell& taken);
+    void Explain(std::size_t examined, TCellPlace place, TNeighbourFate fate, int fromG);
     void Append(TCell& cell);
     void MarkPath();
     std::size_t CellIndex(const TCell& cell) const;
@@ -61,6 +73,8 @@ private:
     // membership question without scanning the whole list.
     std::vector<bool> inOpenList_;
     std::vector<const TCell*> expansionOrder_;
+    // The step being made or last made; none when not explaining.
+    std::unique_ptr<TStepExplanation> explained_;
 };
 
 } // namespace vantrel

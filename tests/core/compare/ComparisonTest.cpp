@@ -169,6 +169,29 @@ TEST_F(Comparison, ShadingShowsTheComparisonsCellsInstead)
     EXPECT_EQ(Pixels(model_.BoardBitmap), Pixels(parts_.BoardBitmap));
 }
 
+// Each search's readout holds only what it computes: A* G, H and F,
+// Dijkstra G, breadth-first the moves, greedy H.
+TEST_F(Comparison, ReadoutShowsOnlyTheSearchsOwnQuantities)
+{
+    model_.FindPath();
+    model_.SetShadeComparison(true);
+    const auto textAt = [this](int row, int column) { return model_.CellTextAt(column * Pitch + 6, row * Pitch + 6); };
+    const struct {
+        const char* Start;
+        const char* Next;
+    } readouts[] = {
+        {"A* (optimal): geschlossen, G 0, H 450, F 450", "A* (optimal): geschlossen, G 10, H 440, F 450"},
+        {"Dijkstra: geschlossen, G 0", "Dijkstra: geschlossen, G 10"},
+        {"Breitensuche: geschlossen, 0 Z\u00fcge", "Breitensuche: geschlossen, 1 Zug"},
+        {"Gierige Suche: geschlossen, H 450", "Gierige Suche: geschlossen, H 440"},
+    };
+    for (const auto& readout : readouts) {
+        model_.ChooseNextComparison();
+        EXPECT_EQ(textAt(20, 5), std::string("Zeile 20, Spalte 5: Start; ") + readout.Start);
+        EXPECT_EQ(textAt(20, 6), std::string("Zeile 20, Spalte 6: frei; ") + readout.Next + ", Vorg\u00e4nger links");
+    }
+}
+
 // The cell under the pointer as the search whose cells are shown saw it,
 // and the status line says whose they are.
 TEST_F(Comparison, ShadedReadoutDescribesTheComparisonsCells)

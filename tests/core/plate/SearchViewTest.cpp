@@ -121,7 +121,7 @@ TEST_F(SearchView, FirstStepsOnTheDefaultBoard)
     EXPECT_EQ(model_.CurrentCell(), model_.Board.StartCell);
     EXPECT_EQ(ColourAt(model_, 20, 5), clGreen) << "the start keeps its colour";
     EXPECT_EQ(ColourAt(model_, 20, 6), clTeal);
-    EXPECT_EQ(model_.StatusText(), "Schritt 1: Zeile 20, Spalte 5 erweitert (G 0, H 0, F 0), 8 offen");
+    EXPECT_EQ(model_.StatusText(), "Schritt 1: Zeile 20, Spalte 5 erweitert (G 0, H \u2013, F \u2013), 8 offen");
 
     model_.StepSearch();
     EXPECT_EQ(ColourAt(model_, 20, 6), clYellow);
@@ -215,7 +215,7 @@ TEST_F(SearchView, CellTextNamesPlaceKindScoresAndParent)
     model_.FindPath();
     EXPECT_EQ(at(20, 6), "Zeile 20, Spalte 6: frei, geschlossen, G 10, H 440, F 450, Vorg\u00e4nger links");
     EXPECT_EQ(at(9, 30), "Zeile 9, Spalte 30: frei, geschlossen, G 294, H 310, F 604, Vorg\u00e4nger links");
-    EXPECT_EQ(at(20, 5), "Zeile 20, Spalte 5: Start, geschlossen, G 0, H 0, F 0");
+    EXPECT_EQ(at(20, 5), "Zeile 20, Spalte 5: Start, geschlossen, G 0, H \u2013, F \u2013");
     EXPECT_EQ(at(20, 50), "Zeile 20, Spalte 50: Ziel, offen, G 538, H 0, F 538, Vorg\u00e4nger links");
     EXPECT_EQ(at(15, 30), "Zeile 15, Spalte 30: Wand");
     EXPECT_EQ(at(0, 0), "Zeile 0, Spalte 0: frei");
