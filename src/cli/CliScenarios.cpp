@@ -158,18 +158,20 @@ void SearchAtOnce(const std::string& text, std::size_t threads, TCliSearch& sear
         SearchInTurn(text, search, searchLine, printer);
         return;
     }
-    const auto printOldest = [&workers, &printer] {
+    const auto print = [&printer](const std::string& output) {
         printer.ShowProgress();
-        return printer.Print(workers.TakeOldest());
+        return printer.Print(output);
     };
     ForEachScenario(text, [&](const TScenario& scenario) {
-        if (workers.Full() && !printOldest())
-            return false;
+        // Each line out as soon as it may go, then the scenario once it may wait.
+        while (const auto output = workers.TakeOldestOrRoom())
+            if (!print(*output))
+                return false;
         workers.Add(scenario);
         return true;
     });
     while (!printer.Failed() && !workers.Idle())
-        printOldest();
+        print(workers.TakeOldest());
     if (printer.Failed()) {
         // The other threads may be deep in a long search: ending the process
         // ends them at once, with nothing left to write or remove (the
