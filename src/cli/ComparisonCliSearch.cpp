@@ -27,9 +27,16 @@ TOutputValue CostValue(const TGridRun& run)
 
 TComparisonCliSearch::TComparisonCliSearch(
     TGridAlgorithm algorithm, TMoveRule rule, std::shared_ptr<TScenarioCheck> check)
+    : TComparisonCliSearch(algorithm, rule, std::move(check), std::make_shared<TScenarioGrid>())
+{
+}
+
+TComparisonCliSearch::TComparisonCliSearch(TGridAlgorithm algorithm, TMoveRule rule,
+    std::shared_ptr<TScenarioCheck> check, std::shared_ptr<TScenarioGrid> scenarioGrid)
     : algorithm_(algorithm)
     , rule_(rule)
     , check_(std::move(check))
+    , scenarioGrid_(std::move(scenarioGrid))
 {
 }
 
@@ -54,7 +61,8 @@ void TComparisonCliSearch::SearchScenario(const TMovingAiMap& map, const TScenar
 {
     const TCellPlace start{scenario.StartY, scenario.StartX};
     const TCellPlace goal{scenario.GoalY, scenario.GoalX};
-    const TGridRun run{algorithm_, rule_, scenarioGrid_.Prepare(map).Run(algorithm_, rule_, start, goal)};
+    const TScenarioGrid::TLoan search = scenarioGrid_->Prepare(map);
+    const TGridRun run{algorithm_, rule_, search->Run(algorithm_, rule_, start, goal)};
     if (check_)
         check_->Add(scenario, run);
     AddOutcome(record, run);
@@ -69,7 +77,7 @@ int TComparisonCliSearch::Finish(std::FILE* err) const
 
 std::unique_ptr<TCliSearch> TComparisonCliSearch::Twin() const
 {
-    return std::make_unique<TComparisonCliSearch>(algorithm_, rule_, check_);
+    return std::unique_ptr<TCliSearch>(new TComparisonCliSearch(algorithm_, rule_, check_, scenarioGrid_));
 }
 
 void TComparisonCliSearch::AddOutcome(TOutputRecord& record, const TGridRun& run) const

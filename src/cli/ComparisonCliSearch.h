@@ -27,12 +27,16 @@ public:
     std::unique_ptr<TCliSearch> Twin() const override;
 
 private:
+    TComparisonCliSearch(TGridAlgorithm algorithm, TMoveRule rule, std::shared_ptr<TScenarioCheck> check,
+        std::shared_ptr<TScenarioGrid> scenarioGrid);
+
     void AddOutcome(TOutputRecord& record, const TGridRun& run) const;
 
     TGridAlgorithm algorithm_;
     TMoveRule rule_;
     std::shared_ptr<TScenarioCheck> check_;
-    TScenarioGrid scenarioGrid_;
+    // One for the search and its twins.
+    std::shared_ptr<TScenarioGrid> scenarioGrid_;
 };
 
 } // namespace vantrel

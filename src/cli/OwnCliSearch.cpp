@@ -25,7 +25,13 @@ void AddOutcome(TOutputRecord& record, TSearchRun run)
 } // namespace
 
 TOwnCliSearch::TOwnCliSearch(TTraceKind trace)
+    : TOwnCliSearch(trace, std::make_shared<TScenarioBoard>())
+{
+}
+
+TOwnCliSearch::TOwnCliSearch(TTraceKind trace, std::shared_ptr<TScenarioBoard> scenarioBoard)
     : trace_(trace)
+    , scenarioBoard_(std::move(scenarioBoard))
 {
 }
 
@@ -41,7 +47,8 @@ void TOwnCliSearch::SearchGridBoard(TGridBoard&, TOutputRecord&)
 
 void TOwnCliSearch::SearchScenario(const TMovingAiMap& map, const TScenario& scenario, TOutputRecord& record)
 {
-    AddOutcome(record, RunSearch(scenarioBoard_.Prepare(map, scenario), trace_, nullptr));
+    const TScenarioBoard::TLoan board = scenarioBoard_->Prepare(map, scenario);
+    AddOutcome(record, RunSearch(*board, trace_, nullptr));
 }
 
 int TOwnCliSearch::Finish(std::FILE*) const
@@ -51,7 +58,7 @@ int TOwnCliSearch::Finish(std::FILE*) const
 
 std::unique_ptr<TCliSearch> TOwnCliSearch::Twin() const
 {
-    return std::make_unique<TOwnCliSearch>(trace_);
+    return std::unique_ptr<TCliSearch>(new TOwnCliSearch(trace_, scenarioBoard_));
 }
 
 } // namespace vantrel
