@@ -6,6 +6,7 @@
 #include <list>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <utility>
 
 namespace vantrel {
@@ -13,17 +14,19 @@ namespace vantrel {
 struct TMovingAiMap;
 
 // What the search states of a scenario run may weigh together, whatever
-// the number of jobs: four boards of the largest maps for the program's
-// own search, fourteen states of them for a comparison search.
-inline constexpr std::size_t MapStateBytes = std::size_t{256} << 20;
+// the number of jobs: three boards of the largest maps for the program's
+// own search, as one job kept before, ten states of them for a comparison
+// search.
+inline constexpr std::size_t MapStateBytes = std::size_t{192} << 20;
 
 // A search's state for each of the maps searched last, shared by the jobs
 // of a run: a search borrows its map's state and gives it back after, so
 // that lines that switch between maps do not make a map's state again each
 // time. The states held, lent or not, weigh at most the capacity together:
 // to make a new one, the least recently given back of other maps go first,
-// and a job waits while the states in use leave no room. A state that alone
-// weighs more than the capacity is made once no other is in use.
+// and a job waits while the states in use leave no room, or for its map's
+// state in use when there is no room for another. A state that alone weighs
+// more than the capacity is made once no other is in use.
 template <typename TState>
 class TMapStates {
 public:
@@ -82,21 +85,21 @@ public:
                 if (free->Map == &map) {
                     std::unique_ptr<TState> state = std::move(free->State);
                     free_.erase(free);
-                    ++lent_;
+                    lent_.insert(&map);
                     return TLoan(*this, map, std::move(state), bytes, false);
                 }
             }
-            if (MakeRoom(bytes))
+            if (HasRoomFor(bytes, map))
                 break;
             givenBack_.wait(lock);
         }
         heldBytes_ += bytes;
-        ++lent_;
+        lent_.insert(&map);
         lock.unlock();
         try {
             return TLoan(*this, map, make(), bytes, true);
         } catch (...) {
-            Forget(bytes);
+            Forget(map, bytes);
             throw;
         }
     }
@@ -108,15 +111,21 @@ private:
         std::size_t Bytes;
     };
 
-    // Drops free states, the least recently used first, until a new state
-    // of that weight fits; false when it does not and states are in use.
-    bool MakeRoom(std::size_t bytes)
+    // Whether a new state of the map, of that weight, may be made now. While
+    // one of the map's is in use, the search waits for it rather than drop
+    // the states of other maps, which their lines would make again. Else the
+    // free states go, the least recently used first, until the new one fits.
+    bool HasRoomFor(std::size_t bytes, const TMovingAiMap& map)
     {
+        if (heldBytes_ + bytes <= capacityBytes_)
+            return true;
+        if (lent_.contains(&map))
+            return false;
         while (heldBytes_ + bytes > capacityBytes_ && !free_.empty()) {
             heldBytes_ -= free_.back().Bytes;
             free_.pop_back();
         }
-        return heldBytes_ + bytes <= capacityBytes_ || lent_ == 0;
+        return heldBytes_ + bytes <= capacityBytes_ || lent_.empty();
     }
 
     void GiveBack(const TMovingAiMap& map, std::unique_ptr<TState> state, std::size_t bytes)
@@ -124,18 +133,18 @@ private:
         {
             const std::lock_guard lock(mutex_);
             free_.push_front({&map, std::move(state), bytes});
-            --lent_;
+            lent_.erase(lent_.find(&map));
         }
         givenBack_.notify_all();
     }
 
     // A state that could not be made.
-    void Forget(std::size_t bytes)
+    void Forget(const TMovingAiMap& map, std::size_t bytes)
     {
         {
             const std::lock_guard lock(mutex_);
             heldBytes_ -= bytes;
-            --lent_;
+            lent_.erase(lent_.find(&map));
         }
         givenBack_.notify_all();
     }
@@ -145,7 +154,7 @@ private:
     std::condition_variable givenBack_;
     std::list<TFreeState> free_; // the last given back first
     std::size_t heldBytes_ = 0; // free and lent
-    std::size_t lent_ = 0;
+    std::multiset<const TMovingAiMap*> lent_; // the map of each state in use
 };
 
 } // namespace vantrel

@@ -28,8 +28,8 @@ class TCliSearch;
 // process away: those reach the thread that prints.
 class TScenarioWorkers {
 public:
-    // Far more than the lines of the searches that run beside the longest
-    // of a benchmark's files, with their paths.
+    // Room for the lines the other threads search while one search runs
+    // long: thousands of lines with their paths, even on the largest maps.
     static constexpr std::size_t PendingBytes = std::size_t{16} << 20;
 
     // The output of one scenario, searched with the thread's own search.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -23,8 +24,7 @@ public:
     {
         const int now = ++live;
         int most = mostLive.load();
-        while (now > most && !mostLive.compare_exchange_weak(most, now)) {
-        }
+        while (now > most && !mostLive.compare_exchange_weak(most, now)) {}
     }
     TCountedState(const TCountedState&) = delete;
     TCountedState& operator=(const TCountedState&) = delete;
@@ -51,8 +51,8 @@ protected:
 
     TStates::TLoan Borrow(TStates& states, int k, std::size_t bytes = StateBytes)
     {
-        return states.Borrow(maps_[static_cast<std::size_t>(k)], bytes,
-            [k] { return std::make_unique<TCountedState>(k); });
+        return states.Borrow(
+            maps_[static_cast<std::size_t>(k)], bytes, [k] { return std::make_unique<TCountedState>(k); });
     }
 
     std::array<TMovingAiMap, 4> maps_;
@@ -72,6 +72,22 @@ TEST_F(MapStates, KeepTheLastMapsThatFitAndDropTheLeastRecentlyUsed)
     EXPECT_TRUE(Made(states, 1));
     EXPECT_EQ(TCountedState::live, 3);
     EXPECT_EQ(TCountedState::mostLive, 3);
+}
+
+TEST_F(MapStates, WaitForTheMapsStateInUseRatherThanDropAnother)
+{
+    TStates states(3 * StateBytes);
+    for (const int k : {0, 1, 2})
+        EXPECT_TRUE(Made(states, k));
+    auto inUse = std::make_unique<TStates::TLoan>(Borrow(states, 0));
+    bool madeAgain = true;
+    std::thread second([&] { madeAgain = Made(states, 0); });
+    // The second search comes while the state is in use, most likely.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    inUse.reset();
+    second.join();
+    EXPECT_FALSE(madeAgain);
+    EXPECT_EQ(TCountedState::live, 3);
 }
 
 TEST_F(MapStates, MakeAStateLargerThanTheCapacityWhenNoneIsInUse)
