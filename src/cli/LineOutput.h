@@ -21,9 +21,8 @@ namespace vantrel {
 // line is out. Before any byte of the line is out, it ends at once: the
 // lines before stay whole, and on a pipe a line of up to PIPE_BUF bytes
 // goes in at once or not at all. When part of a longer line is out, the
-// rest is given half a second to go out; should the reader take nothing
-// meanwhile, the process ends with that line cut short. A second signal
-// ends it at once.
+// rest is given half a second to go out; should it not be out by then, the
+// process ends with that line cut short. A second signal ends it at once.
 class TLineOutput {
 public:
     explicit TLineOutput(int fd);
