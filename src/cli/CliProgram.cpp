@@ -233,7 +233,7 @@ bool OpenListsAfterPicture(const TCliOptions& options)
 int PictureThenOpenLists(const TCliOptions& options, TCliSearch& search, const TOutputFormat& format, TBoard& board,
     std::FILE* out, std::FILE* err)
 {
-    TOwnCliSearch untraced(TTraceKind::None);
+    TOwnCliSearch untraced(TTraceKind::None, false);
     TOutputRecord picturedRecord;
     SearchInto(options, untraced, board, picturedRecord, out, err);
     if (const int status = WritePicture(options, PaintedCells(board), out, err); status != ExitSuccess)

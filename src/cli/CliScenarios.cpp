@@ -6,11 +6,11 @@
 #include "CliOutput.h"
 #include "CliSearch.h"
 #include "ExitStatus.h"
+#include "LineOutput.h"
 #include "OutputFormat.h"
 #include "OutputRecord.h"
 #include "ScenarioMaps.h"
 #include "ScenarioWorkers.h"
-#include "SignalHold.h"
 #include "TerminalProgress.h"
 #include "formats/MovingAiMap.h"
 #include "formats/Scenario.h"
@@ -74,11 +74,11 @@ std::size_t JobsFor(const TCliOptions& options)
 }
 
 // Prints the scenarios' outputs in file order, each whole, and the progress
-// line before each.
+// line before each. Nothing else writes to standard output meanwhile.
 class TScenarioPrinter {
 public:
     TScenarioPrinter(std::FILE* out, std::FILE* err, std::size_t count)
-        : out_(out)
+        : output_(fileno(out))
         , err_(err)
         , count_(count)
         , progress_(err, TTerminalProgress::TClock::duration::zero())
@@ -94,10 +94,7 @@ public:
     // False when the output cannot be written.
     bool Print(const std::string& output)
     {
-        // A signal that ends the process waits until the output is out, so
-        // that the output ends with a whole line.
-        const TSignalHold whole;
-        if (!vantrel::Print(out_, output)) {
+        if (!output_.Write(output)) {
             error_ = errno;
             return false;
         }
@@ -123,7 +120,7 @@ public:
     }
 
 private:
-    std::FILE* out_;
+    TLineOutput output_;
     std::FILE* err_;
     std::size_t count_;
     TTerminalProgress progress_;
@@ -161,18 +158,20 @@ void SearchAtOnce(const std::string& text, std::size_t threads, TCliSearch& sear
         SearchInTurn(text, search, searchLine, printer);
         return;
     }
-    const auto printOldest = [&workers, &printer] {
+    const auto print = [&printer](const std::string& output) {
         printer.ShowProgress();
-        return printer.Print(workers.TakeOldest());
+        return printer.Print(output);
     };
     ForEachScenario(text, [&](const TScenario& scenario) {
-        if (workers.Full() && !printOldest())
-            return false;
+        // Each line out as soon as it may go, then the scenario once it may wait.
+        while (const auto output = workers.TakeOldestOrRoom())
+            if (!print(*output))
+                return false;
         workers.Add(scenario);
         return true;
     });
     while (!printer.Failed() && !workers.Idle())
-        printOldest();
+        print(workers.TakeOldest());
     if (printer.Failed()) {
         // The other threads may be deep in a long search: ending the process
         // ends them at once, with nothing left to write or remove (the

@@ -28,10 +28,17 @@ TOutputValue CostValue(const TGridRun& run)
 
 TComparisonCliSearch::TComparisonCliSearch(
     TGridAlgorithm algorithm, TMoveRule rule, std::shared_ptr<TScenarioCheck> check, TStepsAsked asked)
+    : TComparisonCliSearch(algorithm, rule, std::move(check), asked, std::make_shared<TScenarioGrid>())
+{
+}
+
+TComparisonCliSearch::TComparisonCliSearch(TGridAlgorithm algorithm, TMoveRule rule,
+    std::shared_ptr<TScenarioCheck> check, TStepsAsked asked, std::shared_ptr<TScenarioGrid> scenarioGrid)
     : algorithm_(algorithm)
     , rule_(rule)
     , check_(std::move(check))
     , asked_(asked)
+    , scenarioGrid_(std::move(scenarioGrid))
 {
 }
 
@@ -73,7 +80,8 @@ void TComparisonCliSearch::SearchScenario(const TMovingAiMap& map, const TScenar
 {
     const TCellPlace start{scenario.StartY, scenario.StartX};
     const TCellPlace goal{scenario.GoalY, scenario.GoalX};
-    const TGridRun run = Search(scenarioGrid_.Prepare(map), start, goal, record);
+    const TScenarioGrid::TLoan search = scenarioGrid_->Prepare(map);
+    const TGridRun run = Search(*search, start, goal, record);
     if (check_)
         check_->Add(scenario, run);
     AddOutcome(record, run);
@@ -88,7 +96,7 @@ int TComparisonCliSearch::Finish(std::FILE* err) const
 
 std::unique_ptr<TCliSearch> TComparisonCliSearch::Twin() const
 {
-    return std::make_unique<TComparisonCliSearch>(algorithm_, rule_, check_, asked_);
+    return std::unique_ptr<TCliSearch>(new TComparisonCliSearch(algorithm_, rule_, check_, asked_, scenarioGrid_));
 }
 
 void TComparisonCliSearch::AddOutcome(TOutputRecord& record, const TGridRun& run) const

@@ -35,6 +35,9 @@ public:
     std::unique_ptr<TCliSearch> Twin() const override;
 
 private:
+    TComparisonCliSearch(TGridAlgorithm algorithm, TMoveRule rule, std::shared_ptr<TScenarioCheck> check,
+        TStepsAsked asked, std::shared_ptr<TScenarioGrid> scenarioGrid);
+
     // Runs the search, recording into the record what was asked.
     TGridRun Search(TGridSearch& search, TCellPlace start, TCellPlace goal, TOutputRecord& record) const;
     void AddOutcome(TOutputRecord& record, const TGridRun& run) const;
@@ -43,7 +46,8 @@ private:
     TMoveRule rule_;
     std::shared_ptr<TScenarioCheck> check_;
     TStepsAsked asked_;
-    TScenarioGrid scenarioGrid_;
+    // One for the search and its twins.
+    std::shared_ptr<TScenarioGrid> scenarioGrid_;
 };
 
 } // namespace vantrel

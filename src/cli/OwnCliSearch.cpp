@@ -26,8 +26,14 @@ void AddOutcome(TOutputRecord& record, TSearchRun run)
 } // namespace
 
 TOwnCliSearch::TOwnCliSearch(TTraceKind trace, bool explain)
+    : TOwnCliSearch(trace, explain, std::make_shared<TScenarioBoard>())
+{
+}
+
+TOwnCliSearch::TOwnCliSearch(TTraceKind trace, bool explain, std::shared_ptr<TScenarioBoard> scenarioBoard)
     : trace_(trace)
     , explain_(explain)
+    , scenarioBoard_(std::move(scenarioBoard))
 {
 }
 
@@ -45,7 +51,8 @@ void TOwnCliSearch::SearchGridBoard(TGridBoard&, TOutputRecord&)
 void TOwnCliSearch::SearchScenario(const TMovingAiMap& map, const TScenario& scenario, TOutputRecord& record)
 {
     record.Explained.Explained = explain_;
-    AddOutcome(record, RunSearch(scenarioBoard_.Prepare(map, scenario), {trace_, explain_}, nullptr));
+    const TScenarioBoard::TLoan board = scenarioBoard_->Prepare(map, scenario);
+    AddOutcome(record, RunSearch(*board, {trace_, explain_}, nullptr));
 }
 
 int TOwnCliSearch::Finish(std::FILE*) const
@@ -55,7 +62,7 @@ int TOwnCliSearch::Finish(std::FILE*) const
 
 std::unique_ptr<TCliSearch> TOwnCliSearch::Twin() const
 {
-    return std::make_unique<TOwnCliSearch>(trace_, explain_);
+    return std::unique_ptr<TCliSearch>(new TOwnCliSearch(trace_, explain_, scenarioBoard_));
 }
 
 } // namespace vantrel

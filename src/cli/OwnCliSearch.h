@@ -4,6 +4,8 @@
 #include "CliSearch.h"
 #include "ScenarioBoard.h"
 
+#include <memory>
+
 namespace vantrel {
 
 // The program's own search: found, cost, expanded, open and marked, and
@@ -22,9 +24,12 @@ public:
     std::unique_ptr<TCliSearch> Twin() const override;
 
 private:
+    TOwnCliSearch(TTraceKind trace, bool explain, std::shared_ptr<TScenarioBoard> scenarioBoard);
+
     TTraceKind trace_;
     bool explain_;
-    TScenarioBoard scenarioBoard_;
+    // One for the search and its twins.
+    std::shared_ptr<TScenarioBoard> scenarioBoard_;
 };
 
 } // namespace vantrel

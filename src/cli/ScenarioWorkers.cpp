@@ -8,14 +8,6 @@
 
 namespace vantrel {
 
-namespace {
-
-// Enough that a thread rarely waits for the printing of a slow scenario,
-// few enough that the outputs waiting (a trace can be large) stay few.
-constexpr std::size_t PendingPerThread = 4;
-
-} // namespace
-
 TScenarioWorkers::TScenarioWorkers(
     std::size_t threads, const TCliSearch& search, TSearchLine searchLine, const TThreadStart& start)
     : searchLine_(std::move(searchLine))
@@ -27,7 +19,6 @@ TScenarioWorkers::TScenarioWorkers(
         Stop();
         throw;
     }
-    window_ = threads_.size() * PendingPerThread;
 }
 
 TScenarioWorkers::~TScenarioWorkers()
@@ -68,10 +59,14 @@ void TScenarioWorkers::Stop()
         thread.join();
 }
 
-bool TScenarioWorkers::Full() const
+std::size_t TScenarioWorkers::BytesOf(const TJob& job)
 {
-    const std::lock_guard lock(mutex_);
-    return jobs_.size() >= window_;
+    return sizeof(TJob) + job.Scenario.MapName.size() + job.Output.size();
+}
+
+bool TScenarioWorkers::HasRoom() const
+{
+    return jobs_.size() - firstUnstarted_ < threads_.size() && heldBytes_ < PendingBytes;
 }
 
 bool TScenarioWorkers::Idle() const
@@ -85,17 +80,33 @@ void TScenarioWorkers::Add(const TScenario& scenario)
     {
         const std::lock_guard lock(mutex_);
         jobs_.emplace_back().Scenario = scenario;
+        heldBytes_ += BytesOf(jobs_.back());
     }
     workAdded_.notify_one();
+}
+
+std::optional<std::string> TScenarioWorkers::TakeOldestOrRoom()
+{
+    std::unique_lock lock(mutex_);
+    workMoved_.wait(lock, [this] { return OldestDone() || HasRoom(); });
+    if (!OldestDone())
+        return std::nullopt;
+    return TakeOldestDone(lock);
 }
 
 std::string TScenarioWorkers::TakeOldest()
 {
     std::unique_lock lock(mutex_);
-    workDone_.wait(lock, [this] { return jobs_.front().Done; });
+    workMoved_.wait(lock, [this] { return OldestDone(); });
+    return TakeOldestDone(lock);
+}
+
+std::string TScenarioWorkers::TakeOldestDone(std::unique_lock<std::mutex>& lock)
+{
     TJob oldest = std::move(jobs_.front());
     jobs_.pop_front();
     --firstUnstarted_;
+    heldBytes_ -= BytesOf(oldest);
     lock.unlock();
     if (oldest.Error)
         std::rethrow_exception(oldest.Error);
@@ -112,6 +123,8 @@ void TScenarioWorkers::Work(TCliSearch& search)
         // Stays where it is until taken, which waits for Done.
         TJob& job = jobs_[firstUnstarted_++];
         lock.unlock();
+        // Room for another scenario to wait.
+        workMoved_.notify_one();
         std::string output;
         std::exception_ptr error;
         try {
@@ -123,7 +136,8 @@ void TScenarioWorkers::Work(TCliSearch& search)
         job.Output = std::move(output);
         job.Error = error;
         job.Done = true;
-        workDone_.notify_one();
+        heldBytes_ += job.Output.size();
+        workMoved_.notify_one();
     }
 }
 

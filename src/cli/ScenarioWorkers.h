@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,11 +20,18 @@ class TCliSearch;
 
 // Searches scenarios on threads of their own, each with a twin of the
 // search, while the caller takes their outputs in the order it added them.
-// At most a few scenarios per thread are pending at once, so that what is
-// held does not grow with the file. The threads keep the signals that end
-// the process away: those reach the thread that prints.
+// What waits is bounded in bytes, not in scenarios: no more scenarios wait
+// to start than there are threads, and the outputs searched but not taken
+// weigh about PendingBytes at most, so that what is held does not grow with
+// the file while the threads search on past a long search until that much
+// of the output after it waits. The threads keep the signals that end the
+// process away: those reach the thread that prints.
 class TScenarioWorkers {
 public:
+    // Room for the lines the other threads search while one search runs
+    // long: thousands of lines with their paths, even on the largest maps.
+    static constexpr std::size_t PendingBytes = std::size_t{16} << 20;
+
     // The output of one scenario, searched with the thread's own search.
     using TSearchLine = std::function<std::string(const TScenario&, TCliSearch&)>;
     // Starts a thread running the work; throws std::system_error when the
@@ -47,10 +55,12 @@ public:
     // Why the system refused a thread; empty when it refused none.
     const std::string& StartFailure() const { return startFailure_; }
 
-    // Whether the caller must take an output before it adds a scenario.
-    bool Full() const;
     bool Idle() const;
     void Add(const TScenario& scenario);
+    // Waits until the oldest scenario not taken is searched or there is room
+    // for another: gives the oldest's output when it is searched (rethrowing
+    // what its search threw), nothing when there is only room.
+    std::optional<std::string> TakeOldestOrRoom();
     // The output of the oldest scenario not taken, once it is searched;
     // rethrows what its search threw.
     std::string TakeOldest();
@@ -63,18 +73,26 @@ private:
         std::exception_ptr Error;
     };
 
+    // What a job holds while it waits.
+    static std::size_t BytesOf(const TJob& job);
+
     void Start(std::size_t threads, const TCliSearch& search, const TThreadStart& start);
     void Stop();
     void Work(TCliSearch& search);
+    // Under the lock.
+    bool HasRoom() const;
+    bool OldestDone() const { return !jobs_.empty() && jobs_.front().Done; }
+    std::string TakeOldestDone(std::unique_lock<std::mutex>& lock);
 
     TSearchLine searchLine_;
-    std::size_t window_ = 0;
     std::string startFailure_;
     mutable std::mutex mutex_;
     std::condition_variable workAdded_;
-    std::condition_variable workDone_;
+    // A job started or searched: what the caller waits for.
+    std::condition_variable workMoved_;
     std::deque<TJob> jobs_; // oldest first, until taken
     std::size_t firstUnstarted_ = 0; // in jobs_
+    std::size_t heldBytes_ = 0; // of jobs_
     bool stopping_ = false;
     std::vector<std::unique_ptr<TCliSearch>> searches_;
     std::vector<std::thread> threads_;

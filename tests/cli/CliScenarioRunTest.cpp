@@ -2,15 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace vantrel {
 namespace {
 
 using testing_support::CliTool;
 using testing_support::Lines;
+using testing_support::TChildProcess;
 using testing_support::TRunResult;
 
 constexpr int MapRows = 12;
@@ -74,6 +83,38 @@ protected:
     std::vector<std::size_t> mapOfLine_;
 };
 
+// Bytes waiting in the pipe.
+int Pending(int fd)
+{
+    int bytes = 0;
+    return ioctl(fd, FIONREAD, &bytes) == 0 ? bytes : -1;
+}
+
+// Until the pipe the child writes is at least half full and takes nothing
+// more for a while: the child waits for a reader. False when it ended.
+bool StallsOnItsOutput(const TChildProcess& child, int fd)
+{
+    const int half = fcntl(fd, F_GETPIPE_SZ) / 2;
+    int before = -1;
+    while (!child.HasExited()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const int now = Pending(fd);
+        if (now >= half && now == before)
+            return true;
+        before = now;
+    }
+    return false;
+}
+
+std::string ReadToEnd(int fd)
+{
+    std::string text;
+    char buffer[4096];
+    for (ssize_t count = 0; (count = read(fd, buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(count));
+    return text;
+}
+
 TEST_F(ScenarioRun, EachLineGivesWhatItGivesAmongItsMapsLinesAlone)
 {
     for (const std::vector<std::string>& search :
@@ -123,6 +164,41 @@ TEST_F(ScenarioRun, SeveralJobsStopAtAFullOutput)
     const TRunResult result = Run({"--scen", "@all.scen", "--jobs", "3"}, "/dev/null", "/dev/full");
     EXPECT_EQ(result.ExitCode, 3);
     EXPECT_EQ(result.Err, "vantrel-cli: cannot write the standard output: No space left on device\n");
+}
+
+TEST_F(ScenarioRun, AnEndingSignalEndsARunWhoseReaderStopped)
+{
+    // Some hundred kilobytes of lines: far more than a pipe holds.
+    const std::string all = testing_support::ReadWholeFile(InWork("@all.scen"));
+    std::string many = "version 1\n";
+    for (int i = 0; i < 20; ++i)
+        many += all.substr(all.find('\n') + 1);
+    WriteWorkFile("many.scen", many);
+    const std::vector<std::string> whole = Lines(Run({"--scen", "@many.scen", "--json", "--jobs", "1"}).Out);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        // Ignored here (under nohup, say), the signal is ignored by the tool too.
+        struct sigaction inherited {};
+        sigaction(signal, nullptr, &inherited);
+        if (inherited.sa_handler == SIG_IGN)
+            continue;
+        for (const char* jobs : {"1", "4"}) {
+            TChildProcess child(Launch({"--scen", "@many.scen", "--json", "--jobs", jobs}));
+            const int fd = child.Output().Get();
+            ASSERT_TRUE(StallsOnItsOutput(child, fd)) << jobs;
+            kill(child.Pid(), signal);
+            // Generous: a tool that ignores the signal never ends at all.
+            EXPECT_TRUE(child.WaitForExit(std::chrono::seconds(20))) << signal << " " << jobs;
+            const int status = child.Stop();
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+            const std::string out = ReadToEnd(fd);
+            ASSERT_FALSE(out.empty());
+            EXPECT_EQ(out.back(), '\n') << signal << " " << jobs;
+            const std::vector<std::string> lines = Lines(out);
+            ASSERT_LT(lines.size(), whole.size());
+            for (std::size_t i = 0; i < lines.size(); ++i)
+                ASSERT_EQ(lines[i], whole[i]) << "line " << i + 1;
+        }
+    }
 }
 
 TEST_F(ScenarioRun, AMapIsOneMapHoweverTheLinesSpellIt)

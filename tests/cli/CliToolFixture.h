@@ -30,10 +30,10 @@ protected:
     std::string InWork(const std::string& text) const;
     std::string WriteWorkFile(const std::string& name, const std::string& content) const;
     std::set<std::string> WorkFiles() const;
-
-private:
+    // The tool with the arguments, its standard output and error to pipes.
     TLaunch Launch(const std::vector<std::string>& args) const;
 
+private:
     std::filesystem::path work_;
 };
 
