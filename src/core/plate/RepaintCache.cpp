@@ -3,6 +3,9 @@
 #include "picture/BoardPainting.h"
 #include "search/Board.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace vantrel {
 
 namespace {
@@ -10,6 +13,22 @@ namespace {
 std::size_t CellCount(const TBoard& board)
 {
     return static_cast<std::size_t>(board.RowCount) * static_cast<std::size_t>(board.ColCount);
+}
+
+// The part of a that lies in b; empty when they do not meet.
+TRect Overlap(const TRect& a, const TRect& b)
+{
+    const int left = std::max(a.Left, b.Left);
+    const int top = std::max(a.Top, b.Top);
+    const int right = std::min(a.Left + a.Width, b.Left + b.Width);
+    const int bottom = std::min(a.Top + a.Height, b.Top + b.Height);
+    return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+}
+
+// The cell's inside with the outline around it.
+TRect Grown(const TRect& inside)
+{
+    return {inside.Left - 1, inside.Top - 1, inside.Width + 2, inside.Height + 2};
 }
 
 } // namespace
@@ -48,6 +67,40 @@ std::vector<TRect> TRepaintCache::RepaintChanged(const TBoard& board, TBitmap& b
         for (int column = 0; column < board.ColCount; ++column)
             RepaintCell(board, bitmap, row, column, shading, parts);
     return parts;
+}
+
+void TRepaintCache::RememberLine(std::vector<TRect> blocks)
+{
+    line_ = std::move(blocks);
+}
+
+void TRepaintCache::EraseLine(const TBoard& board, TBitmap& bitmap, std::vector<TRect>& parts)
+{
+    for (const TRect& block : line_) {
+        RestoreBlock(board, bitmap, block);
+        parts.push_back(block);
+    }
+    line_.clear();
+}
+
+// The line lies on the cells and their black outlines only, never on the
+// background: each cell that meets the block is painted again inside it.
+void TRepaintCache::RestoreBlock(const TBoard& board, TBitmap& bitmap, const TRect& block) const
+{
+    constexpr int Pitch = TBoard::CellPitch;
+    const int firstRow = std::max(block.Top / Pitch - 1, 0);
+    const int lastRow = std::min((block.Top + block.Height) / Pitch + 1, board.RowCount - 1);
+    const int firstColumn = std::max(block.Left / Pitch - 1, 0);
+    const int lastColumn = std::min((block.Left + block.Width) / Pitch + 1, board.ColCount - 1);
+    for (int row = firstRow; row <= lastRow; ++row) {
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            const TRect inside = CellInside(board, bitmap, row, column);
+            FillRect(bitmap, Overlap(Grown(inside), block), clBlack);
+            FillRect(bitmap, Overlap(inside, block),
+                shown_[static_cast<std::size_t>(row) * static_cast<std::size_t>(board.ColCount)
+                    + static_cast<std::size_t>(column)]);
+        }
+    }
 }
 
 } // namespace vantrel

@@ -25,8 +25,18 @@ public:
     // RepaintCell for every cell, row by row; the blocks painted.
     std::vector<TRect> RepaintChanged(const TBoard& board, TBitmap& bitmap, const TSearchShading* shading);
 
+    // The blocks of the comparison's line as drawn over the cells now.
+    void RememberLine(std::vector<TRect> blocks);
+    // Paints the cells under the line remembered afresh, outlines included,
+    // which erases it, and adds its blocks to parts. Call after the cells
+    // changed are repainted, and draw the new line after.
+    void EraseLine(const TBoard& board, TBitmap& bitmap, std::vector<TRect>& parts);
+
 private:
+    void RestoreBlock(const TBoard& board, TBitmap& bitmap, const TRect& block) const;
+
     std::vector<TColor> shown_; // row by row
+    std::vector<TRect> line_;
 };
 
 } // namespace vantrel
