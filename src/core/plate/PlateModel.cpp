@@ -330,13 +330,13 @@ void TPlateModel::RedrawChanged()
     }
     const TSearchShading shading = Shading();
     std::vector<TRect> parts = repaint_.RepaintChanged(Board, BoardBitmap, showSearch_ ? &shading : nullptr);
-    // The comparison's line crosses cells that keep their colour: the old
-    // line is painted over and the new one drawn, both shown in blocks.
-    repaint_.EraseLine(Board, BoardBitmap, parts);
-    comparison_.PaintPath(BoardBitmap);
+    // The comparison's line crosses cells that keep their colour: where it
+    // left them they are painted afresh; it is drawn whole again, and only
+    // its blocks that are new are shown beside the cells painted.
     std::vector<TRect> line = ComparisonLineBlocks();
-    parts.insert(parts.end(), line.begin(), line.end());
-    repaint_.RememberLine(std::move(line));
+    repaint_.EraseLeftLine(Board, BoardBitmap, line, parts);
+    comparison_.PaintPath(BoardBitmap);
+    repaint_.ShowNewLine(std::move(line), parts);
     ShowParts(parts);
 }
 

@@ -25,6 +25,19 @@ TRect Overlap(const TRect& a, const TRect& b)
     return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
 }
 
+bool Holds(const std::vector<TRect>& blocks, const TRect& block)
+{
+    return std::find(blocks.begin(), blocks.end(), block) != blocks.end();
+}
+
+bool Meets(const std::vector<TRect>& blocks, const TRect& block)
+{
+    return std::any_of(blocks.begin(), blocks.end(), [&block](const TRect& other) {
+        const TRect common = Overlap(other, block);
+        return common.Width > 0 && common.Height > 0;
+    });
+}
+
 // The cell's inside with the outline around it.
 TRect Grown(const TRect& inside)
 {
@@ -58,6 +71,8 @@ void TRepaintCache::RepaintCell(
     shown = color;
     parts.push_back(CellInside(board, bitmap, row, column));
     FillRect(bitmap, parts.back(), color);
+    if (!line_.empty())
+        paintedUnderLine_.push_back(parts.back());
 }
 
 std::vector<TRect> TRepaintCache::RepaintChanged(const TBoard& board, TBitmap& bitmap, const TSearchShading* shading)
@@ -72,15 +87,26 @@ std::vector<TRect> TRepaintCache::RepaintChanged(const TBoard& board, TBitmap& b
 void TRepaintCache::RememberLine(std::vector<TRect> blocks)
 {
     line_ = std::move(blocks);
+    paintedUnderLine_.clear();
 }
 
-void TRepaintCache::EraseLine(const TBoard& board, TBitmap& bitmap, std::vector<TRect>& parts)
+void TRepaintCache::EraseLeftLine(
+    const TBoard& board, TBitmap& bitmap, const std::vector<TRect>& line, std::vector<TRect>& parts)
 {
     for (const TRect& block : line_) {
+        if (Holds(line, block))
+            continue;
         RestoreBlock(board, bitmap, block);
         parts.push_back(block);
     }
-    line_.clear();
+}
+
+void TRepaintCache::ShowNewLine(std::vector<TRect> line, std::vector<TRect>& parts)
+{
+    for (const TRect& block : line)
+        if (!Holds(line_, block) || Meets(paintedUnderLine_, block))
+            parts.push_back(block);
+    RememberLine(std::move(line));
 }
 
 // The line lies on the cells and their black outlines only, never on the

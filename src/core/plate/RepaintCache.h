@@ -27,16 +27,21 @@ public:
 
     // The blocks of the comparison's line as drawn over the cells now.
     void RememberLine(std::vector<TRect> blocks);
-    // Paints the cells under the line remembered afresh, outlines included,
-    // which erases it, and adds its blocks to parts. Call after the cells
-    // changed are repainted, and draw the new line after.
-    void EraseLine(const TBoard& board, TBitmap& bitmap, std::vector<TRect>& parts);
+    // Where the line moves to these blocks: paints the cells under the
+    // blocks it leaves afresh, outlines included, which erases it there, and
+    // adds them to parts. Call after the cells changed are repainted.
+    void EraseLeftLine(const TBoard& board, TBitmap& bitmap, const std::vector<TRect>& line, std::vector<TRect>& parts);
+    // Once the new line is drawn: adds to parts its blocks that the old one
+    // lacked or that meet a cell painted since, and remembers it.
+    void ShowNewLine(std::vector<TRect> line, std::vector<TRect>& parts);
 
 private:
     void RestoreBlock(const TBoard& board, TBitmap& bitmap, const TRect& block) const;
 
     std::vector<TColor> shown_; // row by row
     std::vector<TRect> line_;
+    // The cells painted since the line was remembered, which hid it there.
+    std::vector<TRect> paintedUnderLine_;
 };
 
 } // namespace vantrel

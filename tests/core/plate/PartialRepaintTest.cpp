@@ -138,6 +138,13 @@ TEST_F(PartialRepaint, ComparisonLineIsRepaintedInBlocks)
     }
     model_.MouseUp(TMouseButton::mbMiddle, 200, 144);
     expectWhole("a wall across the line");
+    // A wall under the start keeps the path, but the tick painted over the line.
+    const TCell& start = *model_.Board.StartCell;
+    model_.MouseDown(TMouseButton::mbMiddle, false);
+    model_.MouseMove(start.SpaltPosX() * TBoard::CellPitch + 3, start.ReihPosY() * TBoard::CellPitch + 3);
+    model_.TimerTick();
+    model_.MouseUp(TMouseButton::mbMiddle, 0, 0);
+    expectWhole("a wall under the start");
     model_.SetShadeComparison(true);
     release(TMouseButton::mbLeft, 10, 10);
     expectWhole("the comparison's cells shown, the start in the first cell");
