@@ -42,7 +42,8 @@ TPixelBlock SegmentBlock(TCellPlace from, TCellPlace to)
     const int top = std::min(from.Row, to.Row) * TBoard::CellPitch + LineOffset;
     const int right = std::max(from.Column, to.Column) * TBoard::CellPitch + LineOffset + LineWidth;
     const int bottom = std::max(from.Row, to.Row) * TBoard::CellPitch + LineOffset + LineWidth;
-    return {left, top, right, bottom};
+    const bool rising = (to.Column - from.Column) * (to.Row - from.Row) < 0;
+    return {left, top, right, bottom, rising};
 }
 
 } // namespace

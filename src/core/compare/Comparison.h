@@ -11,12 +11,15 @@ namespace vantrel {
 class TBitmap;
 class TBoard;
 
-// Pixels of the bitmap: columns Left..Right-1, rows Top..Bottom-1.
+// The pixels of one of the line's segments lie in columns Left..Right-1
+// and rows Top..Bottom-1; a rising diagonal (up to the right) and a falling
+// one share their block.
 struct TPixelBlock {
     int Left = 0;
     int Top = 0;
     int Right = 0;
     int Bottom = 0;
+    bool Rising = false;
     bool operator==(const TPixelBlock&) const = default;
 };
 

@@ -333,23 +333,23 @@ void TPlateModel::RedrawChanged()
     // The comparison's line crosses cells that keep their colour: where it
     // left them they are painted afresh; it is drawn whole again, and only
     // its blocks that are new are shown beside the cells painted.
-    std::vector<TRect> line = ComparisonLineBlocks();
+    std::vector<TLineBlock> line = ComparisonLineBlocks();
     repaint_.EraseLeftLine(Board, BoardBitmap, line, parts);
     comparison_.PaintPath(BoardBitmap);
     repaint_.ShowNewLine(std::move(line), parts);
     ShowParts(parts);
 }
 
-std::vector<TRect> TPlateModel::ComparisonLineBlocks() const
+std::vector<TLineBlock> TPlateModel::ComparisonLineBlocks() const
 {
-    std::vector<TRect> blocks;
+    std::vector<TLineBlock> blocks;
     for (const TPixelBlock& block : comparison_.PathBlocks()) {
         const int left = std::max(block.Left, 0);
         const int top = std::max(block.Top, 0);
         const int right = std::min(block.Right, BoardBitmap.Width());
         const int bottom = std::min(block.Bottom, BoardBitmap.Height());
         if (left < right && top < bottom)
-            blocks.push_back({left, top, right - left, bottom - top});
+            blocks.push_back({{left, top, right - left, bottom - top}, block.Rising});
     }
     return blocks;
 }

@@ -191,7 +191,7 @@ private:
     // shows only those; nothing when no cell changed.
     void RedrawChanged();
     // The comparison's line as PaintPath draws it, clipped to the bitmap.
-    std::vector<TRect> ComparisonLineBlocks() const;
+    std::vector<TLineBlock> ComparisonLineBlocks() const;
     void ShowParts(const std::vector<TRect>& parts);
     void NotifyBoardEdited();
     // Tells the host, searches again and records the board for undo.

@@ -25,7 +25,7 @@ TRect Overlap(const TRect& a, const TRect& b)
     return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
 }
 
-bool Holds(const std::vector<TRect>& blocks, const TRect& block)
+bool Holds(const std::vector<TLineBlock>& blocks, const TLineBlock& block)
 {
     return std::find(blocks.begin(), blocks.end(), block) != blocks.end();
 }
@@ -84,28 +84,28 @@ std::vector<TRect> TRepaintCache::RepaintChanged(const TBoard& board, TBitmap& b
     return parts;
 }
 
-void TRepaintCache::RememberLine(std::vector<TRect> blocks)
+void TRepaintCache::RememberLine(std::vector<TLineBlock> blocks)
 {
     line_ = std::move(blocks);
     paintedUnderLine_.clear();
 }
 
 void TRepaintCache::EraseLeftLine(
-    const TBoard& board, TBitmap& bitmap, const std::vector<TRect>& line, std::vector<TRect>& parts)
+    const TBoard& board, TBitmap& bitmap, const std::vector<TLineBlock>& line, std::vector<TRect>& parts)
 {
-    for (const TRect& block : line_) {
+    for (const TLineBlock& block : line_) {
         if (Holds(line, block))
             continue;
-        RestoreBlock(board, bitmap, block);
-        parts.push_back(block);
+        RestoreBlock(board, bitmap, block.Area);
+        parts.push_back(block.Area);
     }
 }
 
-void TRepaintCache::ShowNewLine(std::vector<TRect> line, std::vector<TRect>& parts)
+void TRepaintCache::ShowNewLine(std::vector<TLineBlock> line, std::vector<TRect>& parts)
 {
-    for (const TRect& block : line)
-        if (!Holds(line_, block) || Meets(paintedUnderLine_, block))
-            parts.push_back(block);
+    for (const TLineBlock& block : line)
+        if (!Holds(line_, block) || Meets(paintedUnderLine_, block.Area))
+            parts.push_back(block.Area);
     RememberLine(std::move(line));
 }
 

@@ -2,6 +2,7 @@
 #include "picture/BoardPainting.h"
 #include "picture/SearchShading.h"
 #include "plate/PlateModel.h"
+#include "plate/RepaintCache.h"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +156,28 @@ TEST_F(PartialRepaint, ComparisonLineIsRepaintedInBlocks)
     release(TMouseButton::mbRight, 400, 300);
     expectWhole("a line again");
     EXPECT_EQ(host_.WholeShows, wholeShows + 1) << "only showing the comparison's cells repaints whole";
+}
+
+// The two diagonals through four cells share their block: one must be
+// erased where the other is drawn.
+TEST_F(PartialRepaint, LineTurningToTheOtherDiagonalIsRepainted)
+{
+    TRepaintCache cache;
+    TBitmap& bitmap = model_.BoardBitmap;
+    cache.Remember(model_.Board, nullptr);
+    const TRect area{20, 20, 16, 16};
+    cache.RememberLine({{area, false}});
+    std::vector<TRect> parts;
+    const std::vector<TLineBlock> rising{{area, true}};
+    cache.EraseLeftLine(model_.Board, bitmap, rising, parts);
+    EXPECT_EQ(parts, std::vector<TRect>{area}) << "the falling diagonal is erased";
+    parts.clear();
+    cache.ShowNewLine(rising, parts);
+    EXPECT_EQ(parts, std::vector<TRect>{area}) << "the rising one is shown";
+    parts.clear();
+    cache.EraseLeftLine(model_.Board, bitmap, rising, parts);
+    cache.ShowNewLine(rising, parts);
+    EXPECT_TRUE(parts.empty()) << "the same line again shows nothing";
 }
 
 // Every step of a mixed session leaves the screen as a whole repaint would.
