@@ -671,9 +671,9 @@
         <source></source>
         <translation>The A* algorithm step by step on a board of 33 × 54 cells: place the start, the goal and walls, watch the search and compare it with other searches.</translation>
     </message>
-    <message id="Finger / Stift : Werkzeug unten wählen, dann tippen">
+    <message id="Finger / Stift : Werkzeug wählen, tippen">
         <source></source>
-        <translation>finger / pen : choose a tool below, then tap</translation>
+        <translation>finger / pen : choose a tool, tap</translation>
     </message>
     <message id="Schließen">
         <source></source>

@@ -57,7 +57,7 @@ inline constexpr const char* PageAboutText
     = Marked("Der A*-Algorithmus Schritt für Schritt auf einem Brett aus 33 × 54 Zellen: Start, Ziel und Wände "
              "setzen, der Suche zusehen und sie mit anderen Suchen vergleichen.");
 // The help group's line for touch and pen, below the mouse's lines.
-inline constexpr const char* PageTouchHelpLine = Marked("Finger / Stift : Werkzeug unten wählen, dann tippen");
+inline constexpr const char* PageTouchHelpLine = Marked("Finger / Stift : Werkzeug wählen, tippen");
 // The button that closes a message on the page.
 inline constexpr const char* PageCloseCaption = Marked("Schließen");
 // The link to the page in the other language, named in that language.
