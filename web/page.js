@@ -17,10 +17,23 @@
         erase: { button: 1, shift: true },
     };
 
+    // German unless the address asks for English; links made later keep it.
+    const language = new URLSearchParams(location.search).get("lang") === "en" ? "en" : "de";
+
     function showMessage(text) {
-        const box = byId("message");
-        box.textContent = text;
-        box.hidden = text === "";
+        byId("message-text").textContent = text;
+        byId("message").hidden = text === "";
+    }
+
+    // The same address with the other language, the board's fragment kept.
+    function otherLanguageAddress() {
+        const address = new URL(location.href);
+        if (language === "en") {
+            address.searchParams.delete("lang");
+        } else {
+            address.searchParams.set("lang", "en");
+        }
+        return address.href;
     }
 
     function boardPoint(event) {
@@ -40,7 +53,12 @@
     }
 
     function fillTexts(texts) {
+        document.documentElement.lang = language;
         document.title = texts.title;
+        document.querySelector("#page-head h1").textContent = texts.title;
+        byId("about").textContent = texts.about;
+        byId("other-language").textContent = texts.otherLanguage;
+        byId("close-message").textContent = texts.close;
         byId("find-path").textContent = texts.findPath;
         const group = byId("help-group");
         group.querySelector("legend").textContent = texts.helpTitle;
@@ -71,7 +89,26 @@
         byId("help-dialog").querySelector("pre").textContent = texts.help;
     }
 
+    // A button for each action of the key table that has no control of its
+    // own on the page, named by the table.
+    function makeActionButtons(actions) {
+        for (const action of actions) {
+            const control = document.querySelector(`[data-action="${action.name}"]`);
+            if (control !== null) {
+                control.title = action.tip;
+                continue;
+            }
+            const button = document.createElement("button");
+            button.type = "button";
+            button.dataset.action = action.name;
+            button.textContent = action.caption;
+            button.title = action.tip;
+            byId("action-buttons").appendChild(button);
+        }
+    }
+
     function startPage(module) {
+        module.setLanguage(language);
         const plate = new module.WebPlate();
         const texts = module.pageTexts();
         const width = plate.width();
@@ -146,6 +183,7 @@
             } catch (error) {
                 location.hash = fragment;
             }
+            byId("other-language").href = otherLanguageAddress();
         }
 
         function syncStrokeTimer() {
@@ -183,6 +221,10 @@
         function act(call) {
             call();
             const changes = plate.takeChanges();
+            // A message stays until the board is edited or loaded.
+            if (changes & module.BoardChanged) {
+                showMessage("");
+            }
             if (changes & module.PictureChanged) {
                 paint();
             }
@@ -210,21 +252,25 @@
             return true;
         }
 
-        function openBoardText(text, name) {
+        function openBoardText(bytes, name) {
             let reason = "";
             act(() => {
-                reason = plate.openBoardText(text);
+                reason = plate.openBoardText(bytes);
             });
             showMessage(reason === "" ? "" : module.boardOpenFailedText(name, reason));
         }
 
+        // A board text is bytes: the core sees them as the window and the
+        // tool read them, with no decoding that would swallow a byte-order
+        // mark or turn Latin-1 into other bytes.
         function openFile(file) {
             file.slice(0, module.maxBoardBytes() + 1)
-                .text()
-                .then((text) => openBoardText(text, file.name));
+                .arrayBuffer()
+                .then((buffer) => openBoardText(new Uint8Array(buffer), file.name));
         }
 
         function openLink() {
+            byId("other-language").href = otherLanguageAddress();
             if (location.hash.length <= 1 || location.hash === writtenFragment) {
                 return;
             }
@@ -278,17 +324,16 @@
             byId("show-search").addEventListener("change", (event) => {
                 act(() => plate.setShowSearch(event.target.checked));
             });
-            byId("step").addEventListener("click", () => perform("step"));
-            byId("play").addEventListener("click", () => perform("play"));
+            for (const button of document.querySelectorAll("button[data-action]")) {
+                button.addEventListener("click", () => perform(button.dataset.action));
+            }
+            byId("close-message").addEventListener("click", () => showMessage(""));
             const speed = byId("speed");
             speed.max = module.speedNotches();
             speed.addEventListener("input", () => {
                 act(() => plate.setSpeedNotch(Number(speed.value)));
                 byId("speed-text").textContent = plate.speedText();
             });
-            byId("save-file").addEventListener("click", () => perform("save-file"));
-            byId("save-png").addEventListener("click", () => perform("save-png"));
-            byId("generate").addEventListener("click", () => perform("generate"));
             byId("open-file").addEventListener("change", (event) => {
                 const input = event.target;
                 if (input.files.length === 1) {
@@ -420,6 +465,7 @@
         }
 
         fillTexts(texts);
+        makeActionButtons(module.pageActions());
         connectControls();
         connectMouse();
         connectTouch();

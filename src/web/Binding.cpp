@@ -3,9 +3,12 @@
 
 #include "PageBoard.h"
 #include "PageKeys.h"
+#include "PageLanguage.h"
 #include "WebPlate.h"
 #include "formats/BoardText.h"
 #include "plate/SearchTexts.h"
+#include "plate/WindowKeys.h"
+#include "plate/WindowLanguage.h"
 #include "plate/WindowTexts.h"
 #include "program/ProgramVersion.h"
 #include "search/Board.h"
@@ -15,6 +18,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 using emscripten::val;
@@ -39,32 +43,71 @@ val TextList(const auto& texts)
 {
     val list = val::array();
     for (const char* text : texts)
-        list.call<void>("push", std::string(text));
+        list.call<void>("push", Translated(text));
     return list;
 }
 
-// The page's captions. The tool buttons and file buttons exist only there.
+// The page's captions in its language. The tool buttons, the file buttons,
+// the heading's line and the link to the other language exist only there.
 val PageTexts()
 {
     val texts = val::object();
     texts.set("title", std::string(ProgramTitle));
-    texts.set("findPath", std::string(FindPathCaption));
-    texts.set("helpTitle", std::string(HelpGroupTitle));
-    texts.set("helpLines", TextList(HelpGroupLines));
-    texts.set("showSearch", std::string(ShowSearchCaption));
-    texts.set("step", std::string(StepCaption));
-    texts.set("play", std::string(PlayCaption));
-    texts.set("pause", std::string(PauseCaption));
-    texts.set("openList", std::string(OpenListTitle));
-    texts.set("openListHint", std::string(OpenListHint));
+    texts.set("about", Translated(PageAboutText));
+    texts.set("otherLanguage", Translated(PageOtherLanguageLink));
+    texts.set("findPath", Translated(FindPathCaption));
+    texts.set("helpTitle", Translated(HelpGroupTitle));
+    val helpLines = TextList(HelpGroupLines);
+    helpLines.call<void>("push", Translated(PageTouchHelpLine));
+    texts.set("helpLines", helpLines);
+    texts.set("showSearch", Translated(ShowSearchCaption));
+    texts.set("step", Translated(StepCaption));
+    texts.set("play", Translated(PlayCaption));
+    texts.set("pause", Translated(PauseCaption));
+    texts.set("openList", Translated(OpenListTitle));
+    texts.set("openListHint", Translated(OpenListHint));
     texts.set("openListColumns", TextList(OpenListColumnTitles));
     texts.set("help", WindowHelpText(TKeyHost::Page));
     texts.set("tools", TextList(PageToolCaptions));
-    texts.set("openFile", std::string(PageOpenFileCaption));
-    texts.set("saveFile", std::string(PageSaveFileCaption));
-    texts.set("savePng", std::string(PageSavePngCaption));
-    texts.set("generate", std::string(PageGenerateCaption));
+    texts.set("openFile", Translated(PageOpenFileCaption));
+    texts.set("saveFile", Translated(PageSaveFileCaption));
+    texts.set("savePng", Translated(PageSavePngCaption));
+    texts.set("generate", Translated(PageGenerateCaption));
+    texts.set("close", Translated(PageCloseCaption));
     return texts;
+}
+
+// Every action of the key table that works on the page, in the table's
+// order: its name, its caption and tooltip, and its keys.
+val PageActions()
+{
+    val actions = val::array();
+    for (const TWindowKey& row : WindowKeys) {
+        if (!KeyWorksOn(row, TKeyHost::Page))
+            continue;
+        val keys = val::array();
+        for (const TKeyChord& chord : row.Chords()) {
+            val key = val::object();
+            key.set("name", std::string(chord.Name));
+            key.set("shift", chord.Shift);
+            key.set("ctrl", chord.Ctrl);
+            keys.call<void>("push", key);
+        }
+        val action = val::object();
+        action.set("name", std::string(row.Name));
+        action.set("caption", Translated(row.Does));
+        action.set("tip", KeyTip(row.Does, row.Action));
+        action.set("keys", keys);
+        actions.call<void>("push", action);
+    }
+    return actions;
+}
+
+// "de" or "en"; another name keeps the language.
+void SetLanguage(const std::string& name)
+{
+    if (const std::optional<TPageLanguage> language = PageLanguageNamed(name))
+        UsePageLanguage(*language);
 }
 
 void MouseDown(TWebPlate& plate, int button, bool shift, bool ctrl)
@@ -138,7 +181,9 @@ EMSCRIPTEN_BINDINGS(vantrel_page)
     emscripten::constant("PictureChanged", static_cast<int>(PictureChanged));
     emscripten::constant("SearchTextChanged", static_cast<int>(SearchTextChanged));
     emscripten::constant("BoardChanged", static_cast<int>(BoardChanged));
+    emscripten::function("setLanguage", &SetLanguage);
     emscripten::function("pageTexts", &PageTexts);
+    emscripten::function("pageActions", &PageActions);
     emscripten::function("keyAction", &PageKeyAction);
     emscripten::function("boardOpenFailedText", &BoardOpenFailedText);
     emscripten::function(

@@ -3,6 +3,8 @@
 #include "formats/BoardText.h"
 #include "formats/MovingAiMap.h"
 #include "plate/ReasonTexts.h"
+#include "plate/WindowLanguage.h"
+#include "plate/WindowTexts.h"
 #include "search/Board.h"
 
 #include <algorithm>
@@ -62,17 +64,17 @@ bool IsBlank(const std::string& text)
 std::string ReadPageBoard(const std::string& text, int rows, int columns, TBoard& board)
 {
     if (text.size() > MaxBoardTextBytes)
-        return "Das Brett ist zu gro\u00df: mehr als " + std::to_string(MaxBoardTextBytes) + " Bytes.";
+        return Filled(Translated(PageBoardTooLargeReason), {std::to_string(MaxBoardTextBytes)});
     if (IsBlank(text))
-        return "Das Brett ist leer.";
+        return Translated(PageBoardEmptyReason);
     if (const auto error = RefuseMap(text, rows, columns))
         return WindowErrorText(*error);
     if (const auto error = ReadBoard(text, board))
         return WindowErrorText(*error);
     if (board.RowCount == rows && board.ColCount == columns)
         return {};
-    const std::string reason = "Das Brett hat " + CellCount(board.RowCount, board.ColCount)
-        + " Zellen; hier passen nur Bretter mit " + CellCount(rows, columns) + " Zellen.";
+    const std::string reason = Filled(
+        Translated(PageBoardSizeReason), {CellCount(board.RowCount, board.ColCount), CellCount(rows, columns)});
     board.SetSize(0, 0);
     return reason;
 }
@@ -90,16 +92,16 @@ std::string ReadLinkBoard(const std::string& escapedFragment, int rows, int colu
 {
     const std::optional<std::string> unescaped = Unescaped(escapedFragment);
     if (!unescaped)
-        return "Der Link tr\u00e4gt kein Brett: er enth\u00e4lt ein \u00bb%\u00ab, dem keine zwei Hexziffern folgen.";
+        return Translated(PageLinkEscapeReason);
     const std::string& fragment = *unescaped;
     if (!fragment.starts_with(LinkPrefix))
-        return "Der Link tr\u00e4gt kein Brett: nach \u00bb#\u00ab fehlt \u00bbboard=\u00ab.";
+        return Translated(PageLinkPrefixReason);
     std::string text = fragment.substr(LinkPrefix.size());
     if (text.find('\n') != std::string::npos)
-        return "Der Link tr\u00e4gt kein Brett: er enth\u00e4lt einen Zeilenumbruch.";
+        return Translated(PageLinkLineBreakReason);
     std::replace(text.begin(), text.end(), LinkRowEnd, '\n');
     const std::string reason = ReadPageBoard(text, rows, columns, board);
-    return reason.empty() ? reason : "Der Link tr\u00e4gt kein g\u00fcltiges Brett: " + reason;
+    return reason.empty() ? reason : Filled(Translated(PageLinkBoardReason), {reason});
 }
 
 } // namespace vantrel

@@ -1,7 +1,9 @@
 #include "PageBoard.h"
 #include "PageKeys.h"
+#include "PageLanguage.h"
 #include "WebPlate.h"
 #include "formats/BoardText.h"
+#include "plate/WindowTexts.h"
 #include "search/Board.h"
 
 #include <gtest/gtest.h>
@@ -116,7 +118,9 @@ INSTANTIATE_TEST_SUITE_P(Files, BadBoardTest,
         TBadBoard{"Markup", "<b>", "Zeile 1, Spalte 1: unbekanntes Zeichen \u201e<\u201c (ein Brett besteht aus"},
         TBadBoard{"SecondStart", "S.S\n..G\n", "Zeile 1, Spalte 3: ein zweiter Start (der erste steht bei 1:1)"},
         TBadBoard{"TooWide", std::string(1025, '.'), "Das Brett hat mehr als 1024 Spalten"},
-        TBadBoard{"TooLarge", std::string(MaxBoardTextBytes + 1, '.'), "Das Brett ist zu gro\u00df"}),
+        TBadBoard{"TooLarge", std::string(MaxBoardTextBytes + 1, '.'), "Das Brett ist zu gro\u00df"},
+        TBadBoard{"ByteOrderMark", "\xEF\xBB\xBFS.G\n", "Zeile 1, Spalte 1: Byte 0xEF au\u00dferhalb von ASCII"},
+        TBadBoard{"Latin1", "S.\xE4G\n", "Zeile 1, Spalte 3: Byte 0xE4 au\u00dferhalb von ASCII"}),
     [](const testing::TestParamInfo<TBadBoard>& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST(PageBoardTest, BrokenLinksGiveTheirReason)
@@ -180,6 +184,34 @@ TEST(PageKeysTest, TheWindowsKeys)
     };
     for (const auto& c : cases)
         EXPECT_EQ(PageKeyAction(c.Key, c.Shift, c.Ctrl), c.Action) << c.Key << c.Shift << c.Ctrl;
+}
+
+// The page's English is the window's translation file, made into a table:
+// its escapes undone, texts with ';' and placeholders whole.
+TEST(PageLanguageTest, EnglishIsTheWindowsTranslation)
+{
+    for (const auto& [german, english] : {std::pair{"Suche zeigen", "Show search"},
+             std::pair{"%1 erweitert", "%1 expanded"}, std::pair{"English", "Deutsch"},
+             std::pair{OpenListHint,
+                 "Sorted by F, the highest at the top. The marked last row is expanded next; among equal F the order "
+                 "the list's quicksort leaves decides."},
+             std::pair{"kein Text des Fensters", "kein Text des Fensters"}})
+        EXPECT_EQ(EnglishText(german), english);
+}
+
+TEST(PageLanguageTest, ReasonsFollowTheLanguage)
+{
+    TBoard board;
+    UsePageLanguage(TPageLanguage::English);
+    const std::string english = ReadLinkBoard("board=S.G", 33, 54, board);
+    const std::string file = TWebPlate().OpenBoardText("\xFF\xFES");
+    UsePageLanguage(TPageLanguage::German);
+    EXPECT_EQ(english,
+        "The link carries no valid board: The board has 1 \u00d7 3 cells; only boards of 33 \u00d7 54 cells fit here.");
+    EXPECT_NE(file.find("non-ASCII byte 0xFF"), std::string::npos) << file;
+    EXPECT_EQ(ReadLinkBoard("board=S.G", 33, 54, board),
+        "Der Link tr\u00e4gt kein g\u00fcltiges Brett: Das Brett hat 1 \u00d7 3 Zellen; hier passen nur Bretter mit "
+        "33 \u00d7 54 Zellen.");
 }
 
 } // namespace

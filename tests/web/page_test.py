@@ -10,12 +10,14 @@ import functools
 import hashlib
 import http.server
 import pathlib
+import re
 import subprocess
 import sys
 import tempfile
 import threading
 import time
 import unittest
+import xml.etree.ElementTree as ElementTree
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -34,6 +36,7 @@ PAGE_IDS = ("board find-path show-search step play speed status cell-info open-l
             "tool-wall tool-erase open-file save-file save-png").split()
 
 SITE, CLI, PAGE_PICTURE, WORK = (pathlib.Path(arg).resolve() for arg in sys.argv[1:5])
+TRANSLATIONS = pathlib.Path(__file__).resolve().parents[2] / "src" / "app" / "translations" / "vantrel_en.ts"
 
 
 def board_text(start=DEFAULT_START, goal=DEFAULT_GOAL, walls=DEFAULT_WALLS):
@@ -96,6 +99,7 @@ class PageTest(unittest.TestCase):
             options.add_argument(flag)
         cls.profile = tempfile.TemporaryDirectory()
         options.add_argument("--user-data-dir=" + cls.profile.name)
+        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
         cls.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 
     @classmethod
@@ -154,7 +158,8 @@ class PageTest(unittest.TestCase):
 
     def message(self):
         return self.driver.execute_script(
-            "const box = document.getElementById('message'); return box.hidden ? '' : box.textContent")
+            "const box = document.getElementById('message');"
+            "return box.hidden ? '' : document.getElementById('message-text').textContent")
 
     def fragment(self):
         return self.driver.execute_script("return decodeURIComponent(location.hash)")
@@ -162,10 +167,12 @@ class PageTest(unittest.TestCase):
     # --- real input through the DevTools protocol
 
     def client_point(self, cell):
-        frame = self.driver.execute_script(
-            "const r = document.getElementById('board').getBoundingClientRect(); return [r.left, r.top];")
+        """The cell's middle on the screen, where the canvas may be scaled."""
+        left, top, scale = self.driver.execute_script(
+            "const canvas = document.getElementById('board'); const r = canvas.getBoundingClientRect();"
+            "return [r.left, r.top, r.width / canvas.width];")
         row, column = cell
-        return frame[0] + column * PITCH + 7.5, frame[1] + row * PITCH + 7.5
+        return left + (column * PITCH + 7.5) * scale, top + (row * PITCH + 7.5) * scale
 
     def mouse(self, kind, cell, button="none", held=0, modifiers=0):
         x, y = self.client_point(cell)
@@ -200,6 +207,10 @@ class PageTest(unittest.TestCase):
 
     def keys(self, text):
         ActionChains(self.driver).send_keys(text).perform()
+
+    def tap(self, x, y):
+        for kind, points in (("touchStart", [{"x": x, "y": y, "id": 1}]), ("touchEnd", [])):
+            self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
 
     def open_file(self, path):
         self.driver.find_element("id", "open-file").send_keys(str(path))
@@ -309,6 +320,23 @@ class PageTest(unittest.TestCase):
                 self.assertShows(expected, f"after {name}")
                 self.assertEqual(self.fragment(), before)
 
+    def test_board_files_are_bytes(self):
+        """The page reads a file's bytes as the tool and the window do: a
+        byte-order mark or a Latin-1 letter is refused by its first byte."""
+        self.open_page()
+        loaded = model_picture(None)
+        valid = board_text()
+        cases = [
+            ("utf8-bom.txt", b"\xef\xbb\xbf" + valid.encode(), "0xEF"),
+            ("utf16.txt", b"\xff\xfe" + valid.encode("utf-16-le"), "0xFF"),
+            ("latin1.txt", valid.replace(".", "\u00e4", 1).encode("latin-1"), "0xE4"),
+        ]
+        for name, content, byte in cases:
+            with self.subTest(name):
+                self.open_file(write_work_file(name, content))
+                self.assertIn(f"Byte {byte} au\u00dferhalb von ASCII", self.message())
+                self.assertShows(loaded, f"after {name}")
+
     def test_links(self):
         text = board_text(start=(1, 1), goal=(30, 50), walls={(15, c) for c in range(0, 50)})
         self.open_page(self.base + link_of(text))
@@ -324,11 +352,151 @@ class PageTest(unittest.TestCase):
         self.assertIn("Der Link tr\u00e4gt kein", self.message())
         self.assertShows(model_picture(None), "loading a broken link")
 
+    def test_message_closes_and_goes_with_an_edit(self):
+        self.open_page(self.base + "#nothing")
+        self.driver.find_element("id", "close-message").click()
+        self.assertEqual(self.message(), "")
+        self.show_link("#board=S.G")
+        self.assertIn("Der Link tr\u00e4gt kein", self.message())
+        self.release_over((5, 10), "left")
+        self.assertEqual(self.message(), "", "a release edits the board")
+
     def test_single_file(self):
         self.open_page((SITE / "vantrel.html").as_uri())
         self.assertShows(model_picture(None), "the self-contained file")
         self.release_over((5, 10), "left")
         self.assertShows(cli_picture(board_text(start=(5, 10))), "a release in the self-contained file")
+
+    def test_scripts_run_under_a_strict_policy(self):
+        """Neither the site nor the single file lets inline scripts or eval
+        run but by their hashes, and both still work under that."""
+        for address in (self.base, (SITE / "vantrel.html").as_uri()):
+            with self.subTest(address):
+                self.driver.get_log("browser")
+                self.open_page(address)
+                policy = self.driver.execute_script(
+                    "return document.querySelector('meta[http-equiv=\"Content-Security-Policy\"]').content")
+                scripts = next(part.split() for part in policy.split(";") if part.split()[0] == "script-src")
+                self.assertNotIn("'unsafe-inline'", scripts)
+                self.assertNotIn("'unsafe-eval'", scripts)
+                self.release_over((5, 10), "left")
+                self.assertShows(cli_picture(board_text(start=(5, 10))), "a release under the policy")
+                refused = [entry["message"] for entry in self.driver.get_log("browser")
+                           if "Content Security Policy" in entry["message"]]
+                self.assertEqual(refused, [])
+
+    def visible_text(self):
+        return self.driver.execute_script(
+            "return [document.title, document.body.innerText,"
+            " ...Array.from(document.querySelectorAll('[title]'), (e) => e.title)].join('\\n')")
+
+    def test_english_page(self):
+        """With ?lang=en no German text of the window's translation is left
+        on the page, in any of its views, and the language stays in links."""
+        translations = ElementTree.parse(TRANSLATIONS).getroot().iter("message")
+        pairs = [(m.get("id"), m.find("translation").text or "") for m in translations]
+        english = "\n".join(text for _, text in pairs)
+        german = {part.strip(" :,.()") for source, text in pairs if source != text
+                  for part in re.split(r"%\d", source)}
+        german = {part for part in german if len(part) >= 4 and part not in english}
+        self.open_page(self.base + "?lang=en#nothing")
+        self.assertEqual(self.driver.execute_script("return document.documentElement.lang"), "en")
+        self.release_over((5, 10), "left")
+        views = []
+        for keys in ("", "vnnn", "l", "a", Keys.F1):
+            self.keys(keys)
+            self.mouse("mouseMoved", (6, 12))
+            views.append(self.visible_text())
+        self.show_link("#board=S.G")
+        views.append(self.visible_text())
+        left = sorted({part for part in german if any(part in view for view in views)})
+        self.assertEqual(left, [])
+        self.assertIn("Show search", views[0])
+        self.assertIn("lang=en", self.driver.current_url)
+        self.assertEqual(self.driver.execute_script("return document.getElementById('other-language').href"),
+                         self.base + "#board=S.G")
+
+    def action_state(self, name):
+        state = self.driver.execute_script("""
+            const byId = (id) => document.getElementById(id);
+            return [byId('status').textContent, byId('play').getAttribute('aria-pressed'),
+                byId('show-search').checked, byId('open-list-panel').hidden, byId('help-dialog').open,
+                window.done.join(','), location.hash];""")
+        # The picture of a playing search depends on the moment.
+        return state if name == "play" else state + self.canvas_digest()
+
+    def test_action_buttons(self):
+        """Every action the page takes from the key table has a control
+        named by it, which does what the action's key does."""
+        self.open_page()
+        actions = self.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1]; VantrelModule().then((m) => done(m.pageActions()));")
+        names = [action["name"] for action in actions]
+        self.assertIn("next-comparison", names)
+        self.assertIn("undo", names)
+        for action in actions:
+            name = action["name"]
+            with self.subTest(name):
+                results = []
+                for how in ("key", "control"):
+                    self.open_page()
+                    self.driver.execute_script("""
+                        window.done = [];
+                        const click = HTMLInputElement.prototype.click;
+                        HTMLInputElement.prototype.click = function () {
+                            if (this.type === 'file') window.done.push('choose'); else click.call(this);
+                        };
+                        HTMLAnchorElement.prototype.click = function () { window.done.push(this.download); };
+                        navigator.clipboard.write = () => { window.done.push('clipboard'); return Promise.resolve(); };""")
+                    self.release_over((5, 10), "left")
+                    if name == "redo":
+                        self.press({"name": "Z", "shift": False, "ctrl": True})
+                    self.keys("annn")
+                    before = self.action_state(name)
+                    if how == "key":
+                        self.press(action["keys"][0])
+                    else:
+                        self.driver.execute_script(
+                            "document.querySelector(`[data-action='${arguments[0]}']`).click()", name)
+                    # A picture is saved or copied once the canvas has made its PNG.
+                    for _ in range(30):
+                        time.sleep(0.1)
+                        if self.action_state(name) != before:
+                            break
+                    results.append(self.action_state(name))
+                    self.assertNotEqual(results[-1], before, f"the {how} changed nothing")
+                self.assertEqual(results[1], results[0])
+
+    def press(self, key):
+        """A key as the browser names it, sent to the page."""
+        self.driver.execute_script(
+            "document.dispatchEvent(new KeyboardEvent('keydown', {key: arguments[0], shiftKey: arguments[1],"
+            " ctrlKey: arguments[2], bubbles: true}))",
+            {"Esc": "Escape"}.get(key["name"], key["name"]), key["shift"], key["ctrl"])
+
+    def test_narrow_touch_screen(self):
+        """At 360 pixels every tool and action control lies on the screen,
+        large enough for a finger, and taps work."""
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                    {"width": 360, "height": 800, "deviceScaleFactor": 1, "mobile": True})
+        try:
+            self.open_page()
+            outside = self.driver.execute_script("""
+                const controls = document.querySelectorAll(
+                    '#touch-tools button, button[data-action], #find-path, #open-file-label span');
+                return Array.from(controls).filter((control) => {
+                    const r = control.getBoundingClientRect();
+                    return r.left < 0 || r.right > 360 || r.width < 36 || r.height < 36;
+                }).map((control) => control.id || control.dataset.action || control.textContent);""")
+            self.assertEqual(outside, [])
+            self.assertLessEqual(self.driver.execute_script("return document.documentElement.scrollWidth"), 360)
+            goal = self.driver.find_element("id", "tool-goal").rect
+            self.tap(goal["x"] + goal["width"] / 2, goal["y"] + goal["height"] / 2)
+            self.tap(*self.client_point((2, 2)))
+            time.sleep(0.1)
+            self.assertShows(cli_picture(board_text(goal=(2, 2))), "a tapped tool and a tap on the board")
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
     def test_zz_only_own_files_requested(self):
         own = {"/", "/index.html", "/page.css", "/page.js", "/vantrel.js", "/vantrel.wasm"}

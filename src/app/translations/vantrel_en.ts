@@ -715,5 +715,49 @@
         <source></source>
         <translation>%1 moves</translation>
     </message>
+    <message id="Der A*-Algorithmus Schritt für Schritt auf einem Brett aus 33 × 54 Zellen: Start, Ziel und Wände setzen, der Suche zusehen und sie mit anderen Suchen vergleichen.">
+        <source></source>
+        <translation>The A* algorithm step by step on a board of 33 × 54 cells: place the start, the goal and walls, watch the search and compare it with other searches.</translation>
+    </message>
+    <message id="Finger / Stift : Werkzeug wählen, tippen">
+        <source></source>
+        <translation>finger / pen : choose a tool, tap</translation>
+    </message>
+    <message id="Schließen">
+        <source></source>
+        <translation>Close</translation>
+    </message>
+    <message id="English">
+        <source></source>
+        <translation>Deutsch</translation>
+    </message>
+    <message id="Das Brett ist zu groß: mehr als %1 Bytes.">
+        <source></source>
+        <translation>The board is too large: more than %1 bytes.</translation>
+    </message>
+    <message id="Das Brett ist leer.">
+        <source></source>
+        <translation>The board is empty.</translation>
+    </message>
+    <message id="Das Brett hat %1 Zellen; hier passen nur Bretter mit %2 Zellen.">
+        <source></source>
+        <translation>The board has %1 cells; only boards of %2 cells fit here.</translation>
+    </message>
+    <message id="Der Link trägt kein Brett: er enthält ein »%«, dem keine zwei Hexziffern folgen.">
+        <source></source>
+        <translation>The link carries no board: it holds a “%” not followed by two hex digits.</translation>
+    </message>
+    <message id="Der Link trägt kein Brett: nach »#« fehlt »board=«.">
+        <source></source>
+        <translation>The link carries no board: “board=” is missing after “#”.</translation>
+    </message>
+    <message id="Der Link trägt kein Brett: er enthält einen Zeilenumbruch.">
+        <source></source>
+        <translation>The link carries no board: it holds a line break.</translation>
+    </message>
+    <message id="Der Link trägt kein gültiges Brett: %1">
+        <source></source>
+        <translation>The link carries no valid board: %1</translation>
+    </message>
 </context>
 </TS>

@@ -35,6 +35,17 @@ void PaintSegment(TBitmap& bitmap, TCellPlace from, TCellPlace to)
         PaintDot(bitmap, x + t * dx, y + t * dy);
 }
 
+// Both ends' dots included.
+TPixelBlock SegmentBlock(TCellPlace from, TCellPlace to)
+{
+    const int left = std::min(from.Column, to.Column) * TBoard::CellPitch + LineOffset;
+    const int top = std::min(from.Row, to.Row) * TBoard::CellPitch + LineOffset;
+    const int right = std::max(from.Column, to.Column) * TBoard::CellPitch + LineOffset + LineWidth;
+    const int bottom = std::max(from.Row, to.Row) * TBoard::CellPitch + LineOffset + LineWidth;
+    const bool rising = (to.Column - from.Column) * (to.Row - from.Row) < 0;
+    return {left, top, right, bottom, rising};
+}
+
 } // namespace
 
 void TComparison::ChooseNext()
@@ -75,6 +86,17 @@ void TComparison::PaintPath(TBitmap& bitmap) const
     const std::vector<TCellPlace>& path = result_->Path;
     for (std::size_t i = 1; i < path.size(); ++i)
         PaintSegment(bitmap, path[i - 1], path[i]);
+}
+
+std::vector<TPixelBlock> TComparison::PathBlocks() const
+{
+    std::vector<TPixelBlock> blocks;
+    if (!result_)
+        return blocks;
+    const std::vector<TCellPlace>& path = result_->Path;
+    for (std::size_t i = 1; i < path.size(); ++i)
+        blocks.push_back(SegmentBlock(path[i - 1], path[i]));
+    return blocks;
 }
 
 } // namespace vantrel

@@ -4,11 +4,24 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace vantrel {
 
 class TBitmap;
 class TBoard;
+
+// The pixels of one of the line's segments lie in columns Left..Right-1
+// and rows Top..Bottom-1; a rising diagonal (up to the right) and a falling
+// one share their block.
+struct TPixelBlock {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+    bool Rising = false;
+    bool operator==(const TPixelBlock&) const = default;
+};
 
 // A search shown beside the board's own: which one is chosen (none at
 // first), and its last result on the board, always under the Demo rule.
@@ -28,6 +41,9 @@ public:
     // The path as a line through its cells' centres, over what the bitmap
     // shows; nothing without a result or path.
     void PaintPath(TBitmap& bitmap) const;
+    // What PaintPath covers, one block for each of the line's segments,
+    // unclipped; none without a result or path.
+    std::vector<TPixelBlock> PathBlocks() const;
 
 private:
     std::optional<TGridAlgorithm> chosen_;

@@ -83,6 +83,7 @@ void TPlateModel::Redraw()
     PaintBoard(Board, BoardBitmap, BoardBitmap.Canvas(), showSearch_ ? &shading : nullptr);
     comparison_.PaintPath(BoardBitmap);
     repaint_.Remember(Board, showSearch_ ? &shading : nullptr);
+    repaint_.RememberLine(ComparisonLineBlocks());
     host_->ShowBitmap(BoardBitmap);
 }
 
@@ -325,13 +326,34 @@ void TPlateModel::StopPlaying()
 
 void TPlateModel::RedrawChanged()
 {
-    // A comparison's path crosses cells that a step may repaint.
-    if (!repaint_.Fits(Board) || comparison_.Result() != nullptr) {
+    if (!repaint_.Fits(Board)) {
         Redraw();
         return;
     }
     const TSearchShading shading = Shading();
-    ShowParts(repaint_.RepaintChanged(Board, BoardBitmap, showSearch_ ? &shading : nullptr));
+    std::vector<TRect> parts = repaint_.RepaintChanged(Board, BoardBitmap, showSearch_ ? &shading : nullptr);
+    // The comparison's line crosses cells that keep their colour: where it
+    // left them they are painted afresh; it is drawn whole again, and only
+    // its blocks that are new are shown beside the cells painted.
+    std::vector<TLineBlock> line = ComparisonLineBlocks();
+    repaint_.EraseLeftLine(Board, BoardBitmap, line, parts);
+    comparison_.PaintPath(BoardBitmap);
+    repaint_.ShowNewLine(std::move(line), parts);
+    ShowParts(parts);
+}
+
+std::vector<TLineBlock> TPlateModel::ComparisonLineBlocks() const
+{
+    std::vector<TLineBlock> blocks;
+    for (const TPixelBlock& block : comparison_.PathBlocks()) {
+        const int left = std::max(block.Left, 0);
+        const int top = std::max(block.Top, 0);
+        const int right = std::min(block.Right, BoardBitmap.Width());
+        const int bottom = std::min(block.Bottom, BoardBitmap.Height());
+        if (left < right && top < bottom)
+            blocks.push_back({{left, top, right - left, bottom - top}, block.Rising});
+    }
+    return blocks;
 }
 
 void TPlateModel::ShowParts(const std::vector<TRect>& parts)

@@ -201,6 +201,8 @@ private:
     // Repaints only the cells whose shown colour differs from the picture and
     // shows only those; nothing when no cell changed.
     void RedrawChanged();
+    // The comparison's line as PaintPath draws it, clipped to the bitmap.
+    std::vector<TLineBlock> ComparisonLineBlocks() const;
     void ShowParts(const std::vector<TRect>& parts);
     void NotifyBoardEdited();
     // Tells the host, searches again and records the board for undo.

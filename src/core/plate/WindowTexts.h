@@ -43,6 +43,27 @@ inline constexpr const char* PageSaveFileCaption = Marked("Brett speichern");
 inline constexpr const char* PageSavePngCaption = Marked("Bild als PNG");
 // The page's button of the M key.
 inline constexpr const char* PageGenerateCaption = Marked("Muster-Brett");
+// The page's reasons for a board text or a link it cannot show.
+inline constexpr const char* PageBoardTooLargeReason = Marked("Das Brett ist zu groß: mehr als %1 Bytes.");
+inline constexpr const char* PageBoardEmptyReason = Marked("Das Brett ist leer.");
+inline constexpr const char* PageBoardSizeReason
+    = Marked("Das Brett hat %1 Zellen; hier passen nur Bretter mit %2 Zellen.");
+inline constexpr const char* PageLinkEscapeReason
+    = Marked("Der Link trägt kein Brett: er enthält ein »%«, dem keine zwei Hexziffern folgen.");
+inline constexpr const char* PageLinkPrefixReason = Marked("Der Link trägt kein Brett: nach »#« fehlt »board=«.");
+inline constexpr const char* PageLinkLineBreakReason
+    = Marked("Der Link trägt kein Brett: er enthält einen Zeilenumbruch.");
+inline constexpr const char* PageLinkBoardReason = Marked("Der Link trägt kein gültiges Brett: %1");
+// The line under the page's heading that says what the page is.
+inline constexpr const char* PageAboutText
+    = Marked("Der A*-Algorithmus Schritt für Schritt auf einem Brett aus 33 × 54 Zellen: Start, Ziel und Wände "
+             "setzen, der Suche zusehen und sie mit anderen Suchen vergleichen.");
+// The help group's line for touch and pen, below the mouse's lines.
+inline constexpr const char* PageTouchHelpLine = Marked("Finger / Stift : Werkzeug wählen, tippen");
+// The button that closes a message on the page.
+inline constexpr const char* PageCloseCaption = Marked("Schließen");
+// The link to the page in the other language, named in that language.
+inline constexpr const char* PageOtherLanguageLink = Marked("English");
 
 // "20 /s": the play speed beside its slider.
 std::string PlaySpeedText(int expansionsPerSecond);

@@ -2,6 +2,7 @@
 #include "picture/BoardPainting.h"
 #include "picture/SearchShading.h"
 #include "plate/PlateModel.h"
+#include "plate/RepaintCache.h"
 
 #include <gtest/gtest.h>
 
@@ -50,8 +51,11 @@ protected:
         TBitmap bitmap(758, 458);
         bitmap.Canvas().Brush.Color = clGreen;
         bitmap.Canvas().Rectangle(BackgroundMargin, BackgroundMargin, 758, 458);
-        const TSearchShading shading{model_.Board, model_.Search, model_.CurrentCell()};
+        const TSearchShading shading = model_.ComparisonCellsShown()
+            ? TSearchShading{model_.Board, model_.Search, nullptr, &model_.Comparison()}
+            : TSearchShading{model_.Board, model_.Search, model_.CurrentCell()};
         PaintBoard(model_.Board, bitmap, bitmap.Canvas(), model_.ShowSearch() ? &shading : nullptr);
+        model_.Comparison().PaintPath(bitmap);
         return {bitmap.Data(), bitmap.Data() + ScreenHost::PixelCount(bitmap)};
     }
 
@@ -104,6 +108,76 @@ TEST_F(PartialRepaint, ReleaseShowsTheChangedCellsOnly)
     model_.MouseDown(TMouseButton::mbLeft, false);
     model_.MouseUp(TMouseButton::mbLeft, 100, 77);
     EXPECT_TRUE(TakeParts().empty()) << "the same search again changes nothing";
+}
+
+// The comparison's line moves with the path: its old blocks are painted
+// over, outlines included, and its new ones drawn, without a whole repaint.
+TEST_F(PartialRepaint, ComparisonLineIsRepaintedInBlocks)
+{
+    const auto expectWhole
+        = [this](const std::string& after) { ASSERT_EQ(host_.Screen, WholePicture()) << "after " << after; };
+    const auto release = [this](TMouseButton button, int x, int y) {
+        model_.MouseDown(button, false);
+        model_.MouseUp(button, x, y);
+    };
+    model_.ChooseNextComparison();
+    const int wholeShows = host_.WholeShows;
+    TakeParts();
+    release(TMouseButton::mbLeft, 100, 77);
+    expectWhole("moving the start");
+    std::size_t shownPixels = 0;
+    for (const TRect& part : TakeParts())
+        shownPixels += static_cast<std::size_t>(part.Width) * static_cast<std::size_t>(part.Height);
+    EXPECT_LT(shownPixels, ScreenHost::PixelCount(model_.BoardBitmap) / 10) << "the cells and the line's blocks";
+    release(TMouseButton::mbRight, 700, 440);
+    expectWhole("moving the goal to the last row and column");
+    // Walls drawn across the line hide it until the release draws it anew.
+    model_.MouseDown(TMouseButton::mbMiddle, false);
+    for (const int y : {60, 74, 88, 102, 116, 130, 144}) {
+        model_.MouseMove(200, y);
+        model_.TimerTick();
+    }
+    model_.MouseUp(TMouseButton::mbMiddle, 200, 144);
+    expectWhole("a wall across the line");
+    // A wall under the start keeps the path, but the tick painted over the line.
+    const TCell& start = *model_.Board.StartCell;
+    model_.MouseDown(TMouseButton::mbMiddle, false);
+    model_.MouseMove(start.SpaltPosX() * TBoard::CellPitch + 3, start.ReihPosY() * TBoard::CellPitch + 3);
+    model_.TimerTick();
+    model_.MouseUp(TMouseButton::mbMiddle, 0, 0);
+    expectWhole("a wall under the start");
+    model_.SetShadeComparison(true);
+    release(TMouseButton::mbLeft, 10, 10);
+    expectWhole("the comparison's cells shown, the start in the first cell");
+    model_.StepSearch();
+    expectWhole("a step");
+    release(TMouseButton::mbRight, 10, 10);
+    expectWhole("the goal on the start: no line");
+    release(TMouseButton::mbRight, 400, 300);
+    expectWhole("a line again");
+    EXPECT_EQ(host_.WholeShows, wholeShows + 1) << "only showing the comparison's cells repaints whole";
+}
+
+// The two diagonals through four cells share their block: one must be
+// erased where the other is drawn.
+TEST_F(PartialRepaint, LineTurningToTheOtherDiagonalIsRepainted)
+{
+    TRepaintCache cache;
+    TBitmap& bitmap = model_.BoardBitmap;
+    cache.Remember(model_.Board, nullptr);
+    const TRect area{20, 20, 16, 16};
+    cache.RememberLine({{area, false}});
+    std::vector<TRect> parts;
+    const std::vector<TLineBlock> rising{{area, true}};
+    cache.EraseLeftLine(model_.Board, bitmap, rising, parts);
+    EXPECT_EQ(parts, std::vector<TRect>{area}) << "the falling diagonal is erased";
+    parts.clear();
+    cache.ShowNewLine(rising, parts);
+    EXPECT_EQ(parts, std::vector<TRect>{area}) << "the rising one is shown";
+    parts.clear();
+    cache.EraseLeftLine(model_.Board, bitmap, rising, parts);
+    cache.ShowNewLine(rising, parts);
+    EXPECT_TRUE(parts.empty()) << "the same line again shows nothing";
 }
 
 // Every step of a mixed session leaves the screen as a whole repaint would.
