@@ -1,6 +1,7 @@
 #pragma once
 
 #include "compare/GridSearch.h"
+#include "search/Board.h"
 
 #include <memory>
 #include <optional>
@@ -26,8 +27,9 @@ public:
     TCellVisit VisitAt(int row, int column) const;
     TCellTrace TraceAt(int row, int column) const;
     // The path as a line through its cells' centres, over what the bitmap
-    // shows; nothing without a result or path.
-    void PaintPath(TBitmap& bitmap) const;
+    // shows, whose cells lie `pitch` pixels apart; nothing without a result
+    // or path.
+    void PaintPath(TBitmap& bitmap, int pitch = TBoard::CellPitch) const;
 
 private:
     std::optional<TGridAlgorithm> chosen_;

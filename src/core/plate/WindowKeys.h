@@ -52,6 +52,7 @@ enum class TPlateAction {
 enum class THostAction {
     OpenList,
     NewBoard,
+    KeptBoard,
     OpenBoard,
     SaveBoard,
     SaveBoardAs,
@@ -60,6 +61,7 @@ enum class THostAction {
     ZoomIn,
     ZoomOut,
     ZoomReset,
+    FullScreen,
     Help,
 };
 
@@ -146,6 +148,10 @@ inline constexpr std::array WindowKeys{
     TWindowKey{TPlateAction::Undo, "undo", {CtrlKey("Z")}, Marked("rückgängig"), 6},
     TWindowKey{TPlateAction::Redo, "redo", {CtrlShiftKey("Z"), CtrlKey("Y")}, Marked("wiederherstellen"), 6},
     TWindowKey{THostAction::NewBoard, "new-board", {CtrlKey("N")}, Marked("neues Brett"), 7, TKeyScope::WindowOnly},
+    // The window keeps a board drawn by hand on the default board when it
+    // closes; the page keeps none.
+    TWindowKey{THostAction::KeptBoard, "kept-board", {CtrlShiftKey("N")},
+        Marked("von Hand gezeichnetes Brett zurückholen"), 7, TKeyScope::WindowOnly},
     TWindowKey{THostAction::OpenBoard, "open-file", {CtrlKey("O")},
         Marked("Brett öffnen (auch: Datei auf das Fenster ziehen)"), 8},
     TWindowKey{THostAction::SaveBoard, "save-file", {CtrlKey("S")}, Marked("Brett speichern"), 9},
@@ -158,6 +164,9 @@ inline constexpr std::array WindowKeys{
     TWindowKey{THostAction::ZoomOut, "zoom-out", {CtrlKey("-")}, Marked("verkleinern"), 11, TKeyScope::WindowOnly},
     TWindowKey{
         THostAction::ZoomReset, "zoom-reset", {CtrlKey("0")}, Marked("Originalgröße"), 11, TKeyScope::WindowOnly},
+    // The browser's own full screen takes F11 on the page.
+    TWindowKey{
+        THostAction::FullScreen, "full-screen", {Key("F11")}, Marked("Vollbild ein / aus"), 11, TKeyScope::WindowOnly},
     TWindowKey{THostAction::Help, "help", {Key("F1")}, Marked("diese Hilfe"), 12},
 };
 
