@@ -1,6 +1,6 @@
-#include "Places.h"
 #include "MovePlate.h"
 #include "PictureCheck.h"
+#include "Places.h"
 #include "WindowDriver.h"
 
 #include <QScreen>
@@ -58,8 +58,8 @@ void TestMovePlateProjector::zoomThatDoesNotFitIsLoweredAndSaidSo()
     QCOMPARE(window_->Zoom(), 1.75);
     QCOMPARE(window_->size(), QSize(qRound(laidOut.width() * 1.75), qRound(laidOut.height() * 1.75)));
     QVERIFY(window_->screen()->availableGeometry().contains(window_->frameGeometry()));
-    QCOMPARE(window_->StatusLabel.text(),
-        status + QStringLiteral("\nZoom 2 passt nicht auf den Bildschirm: Zoom 1,75"));
+    QCOMPARE(
+        window_->StatusLabel.text(), status + QStringLiteral("\nZoom 2 passt nicht auf den Bildschirm: Zoom 1,75"));
     QVERIFY(window_->StatusLabel.geometry().bottom() < window_->CellLabel.geometry().top());
 
     QTest::keyClick(window_->windowHandle(), Qt::Key_Minus, Qt::ControlModifier);
