@@ -30,12 +30,6 @@ void TBoardDocument::Attach(const std::string& path, const std::string& boardTex
     currentText_ = boardText;
 }
 
-void TBoardDocument::Detach()
-{
-    file_ = {};
-    currentText_.clear();
-}
-
 void TBoardDocument::SetFile(TBoardFileState file)
 {
     file_ = std::move(file);

@@ -31,9 +31,8 @@ public:
 
     // The board now shows what the file holds: after opening or saving it.
     void Attach(const std::string& path, const std::string& boardText);
-    // A fresh board belongs to no file.
-    void Detach();
-    // The board belongs to this file, as undo or redo brought it back.
+    // The board belongs to this file, as the model has it after opening,
+    // saving, undo or redo.
     void SetFile(TBoardFileState file);
     // The board's file text after an edit.
     void BoardChanged(const std::string& boardText);
