@@ -89,15 +89,20 @@ void TBoardFiles::ExportPicture()
 bool TBoardFiles::OpenBoardFile(const QString& path)
 {
     TBoard board;
-    const TReadRule regularOnly{TSpecialFiles::Refused, {}};
-    if (const auto error
-        = LoadBoardFile(LocalPath(path), model_.Board.RowCount, model_.Board.ColCount, board, regularOnly)) {
-        dialogs_->ShowError(&window_,
-            QString::fromStdString(BoardOpenFailedText(FileNameOf(path).toStdString(), WindowErrorText(*error))));
+    if (!ReadBoardFile(path, board))
         return false;
-    }
     ShowOpenedBoard(board, path);
     return true;
+}
+
+bool TBoardFiles::ReadBoardFile(const QString& path, TBoard& board)
+{
+    const TReadRule regularOnly{TSpecialFiles::Refused, {}};
+    const auto error = LoadBoardFile(LocalPath(path), model_.Board.RowCount, model_.Board.ColCount, board, regularOnly);
+    if (error)
+        dialogs_->ShowError(&window_,
+            QString::fromStdString(BoardOpenFailedText(FileNameOf(path).toStdString(), WindowErrorText(*error))));
+    return !error;
 }
 
 bool TBoardFiles::SaveBoardFile(const QString& path)
@@ -193,18 +198,13 @@ void TBoardFiles::RestoreKeptBoard()
     if (!MayDiscardChanges())
         return;
     const QString path = KeptBoardPath();
-    TBoard board;
     if (!QFileInfo::exists(path)) {
         dialogs_->ShowError(&window_, WindowText("Es ist kein von Hand gezeichnetes Brett aufbewahrt."));
         return;
     }
-    const TReadRule regularOnly{TSpecialFiles::Refused, {}};
-    if (const auto error
-        = LoadBoardFile(LocalPath(path), model_.Board.RowCount, model_.Board.ColCount, board, regularOnly)) {
-        dialogs_->ShowError(&window_,
-            QString::fromStdString(BoardOpenFailedText(FileNameOf(path).toStdString(), WindowErrorText(*error))));
+    TBoard board;
+    if (!ReadBoardFile(path, board))
         return;
-    }
     model_.LoadBoard(board);
     BoardEdited();
 }

@@ -67,6 +67,9 @@ public:
     void RestoreKeptBoard();
 
 private:
+    // Reads a board of the window's size from a regular file; a file that
+    // cannot be read gets a message.
+    bool ReadBoardFile(const QString& path, TBoard& board);
     void ShowTitle();
     std::string BoardFileText() const;
 
