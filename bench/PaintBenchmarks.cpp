@@ -24,6 +24,22 @@ void BM_PaintBoard(benchmark::State& state)
 }
 BENCHMARK(BM_PaintBoard)->Unit(benchmark::kMicrosecond);
 
+// The window's board painted afresh between whole zooms, searched and
+// shaded: at 1.5 (pitch 21) and 3.75 (pitch 52), against BM_PaintBoard's 14.
+void BM_PaintAtZoomedPitch(benchmark::State& state)
+{
+    const int pitch = static_cast<int>(state.range(0));
+    TPlateModel model(BitmapWidthFor(TBoard::DefaultColumns), BitmapHeightFor(TBoard::DefaultRows));
+    model.SetShowSearch(true);
+    model.FindPath();
+    TBitmap bitmap(BitmapWidthFor(TBoard::DefaultColumns, pitch), BitmapHeightFor(TBoard::DefaultRows, pitch));
+    for (auto _ : state) {
+        model.PaintAtPitch(bitmap, pitch);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PaintAtZoomedPitch)->Arg(14)->Arg(21)->Arg(52)->Unit(benchmark::kMicrosecond);
+
 // One expansion of a stepped search on the default board and the repaint of
 // the cells it changed, averaged over whole searches: each 599th step begins
 // a new one, which clears the last search's colours.

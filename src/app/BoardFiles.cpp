@@ -10,6 +10,7 @@
 
 #include "Language.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
@@ -28,6 +29,13 @@ std::string LocalPath(const QString& path)
 QString FileNameOf(const QString& path)
 {
     return QFileInfo(path).fileName();
+}
+
+std::string DefaultBoardText(const TBoard& shown)
+{
+    TBoard fresh;
+    fresh.MakeDefault(shown.RowCount, shown.ColCount);
+    return WriteBoard(fresh, TPathMarks::Omitted);
 }
 
 } // namespace
@@ -51,8 +59,7 @@ void TBoardFiles::NewBoard()
     if (!MayDiscardChanges())
         return;
     model_.LoadDefaultBoard();
-    document_.Detach();
-    ShowTitle();
+    BoardEdited();
 }
 
 bool TBoardFiles::SaveBoard()
@@ -82,15 +89,20 @@ void TBoardFiles::ExportPicture()
 bool TBoardFiles::OpenBoardFile(const QString& path)
 {
     TBoard board;
-    const TReadRule regularOnly{TSpecialFiles::Refused, {}};
-    if (const auto error
-        = LoadBoardFile(LocalPath(path), model_.Board.RowCount, model_.Board.ColCount, board, regularOnly)) {
-        dialogs_->ShowError(&window_,
-            QString::fromStdString(BoardOpenFailedText(FileNameOf(path).toStdString(), WindowErrorText(*error))));
+    if (!ReadBoardFile(path, board))
         return false;
-    }
     ShowOpenedBoard(board, path);
     return true;
+}
+
+bool TBoardFiles::ReadBoardFile(const QString& path, TBoard& board)
+{
+    const TReadRule regularOnly{TSpecialFiles::Refused, {}};
+    const auto error = LoadBoardFile(LocalPath(path), model_.Board.RowCount, model_.Board.ColCount, board, regularOnly);
+    if (error)
+        dialogs_->ShowError(&window_,
+            QString::fromStdString(BoardOpenFailedText(FileNameOf(path).toStdString(), WindowErrorText(*error))));
+    return !error;
 }
 
 bool TBoardFiles::SaveBoardFile(const QString& path)
@@ -101,8 +113,8 @@ bool TBoardFiles::SaveBoardFile(const QString& path)
                 + QString::fromStdString(WindowReasonText(*error)));
         return false;
     }
-    document_.Attach(LocalPath(path), BoardFileText());
-    ShowTitle();
+    model_.BoardSaved({LocalPath(path), BoardFileText()});
+    BoardEdited();
     return true;
 }
 
@@ -121,9 +133,8 @@ bool TBoardFiles::ExportPictureFile(const QString& path)
 
 void TBoardFiles::ShowOpenedBoard(const TBoard& board, const QString& path)
 {
-    model_.LoadBoard(board);
-    document_.Attach(LocalPath(path), BoardFileText());
-    ShowTitle();
+    model_.LoadBoard(board, {LocalPath(path), WriteBoard(board, TPathMarks::Omitted)});
+    BoardEdited();
 }
 
 bool TBoardFiles::MayDiscardChanges()
@@ -143,6 +154,7 @@ bool TBoardFiles::MayDiscardChanges()
 
 void TBoardFiles::BoardEdited()
 {
+    document_.SetFile(model_.BoardFile());
     document_.BoardChanged(BoardFileText());
     ShowTitle();
 }
@@ -158,6 +170,43 @@ void TBoardFiles::OpenDroppedFile(const QString& path)
 {
     if (MayDiscardChanges())
         OpenBoardFile(path);
+}
+
+QString TBoardFiles::KeptBoardPath()
+{
+    QString stateHome = qEnvironmentVariable("XDG_STATE_HOME");
+    // The base directory specification ignores a relative path.
+    if (!QDir::isAbsolutePath(stateHome))
+        stateHome = QDir::homePath() + QStringLiteral("/.local/state");
+    return stateHome + QStringLiteral("/vantrel/kept-board.txt");
+}
+
+void TBoardFiles::KeepHandDrawnBoard()
+{
+    if (document_.HasFile() || BoardFileText() == DefaultBoardText(model_.Board))
+        return;
+    const QString path = KeptBoardPath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (const auto error = vantrel::SaveBoardFile(LocalPath(path), model_.Board, TSpecialFiles::Refused))
+        dialogs_->ShowError(&window_,
+            WindowText("Das von Hand gezeichnete Brett kann nicht aufbewahrt werden:") + QLatin1Char('\n')
+                + QString::fromStdString(WindowReasonText(*error)));
+}
+
+void TBoardFiles::RestoreKeptBoard()
+{
+    if (!MayDiscardChanges())
+        return;
+    const QString path = KeptBoardPath();
+    if (!QFileInfo::exists(path)) {
+        dialogs_->ShowError(&window_, WindowText("Es ist kein von Hand gezeichnetes Brett aufbewahrt."));
+        return;
+    }
+    TBoard board;
+    if (!ReadBoardFile(path, board))
+        return;
+    model_.LoadBoard(board);
+    BoardEdited();
 }
 
 void TBoardFiles::ShowTitle()

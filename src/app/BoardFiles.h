@@ -56,7 +56,20 @@ public:
     // Opens a dropped file once unsaved changes may go.
     void OpenDroppedFile(const QString& path);
 
+    // Where a board drawn by hand on the default board is kept when the
+    // window closes: $XDG_STATE_HOME/vantrel, by default ~/.local/state/vantrel.
+    static QString KeptBoardPath();
+    // Keeps the board, without a question, when it belongs to no file and
+    // differs from the default board; says so when it cannot be written.
+    void KeepHandDrawnBoard();
+    // Brings the kept board back, belonging to no file, once unsaved
+    // changes may go. One step to undo.
+    void RestoreKeptBoard();
+
 private:
+    // Reads a board of the window's size from a regular file; a file that
+    // cannot be read gets a message.
+    bool ReadBoardFile(const QString& path, TBoard& board);
     void ShowTitle();
     std::string BoardFileText() const;
 

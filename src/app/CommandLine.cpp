@@ -30,8 +30,10 @@ press erases them. Every release, and every click of the button
 
   BOARD        a board text file of 33 x 54 cells to start with, in the
                format of vantrel-cli
-  --zoom N     show the whole window N times larger (1 to 4; default 1),
-               for projectors; Ctrl++, Ctrl+- and Ctrl+0 change it later
+  --zoom N     show the whole window N times larger (1 to 4 in steps of
+               a quarter: 1, 1.25, 1.5, ...; default 1), for projectors,
+               at most as large as fits the screen; Ctrl++, Ctrl+- and
+               Ctrl+0 change it later, F11 fills the screen
   --language de|en
                the window's language: de German (the default, whatever
                the system's), en English
@@ -54,15 +56,15 @@ int RefuseUsage(const std::string& message)
 }
 
 // The last --zoom counts.
-std::optional<int> ReadZoomOption(const TOwnArguments& own, int& zoom)
+std::optional<int> ReadZoomOption(const TOwnArguments& own, double& zoom)
 {
     for (const auto& [option, value] : own.Values) {
         if (option != "--zoom")
             continue;
-        const std::optional<int> factor = ReadZoom(value);
+        const std::optional<double> factor = ReadZoom(value);
         if (!factor)
-            return RefuseUsage(option + " takes a whole number from " + std::to_string(MinZoom) + " to "
-                + std::to_string(MaxZoom) + (value.empty() ? std::string() : ", not '" + value + "'"));
+            return RefuseUsage(option + " takes 1 to 4 in steps of a quarter (1, 1.25, 1.5, ...)"
+                + (value.empty() ? std::string() : ", not '" + value + "'"));
         zoom = *factor;
     }
     return std::nullopt;

@@ -11,7 +11,7 @@ namespace vantrel {
 // What the command line chooses for the window: German at zoom 1 unless
 // --language or --zoom asks for more.
 struct TWindowChoices {
-    int Zoom = MinZoom;
+    double Zoom = MinZoom;
     TLanguage Language = TLanguage::German;
 };
 

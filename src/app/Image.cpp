@@ -1,11 +1,13 @@
 #include "Image.h"
 
 #include "bitmap/Bitmap.h"
+#include "picture/BoardPainting.h"
 #include "plate/WindowZoom.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 
 #include <cstring>
 
@@ -28,6 +30,8 @@ TImage::TImage(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+TImage::~TImage() = default;
+
 void TImage::CopyBitmap(const TBitmap& bitmap)
 {
     const QSize size(bitmap.Width(), bitmap.Height());
@@ -37,6 +41,7 @@ void TImage::CopyBitmap(const TBitmap& bitmap)
     const auto* source = reinterpret_cast<const uchar*>(bitmap.Data());
     for (int y = 0; y < size.height(); ++y, source += rowBytes)
         std::memcpy(picture_.scanLine(y), source, rowBytes);
+    atPitchStale_ = true;
 }
 
 void TImage::CopyBitmapPart(const TBitmap& bitmap, const QRect& part)
@@ -47,17 +52,44 @@ void TImage::CopyBitmapPart(const TBitmap& bitmap, const QRect& part)
         std::memcpy(picture_.scanLine(y) + inside.left() * static_cast<int>(sizeof(TPixel)),
             bitmap.Data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(bitmap.Width()) + inside.left(),
             rowBytes);
+    atPitchStale_ = true;
 }
 
-void TImage::SetZoom(int zoom)
+void TImage::SetZoom(double zoom)
 {
     zoom_ = zoom;
+    pitch_ = ZoomedPitch(zoom);
+    atPitch_.reset();
+    if (!IsWholeZoom(zoom)) {
+        const int columns = TBoard::CountForPixels(picture_.width());
+        const int rows = TBoard::CountForPixels(picture_.height());
+        atPitch_ = std::make_unique<TBitmap>(BitmapWidthFor(columns, pitch_), BitmapHeightFor(rows, pitch_));
+        atPitchStale_ = true;
+    }
     update();
+}
+
+// A cell's pixels at the pitch stand where its pixels stand at 14, so a
+// picture pixel's edge maps by the ratio of the pitches, exactly at a
+// whole zoom.
+int TImage::ScreenCoordinate(int onPicture) const
+{
+    return onPicture * pitch_ / TBoard::CellPitch;
 }
 
 QRect TImage::OnScreen(const QRect& part) const
 {
-    return {part.topLeft() * zoom_, part.size() * zoom_};
+    const QPoint topLeft(ScreenCoordinate(part.left()), ScreenCoordinate(part.top()));
+    const QPoint end(ScreenCoordinate(part.left() + part.width()), ScreenCoordinate(part.top() + part.height()));
+    return {topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y())};
+}
+
+// At a zoom that is not whole a cell's inside and outline are not the
+// 14-pixel cell's scaled: a pixel of the picture more on each side covers them.
+void TImage::UpdatePart(const QRect& part)
+{
+    const int slack = atPitch_ ? pitch_ / TBoard::CellPitch + 1 : 0;
+    update(OnScreen(part).adjusted(-slack, -slack, slack, slack));
 }
 
 QRect TImage::PartShownIn(const QRect& onScreen) const
@@ -67,16 +99,16 @@ QRect TImage::PartShownIn(const QRect& onScreen) const
 
 QPoint TImage::OnPicture(QPoint onScreen) const
 {
-    return {BitmapCoordinate(onScreen.x(), zoom_), BitmapCoordinate(onScreen.y(), zoom_)};
+    return {BitmapCoordinate(onScreen.x(), pitch_), BitmapCoordinate(onScreen.y(), pitch_)};
 }
 
 void TImage::SetFrame(const std::optional<QRect>& frame)
 {
     if (frame_)
-        update(OnScreen(*frame_));
+        UpdatePart(*frame_);
     frame_ = frame;
     if (frame_)
-        update(OnScreen(*frame_));
+        UpdatePart(*frame_);
 }
 
 bool TImage::event(QEvent* event)
@@ -90,11 +122,31 @@ bool TImage::event(QEvent* event)
 
 void TImage::paintEvent(QPaintEvent* event)
 {
-    // Without smoothing, each pixel becomes a square of one colour.
-    const QRect part = PartShownIn(event->rect());
     QPainter painter(this);
-    painter.drawImage(OnScreen(part), picture_, part);
+    if (atPitch_) {
+        PaintAtPitch(painter, event->rect());
+    } else {
+        // Without smoothing, each pixel becomes a square of one colour.
+        const QRect part = PartShownIn(event->rect());
+        painter.drawImage(OnScreen(part), picture_, part);
+    }
     PaintFrame(painter);
+}
+
+// The zoomed board keeps the picture's corner; the rest of the image, which
+// the whole pitch leaves, shows the colour of the panel around it.
+void TImage::PaintAtPitch(QPainter& painter, const QRect& onScreen)
+{
+    if (atPitchStale_ && OnPaintAtPitch) {
+        OnPaintAtPitch(*atPitch_, pitch_);
+        atPitchStale_ = false;
+    }
+    const QImage board(reinterpret_cast<const uchar*>(atPitch_->Data()), atPitch_->Width(), atPitch_->Height(),
+        atPitch_->BytesPerLine(), QImage::Format_RGB32);
+    const QRect boardRect = board.rect();
+    for (const QRect& beside : QRegion(onScreen).subtracted(boardRect))
+        painter.fillRect(beside, palette().color(QPalette::Window));
+    painter.drawImage(onScreen & boardRect, board, onScreen & boardRect);
 }
 
 // The frame grows with the zoom, as the cell it surrounds does.
@@ -103,7 +155,7 @@ void TImage::PaintFrame(QPainter& painter) const
     if (!frame_)
         return;
     const QRect frame = OnScreen(*frame_);
-    const int width = FrameWidth * zoom_;
+    const int width = qRound(FrameWidth * zoom_);
     painter.fillRect(frame.left(), frame.top(), frame.width(), width, FrameColour);
     painter.fillRect(frame.left(), frame.bottom() + 1 - width, frame.width(), width, FrameColour);
     painter.fillRect(frame.left(), frame.top(), width, frame.height(), FrameColour);

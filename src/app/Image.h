@@ -5,7 +5,10 @@
 #include <QRect>
 #include <QWidget>
 
+#include "search/Board.h"
+
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QPainter;
@@ -14,9 +17,10 @@ namespace vantrel {
 
 class TBitmap;
 
-// An image control: shows its own picture at its top-left corner, each
-// pixel as a square of zoom x zoom screen pixels, and reports the mouse,
-// positions in the picture's pixels relative to its corner. Qt hands the release
+// An image control: shows its own picture at its top-left corner, at a
+// whole zoom each pixel as a square of zoom x zoom screen pixels, at any
+// other the board painted afresh at the zoomed cell pitch, and reports the
+// mouse, positions in the picture's pixels relative to its corner. Qt hands the release
 // of a button to the widget that saw its press wherever the pointer is; if
 // a held button is taken away instead, the image reports it as released at
 // (-1, -1).
@@ -26,10 +30,14 @@ public:
     using TMouseMoveEvent = std::function<void(QPoint)>;
     using TMouseUpEvent = std::function<void(Qt::MouseButton, QPoint)>;
     using TMouseLeaveEvent = std::function<void()>;
+    // Paints the board with its cells `pitch` pixels apart onto a bitmap of
+    // that pitch's size.
+    using TPaintAtPitch = std::function<void(TBitmap&, int pitch)>;
 
     static constexpr QPoint CancelledPosition{-1, -1};
 
     explicit TImage(QWidget* parent);
+    ~TImage() override;
 
     const QImage& Picture() const { return picture_; }
     // Copies the bitmap's pixels into the picture; a repaint is the caller's call.
@@ -39,11 +47,15 @@ public:
     // A frame shown over the picture and never part of it; none without one.
     void SetFrame(const std::optional<QRect>& frame);
 
-    int Zoom() const { return zoom_; }
+    double Zoom() const { return zoom_; }
+    // The screen pixels from one cell to the next.
+    int Pitch() const { return pitch_; }
     // Its size is the layout's to set.
-    void SetZoom(int zoom);
+    void SetZoom(double zoom);
     // Where a part of the picture shows, in the image's own coordinates.
     QRect OnScreen(const QRect& part) const;
+    // Repaints where a part of the picture shows.
+    void UpdatePart(const QRect& part);
     // The part of the picture that shows in a rectangle of the image.
     QRect PartShownIn(const QRect& onScreen) const;
     // The picture's pixel under a point of the image, outside it for points
@@ -54,6 +66,7 @@ public:
     TMouseMoveEvent OnMouseMove;
     TMouseUpEvent OnMouseUp;
     TMouseLeaveEvent OnMouseLeave;
+    TPaintAtPitch OnPaintAtPitch;
 
 protected:
     bool event(QEvent* event) override;
@@ -68,11 +81,18 @@ private:
     // Releases, at the cancelled position, every held button that is not down.
     void CancelButtonsOtherThan(Qt::MouseButtons down);
     void PaintFrame(QPainter& painter) const;
+    void PaintAtPitch(QPainter& painter, const QRect& onScreen);
+    int ScreenCoordinate(int onPicture) const;
 
     QImage picture_;
+    // The board at the pitch of a zoom that is not whole, painted when next
+    // shown after the picture changed; none at a whole zoom.
+    std::unique_ptr<TBitmap> atPitch_;
+    bool atPitchStale_ = true;
     std::optional<QRect> frame_;
     Qt::MouseButtons held_;
-    int zoom_ = 1;
+    double zoom_ = 1;
+    int pitch_ = TBoard::CellPitch;
 };
 
 } // namespace vantrel

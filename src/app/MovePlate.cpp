@@ -74,6 +74,7 @@ void TMovePlate::ConnectHandlers()
             ImagePaintMouseDown(*pressed, modifiers, at.x(), at.y());
     };
     ImagePaint.OnMouseMove = [this](QPoint at) { ImagePaintMouseMove(at.x(), at.y()); };
+    ImagePaint.OnPaintAtPitch = [this](TBitmap& bitmap, int pitch) { model_->PaintAtPitch(bitmap, pitch); };
     ImagePaint.OnMouseUp = [this](Qt::MouseButton button, QPoint at) {
         if (const auto released = MouseButtonFrom(button))
             ImagePaintMouseUp(*released, at.x(), at.y());
@@ -142,6 +143,9 @@ void TMovePlate::Perform(THostAction action)
     case THostAction::NewBoard:
         files_->NewBoard();
         break;
+    case THostAction::KeptBoard:
+        files_->RestoreKeptBoard();
+        break;
     case THostAction::OpenBoard:
         files_->OpenBoard();
         break;
@@ -166,6 +170,9 @@ void TMovePlate::Perform(THostAction action)
     case THostAction::ZoomReset:
         SetZoom(MinZoom);
         break;
+    case THostAction::FullScreen:
+        ToggleFullScreen();
+        break;
     case THostAction::Help:
         ShowHelp();
         break;
@@ -178,6 +185,7 @@ void TMovePlate::DisconnectImage()
     ImagePaint.OnMouseMove = nullptr;
     ImagePaint.OnMouseUp = nullptr;
     ImagePaint.OnMouseLeave = nullptr;
+    ImagePaint.OnPaintAtPitch = nullptr;
 }
 
 void TMovePlate::FormCreate()
@@ -260,7 +268,7 @@ void TMovePlate::ShowBitmapParts(const TBitmap& bitmap, const std::vector<TRect>
     for (const TRect& part : parts) {
         const QRect rect(part.Left, part.Top, part.Width, part.Height);
         ImagePaint.CopyBitmapPart(bitmap, rect);
-        ImagePaint.update(ImagePaint.OnScreen(rect));
+        ImagePaint.UpdatePart(rect);
     }
 }
 
@@ -290,11 +298,17 @@ void TMovePlate::SearchChanged()
         SpeedSlider.setValue(model_->PlaySpeedNotch());
     }
     ShowSpeed();
-    ShowStatus(QString::fromStdString(model_->StatusText()));
+    ShowStatus(StatusShown());
     PlaceStatusLines();
     ShowCellText();
     if (openList_ && openList_->isVisible())
         openList_->ShowRows(OpenListRows(model_->Search), model_->Phase() == TSearchPhase::Stepping);
+}
+
+QString TMovePlate::StatusShown() const
+{
+    const std::string status = model_->StatusText();
+    return QString::fromStdString(zoomNote_.empty() ? status : status + '\n' + zoomNote_);
 }
 
 void TMovePlate::ShowSpeed()
@@ -335,12 +349,15 @@ void TMovePlate::ShowHelp()
     files_->Dialogs().ShowHelp(this, HelpText());
 }
 
+// A board of no file is kept rather than asked about.
 void TMovePlate::closeEvent(QCloseEvent* event)
 {
-    if (files_->MayDiscardChanges())
-        event->accept();
-    else
+    if (!files_->MayDiscardChanges()) {
         event->ignore();
+        return;
+    }
+    files_->KeepHandDrawnBoard();
+    event->accept();
 }
 
 void TMovePlate::dragEnterEvent(QDragEnterEvent* event)
@@ -380,6 +397,12 @@ bool TMovePlate::event(QEvent* event)
     case QEvent::Move:
     case QEvent::Resize:
         FitOuterSize();
+        if (FillsItsArea())
+            FitZoom();
+        break;
+    case QEvent::WindowStateChange:
+        if (FillsItsArea() || layout_.Origin() != QPoint())
+            FitZoom();
         break;
     default:
         break;
@@ -400,17 +423,65 @@ void TMovePlate::FitOuterSize()
         return;
     outerSizeFitted_ = true;
     clientSize_ = OuterSize - frame;
-    resize(layout_.Zoomed(clientSize_));
+    FitZoom();
 }
 
-void TMovePlate::SetZoom(int zoom)
+void TMovePlate::SetZoom(double zoom)
 {
-    if (zoom == layout_.Zoom())
+    wantedZoom_ = zoom;
+    FitZoom();
+}
+
+void TMovePlate::ToggleFullScreen()
+{
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
+}
+
+bool TMovePlate::FillsItsArea() const
+{
+    return isFullScreen();
+}
+
+namespace {
+
+TZoomArea AreaOf(QSize size)
+{
+    return {size.width(), size.height()};
+}
+
+} // namespace
+
+// A full-screen window fills itself with the layout, centred; any other
+// takes the wanted zoom, or the largest step below it that fits its
+// screen, and a plain one its size. Until the window manager has framed
+// the window, its frame is taken to be what the outer size leaves: nothing
+// before it is shown.
+void TMovePlate::FitZoom()
+{
+    if (FillsItsArea()) {
+        zoomNote_.clear();
+        const double zoom = ZoomThatFills(AreaOf(clientSize_), AreaOf(size()));
+        const QSize zoomed(qRound(clientSize_.width() * zoom), qRound(clientSize_.height() * zoom));
+        ApplyZoom(zoom, QPoint((width() - zoomed.width()) / 2, (height() - zoomed.height()) / 2));
         return;
-    layout_.SetZoom(zoom);
+    }
+    const QSize frame = outerSizeFitted_ ? frameGeometry().size() - size() : OuterSize - clientSize_;
+    const double zoom
+        = ZoomThatFits(wantedZoom_, AreaOf(clientSize_), AreaOf(frame), AreaOf(screen()->availableGeometry().size()));
+    zoomNote_ = zoom < wantedZoom_
+        ? Filled(Translated("Zoom %1 passt nicht auf den Bildschirm: Zoom %2"), {ZoomName(wantedZoom_), ZoomName(zoom)})
+        : std::string();
+    ApplyZoom(zoom, {});
+    if (windowState() == Qt::WindowNoState)
+        resize(layout_.Zoomed(clientSize_));
+}
+
+void TMovePlate::ApplyZoom(double zoom, QPoint origin)
+{
+    layout_.SetZoom(zoom, origin);
     ImagePaint.SetZoom(zoom);
+    ShowStatus(StatusShown());
     PlaceStatusLines();
-    resize(layout_.Zoomed(clientSize_));
     if (openList_)
         openList_->SetZoom(zoom);
     QToolTip::setFont(ZoomedFont(LaidOutTipFont(), zoom));

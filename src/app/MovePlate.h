@@ -1,16 +1,17 @@
 #pragma once
 
 #include "BoardFiles.h"
+#include "GroupBox.h"
 #include "Image.h"
 #include "OpenListWindow.h"
 #include "Panel.h"
 #include "ZoomLayout.h"
 #include "plate/PlateModel.h"
 #include "plate/WindowKeys.h"
+#include "plate/WindowZoom.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
@@ -23,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace vantrel {
@@ -45,7 +47,7 @@ public:
     TPanel Panel2{this};
     QPushButton B_Path{&Panel2};
     QTimer Timer1{this};
-    QGroupBox GroupBox1{&Panel2};
+    TGroupBox GroupBox1{&Panel2};
     QLabel Label1{&GroupBox1};
     QLabel Label2{&GroupBox1};
     QLabel Label3{&GroupBox1};
@@ -78,9 +80,13 @@ public:
     void CopyPicture();
     void ShowHelp();
 
-    // The whole window shown zoom times larger, from MinZoom to MaxZoom.
-    int Zoom() const { return layout_.Zoom(); }
-    void SetZoom(int zoom);
+    // The whole window shown zoom times larger, from MinZoom to MaxZoom: the
+    // zoom asked for, or the largest step below it that fits the screen,
+    // which the status line then says. A full-screen window takes the zoom
+    // that fills it, centred, and the asked one again once it is not.
+    double Zoom() const { return layout_.Zoom(); }
+    void SetZoom(double zoom);
+    void ToggleFullScreen();
 
     void ShowBitmap(const TBitmap& bitmap) override;
     void SetTimerEnabled(bool enabled) override;
@@ -117,6 +123,10 @@ private:
     void FormCreate();
     void FormDestroy();
     void FitOuterSize();
+    bool FillsItsArea() const;
+    void FitZoom();
+    void ApplyZoom(double zoom, QPoint origin);
+    QString StatusShown() const;
 
     // The controls' places and fonts at the window's zoom.
     TZoomLayout layout_;
@@ -130,6 +140,10 @@ private:
     std::vector<QShortcut*> boardKeys_;
     QMetaObject::Connection focusFollower_;
     bool outerSizeFitted_ = false;
+    double wantedZoom_ = MinZoom;
+    // What the status line says after the search's status: that the wanted
+    // zoom did not fit.
+    std::string zoomNote_;
     // The client area at zoom 1: the outer size less the frame, once known.
     QSize clientSize_ = OuterSize;
 };

@@ -16,8 +16,9 @@ enum TColumn { ColumnPosition, ColumnRow, ColumnColumn, ColumnG, ColumnH, Column
 int ValueIn(const TOpenListRow& row, int column)
 {
     switch (column) {
+    // The list's places are counted from 1 at the top, as a reader counts.
     case ColumnPosition:
-        return row.Position;
+        return row.Position + 1;
     case ColumnRow:
         return row.Row;
     case ColumnColumn:

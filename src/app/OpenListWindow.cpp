@@ -17,7 +17,8 @@ namespace vantrel {
 
 namespace {
 
-constexpr QSize WindowSize{300, 420};
+// Its least width; its height is the screen's.
+constexpr int LeastWidth = 300;
 constexpr int GapToMainWindow = 8;
 // The widest value a column shows: G and F reach five digits on a maze.
 const QString WidestValue = QStringLiteral("99999");
@@ -31,7 +32,6 @@ TOpenListWindow::TOpenListWindow(QWidget* mainWindow)
     setWindowTitle(WindowText(OpenListTitle));
     // The main window keeps the keyboard, and "find Path" its focus.
     setAttribute(Qt::WA_ShowWithoutActivating);
-    resize(WindowSize);
     hint_.setObjectName(QStringLiteral("OpenListHint"));
     hint_.setWordWrap(true);
     hint_.setText(WindowText(OpenListHint));
@@ -50,15 +50,20 @@ TOpenListWindow::TOpenListWindow(QWidget* mainWindow)
     FitSize(1);
 }
 
-void TOpenListWindow::SetZoom(int zoom)
+void TOpenListWindow::SetZoom(double zoom)
 {
     setFont(ZoomedFont(laidOutFont_, zoom));
     FitSize(zoom);
 }
 
-void TOpenListWindow::FitSize(int zoom)
+// As tall as the screen's free area with the frame, which is taken to be
+// the main window's until its own is known.
+void TOpenListWindow::FitSize(double zoom)
 {
-    resize(std::max(WindowSize.width() * zoom, WidthForColumns()), WindowSize.height() * zoom);
+    const QWidget& framed = isVisible() ? *this : *parentWidget();
+    const int frameHeight = framed.frameGeometry().height() - framed.height();
+    resize(
+        std::max(qRound(LeastWidth * zoom), WidthForColumns()), screen()->availableGeometry().height() - frameHeight);
 }
 
 // The columns share the width alike, so each gets what the widest needs:

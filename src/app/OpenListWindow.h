@@ -22,11 +22,11 @@ public:
     // Beside the main window and wholly on its screen (see ToolWindowPlace).
     void PlaceBeside(const QWidget& mainWindow);
     // Its font and size zoom times its own, as the main window's.
-    void SetZoom(int zoom);
+    void SetZoom(double zoom);
 
 private:
     int WidthForColumns() const;
-    void FitSize(int zoom);
+    void FitSize(double zoom);
 
     QFont laidOutFont_;
     TOpenListModel model_;

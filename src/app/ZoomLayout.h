@@ -12,32 +12,38 @@
 namespace vantrel {
 
 // The font zoom times as large, in pixels or points as it is given.
-QFont ZoomedFont(const QFont& laidOut, int zoom);
+QFont ZoomedFont(const QFont& laidOut, double zoom);
 
-// The window's fixed layout at a whole zoom: every place, size and font
-// pixel size is the laid-out one times the zoom. The rules that place
-// controls are kept and run again whenever the zoom changes.
+// The window's fixed layout at a zoom: every place, size and font pixel
+// size is the laid-out one times the zoom, rounded to whole pixels edge by
+// edge, so that controls side by side stay so; the window's own children
+// move by an origin that centres them in a window larger than the layout.
+// The rules that place controls are kept and run again whenever the zoom
+// changes.
 class TZoomLayout {
 public:
-    int Zoom() const { return zoom_; }
-    int Zoomed(int length) const { return length * zoom_; }
-    QPoint Zoomed(QPoint laidOut) const { return laidOut * zoom_; }
-    QSize Zoomed(QSize laidOut) const { return laidOut * zoom_; }
+    double Zoom() const { return zoom_; }
+    QPoint Origin() const { return origin_; }
+    int Zoomed(int length) const;
+    QPoint Zoomed(QPoint laidOut) const;
+    QSize Zoomed(QSize laidOut) const;
     QRect Zoomed(const QRect& laidOut) const;
 
     // Runs the rule now and again after each change of the zoom, after
     // the rules that came before it.
     void Follow(std::function<void()> rule);
-    // The control at its laid-out place, zoomed.
+    // The control at its laid-out place, zoomed; a child of the window
+    // moved by the origin.
     void Place(QWidget& control, const QRect& laidOut);
     // The control's font, zoomed.
     void SetFont(QWidget& control, const QFont& laidOut);
 
-    void SetZoom(int zoom);
+    void SetZoom(double zoom, QPoint origin = {});
 
 private:
     std::vector<std::function<void()>> rules_;
-    int zoom_ = 1;
+    double zoom_ = 1;
+    QPoint origin_;
 };
 
 } // namespace vantrel

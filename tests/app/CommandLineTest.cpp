@@ -147,14 +147,16 @@ void TestCommandLine::zoomTakesOneToFour_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("refusal");
-    const QString range = QStringLiteral("vantrel: --zoom takes a whole number from 1 to 4");
+    const QString range = QStringLiteral("vantrel: --zoom takes 1 to 4 in steps of a quarter (1, 1.25, 1.5, ...)");
     QTest::newRow("1") << QStringList{"--zoom", "1"} << QString();
     QTest::newRow("4 joined") << QStringList{"--zoom=4"} << QString();
     QTest::newRow("among Qt's options") << QStringList{"-platform", "xcb", "--zoom", "3", "-reverse"} << QString();
     QTest::newRow("each is checked") << QStringList{"--zoom", "9", "--zoom", "2"} << range + ", not '9'";
     QTest::newRow("0") << QStringList{"--zoom", "0"} << range + ", not '0'";
     QTest::newRow("5 joined") << QStringList{"--zoom=5"} << range + ", not '5'";
-    QTest::newRow("a fraction") << QStringList{"--zoom", "1.5"} << range + ", not '1.5'";
+    QTest::newRow("a quarter step") << QStringList{"--zoom", "1.75"} << QString();
+    QTest::newRow("a fraction between steps") << QStringList{"--zoom", "1.3"} << range + ", not '1.3'";
+    QTest::newRow("beyond 4") << QStringList{"--zoom=4.25"} << range + ", not '4.25'";
     QTest::newRow("a word") << QStringList{"--zoom", "gross"} << range + ", not 'gross'";
     QTest::newRow("nothing after it") << QStringList{"--zoom"} << range;
     QTest::newRow("empty joined") << QStringList{"--zoom="} << range;

@@ -134,6 +134,10 @@ private slots:
     void newBoard_data();
     void newBoard();
     void undoGoesBackOverOpenedBoards();
+    void undoingANewBoardBringsItsFileBack();
+    void undoComparesWithTheSavedFile();
+    void handDrawnBoardIsKeptOnClosing();
+    void noKeptBoardIsSaid();
     void commandLineBoard_data();
     void commandLineBoard();
     void commandLineBoardFromALatePipe();
@@ -154,6 +158,8 @@ void TestMovePlateFile::init()
 {
     folder_ = std::make_unique<QTemporaryDir>();
     QVERIFY(folder_->isValid());
+    // A board drawn by hand is kept here on closing, never in the home folder.
+    qputenv("XDG_STATE_HOME", PathOf(QStringLiteral("state")).toLocal8Bit());
     window_ = std::make_unique<TMovePlate>();
     auto dialogs = std::make_unique<TScriptedDialogs>();
     dialogs_ = dialogs.get();
@@ -583,6 +589,8 @@ void TestMovePlateFile::newBoard()
 
 // An opened or dropped board is one step; the title's mark follows the
 // board against the file last opened.
+// Each step brings back the file its board belonged to: the title names
+// it, and the star compares the board with what that file holds.
 void TestMovePlateFile::undoGoesBackOverOpenedBoards()
 {
     const QString maze = WriteMaze(QStringLiteral("maze.txt"));
@@ -600,22 +608,105 @@ void TestMovePlateFile::undoGoesBackOverOpenedBoards()
     undo();
     QCOMPARE(Board().CellRef(1, 1).State(), StateWall);
     QCOMPARE(QString::fromStdString(PlaceText(PlaceOf(Board().StartCell))), QStringLiteral("2:3"));
-    QCOMPARE(window_->windowTitle(), QStringLiteral("*") + cornersTitle);
+    QCOMPARE(window_->windowTitle(), QStringLiteral("*") + mazeTitle);
     undo();
     QCOMPARE(Board().CellRef(1, 1).State(), StateFree);
     QCOMPARE(QString::fromStdString(PlaceText(PlaceOf(Board().StartCell))), QStringLiteral("2:3"));
+    QCOMPARE(window_->windowTitle(), mazeTitle);
     undo();
     QCOMPARE(QString::fromStdString(PlaceText(PlaceOf(Board().StartCell))), QStringLiteral("20:5"));
-    QCOMPARE(window_->windowTitle(), QStringLiteral("*") + cornersTitle);
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Vantrel Pathfinding"));
+    QVERIFY(!window_->Files().Document().HasFile());
     QVERIFY(ImageShowsBitmap(*window_));
 
     QTest::keyClick(window_.get(), Qt::Key_Y, Qt::ControlModifier);
     QTest::keyClick(window_.get(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(window_->windowTitle(), QStringLiteral("*") + mazeTitle);
     QTest::keyClick(window_.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(window_->windowTitle(), cornersTitle);
     QCOMPARE(QString::fromStdString(PlaceText(PlaceOf(Board().StartCell))), QStringLiteral("0:0"));
     QVERIFY(ImageShowsBitmap(*window_));
     QCOMPARE(dialogs_->Asked, QStringList{QStringLiteral("save changes? maze.txt")});
+}
+
+// The report's case: Ctrl+N, then Ctrl+Z gives the opened board back with
+// its file, and an edit of it is asked about on closing.
+void TestMovePlateFile::undoingANewBoardBringsItsFileBack()
+{
+    const QString maze = WriteMaze(QStringLiteral("maze.txt"));
+    QVERIFY(window_->Files().OpenBoardFile(maze));
+    QTest::keyClick(window_.get(), Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Vantrel Pathfinding"));
+    QTest::keyClick(window_.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(window_->windowTitle(), QStringLiteral("maze.txt") + Dash + QStringLiteral("Vantrel Pathfinding"));
+    QCOMPARE(QString::fromStdString(window_->Files().Document().Path()), maze);
+
+    PaintWall(QStringLiteral("1:1"));
+    dialogs_->Answers = {TSaveAnswer::Cancel};
+    QVERIFY(!window_->close());
+    QCOMPARE(dialogs_->Asked, QStringList{QStringLiteral("save changes? maze.txt")});
+    QVERIFY(!QFile::exists(TBoardFiles::KeptBoardPath()));
+}
+
+// A save changes what every step of that file compares with: undoing to
+// the saved board leaves nothing to save.
+void TestMovePlateFile::undoComparesWithTheSavedFile()
+{
+    const QString maze = WriteMaze(QStringLiteral("maze.txt"));
+    QVERIFY(window_->Files().OpenBoardFile(maze));
+    PaintWall(QStringLiteral("1:1"));
+    QVERIFY(window_->Files().SaveBoard());
+    PaintWall(QStringLiteral("2:2"));
+    QTest::keyClick(window_.get(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(!window_->Files().Document().Modified());
+    QTest::keyClick(window_.get(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(window_->Files().Document().Modified());
+}
+
+// Walls drawn on a fresh window are kept without a question on closing;
+// the next window starts with the default board and brings them back as
+// one step to undo. The default board itself is not kept.
+void TestMovePlateFile::handDrawnBoardIsKeptOnClosing()
+{
+    const QString kept = TBoardFiles::KeptBoardPath();
+    QCOMPARE(kept, PathOf(QStringLiteral("state/vantrel/kept-board.txt")));
+    QVERIFY(window_->close());
+    QVERIFY2(!QFile::exists(kept), "the default board is not kept");
+
+    TMovePlate drawing;
+    auto dialogs = std::make_unique<TScriptedDialogs>();
+    TScriptedDialogs& asked = *dialogs;
+    drawing.Files().SetDialogs(std::move(dialogs));
+    drawing.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&drawing));
+    drawing.Timer1.blockSignals(true);
+    TWindowDriver driver(drawing);
+    QCOMPARE(driver.Play(QStringLiteral("move 16,16; press M 3:3; move 3:3; tick; move 3:9; tick; release M 3:9")),
+        QString());
+    const std::string drawn = WriteBoard(drawing.Model().Board, TPathMarks::Omitted);
+    QVERIFY(drawing.close());
+    QCOMPARE(asked.Asked, QStringList());
+    QCOMPARE(ReadFile(kept), QByteArray::fromStdString(drawn));
+
+    TMovePlate next;
+    next.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&next));
+    QVERIFY(WallPlaces(next.Model().Board) == ParsePlaces("10-30:30"));
+    QTest::keyClick(next.windowHandle(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(WriteBoard(next.Model().Board, TPathMarks::Omitted), drawn);
+    QCOMPARE(next.windowTitle(), QStringLiteral("Vantrel Pathfinding"));
+    QVERIFY(ImageShowsBitmap(next));
+    QTest::keyClick(next.windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(WallPlaces(next.Model().Board) == ParsePlaces("10-30:30"));
+    QVERIFY(!next.Model().CanUndo());
+}
+
+// Without a kept board the key says so and changes nothing.
+void TestMovePlateFile::noKeptBoardIsSaid()
+{
+    window_->Files().RestoreKeptBoard();
+    QCOMPARE(dialogs_->Errors.size(), 1);
+    QVERIFY(!window_->Model().CanUndo());
 }
 
 void TestMovePlateFile::commandLineBoard_data()

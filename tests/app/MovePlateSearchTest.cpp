@@ -276,7 +276,8 @@ void TestMovePlateSearch::openListWindowFollowsTheSteps()
         QCOMPARE(shown.MarkedRow(), static_cast<int>(rows.size()) - 1);
         for (int i = 0; i < shown.rowCount(); ++i) {
             const TOpenListRow& row = rows[static_cast<std::size_t>(i)];
-            const int expected[] = {row.Position, row.Row, row.Column, row.G, row.H, row.F};
+            // Places count from 1 at the top.
+            const int expected[] = {i + 1, row.Row, row.Column, row.G, row.H, row.F};
             for (int column = 0; column < 6; ++column)
                 QCOMPARE(shown.data(shown.index(i, column)).toInt(), expected[column]);
         }

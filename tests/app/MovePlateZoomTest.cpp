@@ -3,11 +3,14 @@
 #include "PictureCheck.h"
 #include "Places.h"
 #include "WindowDriver.h"
+#include "picture/BoardPainting.h"
+#include "plate/WindowZoom.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
 #include <QToolTip>
 #include <QWindow>
@@ -18,6 +21,8 @@
 namespace vantrel {
 
 using testing_support::CellCentre;
+using testing_support::ImageOf;
+using testing_support::ImageShowsBitmap;
 using testing_support::PlaceOf;
 using testing_support::TWindowDriver;
 
@@ -76,6 +81,10 @@ private slots:
     void boardShowsEachPixelAsASquare();
     void pointerActsOnTheCellUnderIt_data();
     void pointerActsOnTheCellUnderIt();
+    void boardAtAFractionIsPaintedAtItsPitch_data();
+    void boardAtAFractionIsPaintedAtItsPitch();
+    void pointerActsOnTheCellUnderItAtAFraction_data();
+    void pointerActsOnTheCellUnderItAtAFraction();
     void keysStepTheZoomWithinItsRange();
     void openListGrowsWithTheWindow();
     void onlyTheHelpTextsShowTheHelpTooltip();
@@ -209,31 +218,129 @@ void TestMovePlateZoom::pointerActsOnTheCellUnderIt()
     QCOMPARE(PlaceOf(Board().GoalCell), expected != nullptr ? PlaceOf(expected) : goalBefore);
 }
 
+void TestMovePlateZoom::boardAtAFractionIsPaintedAtItsPitch_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("pitch");
+    QTest::newRow("1.25") << 1.25 << 17;
+    QTest::newRow("1.5") << 1.5 << 21;
+    QTest::newRow("2.75") << 2.75 << 38;
+}
+
+// The image shows the board painted with its cells `pitch` apart at its
+// corner and the panel's colour beside it; after an edit it shows the edited
+// board, with the search's colours while they are on. The picture that is
+// copied or saved keeps its own size.
+void TestMovePlateZoom::boardAtAFractionIsPaintedAtItsPitch()
+{
+    QFETCH(double, zoom);
+    QFETCH(int, pitch);
+    window_->SetZoom(zoom);
+    QCOMPARE(window_->ImagePaint.Pitch(), pitch);
+    const auto shows = [this, pitch] {
+        TBitmap expected(BitmapWidthFor(54, pitch), BitmapHeightFor(33, pitch));
+        window_->Model().PaintAtPitch(expected, pitch);
+        const QImage shown = window_->ImagePaint.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage board = ImageOf(expected);
+        if (shown.copy(board.rect()) != board)
+            return false;
+        const QRgb background = window_->Panel1.Color().rgb();
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = y < board.height() ? board.width() : 0; x < shown.width(); ++x)
+                if (shown.pixel(x, y) != background)
+                    return false;
+        return true;
+    };
+    QVERIFY(shows());
+
+    TWindowDriver driver(*window_);
+    const QPoint goal = CellCentre(5, 40) * pitch / 14;
+    driver.Press(Qt::RightButton, goal);
+    driver.Release(Qt::RightButton, goal);
+    QCOMPARE(PlaceOf(Board().GoalCell), (TCellPlace{5, 40}));
+    QVERIFY(shows());
+    QTest::keyClick(window_->windowHandle(), Qt::Key_V);
+    QTest::keyClick(window_->windowHandle(), Qt::Key_A);
+    QVERIFY(window_->Model().ShowSearch());
+    QVERIFY(shows());
+    QCOMPARE(window_->ImagePaint.Picture().size(), QSize(758, 458));
+    QVERIFY(ImageShowsBitmap(*window_));
+}
+
+void TestMovePlateZoom::pointerActsOnTheCellUnderItAtAFraction_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<QPoint>("onScreen");
+    QTest::addColumn<QPoint>("cell");
+    // At 1.5 the cells are 21 pixels apart: cell 5:40 spans x 840..860,
+    // y 105..125, its outline right and below.
+    QTest::newRow("1.5 centre") << 1.5 << QPoint(850, 115) << QPoint(40, 5);
+    QTest::newRow("1.5 first pixel") << 1.5 << QPoint(840, 105) << QPoint(40, 5);
+    QTest::newRow("1.5 last pixel") << 1.5 << QPoint(859, 124) << QPoint(40, 5);
+    QTest::newRow("1.5 next cell") << 1.5 << QPoint(862, 127) << QPoint(41, 6);
+    QTest::newRow("1.25 centre") << 1.25 << QPoint(17 * 40 + 8, 17 * 5 + 8) << QPoint(40, 5);
+    QTest::newRow("1.25 last pixel") << 1.25 << QPoint(17 * 41 - 2, 17 * 6 - 2) << QPoint(40, 5);
+}
+
+// A right release moves the goal to the cell drawn under the pointer; the
+// cell line describes that cell. Away from the cells' middles the rules
+// reach the cell a release at the same place in the cell at 1 reaches.
+void TestMovePlateZoom::pointerActsOnTheCellUnderItAtAFraction()
+{
+    QFETCH(double, zoom);
+    QFETCH(QPoint, onScreen);
+    QFETCH(QPoint, cell);
+    const int pitch = ZoomedPitch(zoom);
+    const QPoint onPicture(onScreen.x() * 14 / pitch, onScreen.y() * 14 / pitch);
+    const TCell* const expected = Board().CellAtPixel(onPicture.x(), onPicture.y());
+    QVERIFY(expected != nullptr);
+    if (onPicture.x() % 14 == 7 && onPicture.y() % 14 == 7)
+        QCOMPARE(PlaceOf(expected), (TCellPlace{cell.y(), cell.x()}));
+    const QString cellText = QString::fromStdString(window_->Model().CellTextAt(onPicture.x(), onPicture.y()));
+    window_->SetZoom(zoom);
+
+    TWindowDriver driver(*window_);
+    driver.Move(onScreen);
+    QCOMPARE(window_->CellLabel.text(), cellText);
+    driver.Press(Qt::RightButton, onScreen);
+    driver.Release(Qt::RightButton, onScreen);
+    QCOMPARE(PlaceOf(Board().GoalCell), PlaceOf(expected));
+}
+
 void TestMovePlateZoom::keysStepTheZoomWithinItsRange()
 {
     const QSize laidOut = window_->size();
     const struct {
         Qt::Key Key;
-        int Zoom;
-    } steps[] = {{Qt::Key_Plus, 2}, {Qt::Key_Equal, 3}, {Qt::Key_Plus, 4}, {Qt::Key_Plus, 4}, {Qt::Key_Minus, 3},
-        {Qt::Key_0, 1}, {Qt::Key_Minus, 1}};
+        double Zoom;
+    } steps[] = {{Qt::Key_Plus, 1.25}, {Qt::Key_Equal, 1.5}, {Qt::Key_Plus, 1.75}, {Qt::Key_Minus, 1.5}, {Qt::Key_0, 1},
+        {Qt::Key_Minus, 1}};
     for (const auto& step : steps) {
         QTest::keyClick(window_->windowHandle(), step.Key, Qt::ControlModifier);
         QCOMPARE(window_->Zoom(), step.Zoom);
-        QCOMPARE(window_->size(), laidOut * step.Zoom);
+        QCOMPARE(window_->size(), QSize(qRound(laidOut.width() * step.Zoom), qRound(laidOut.height() * step.Zoom)));
         QCOMPARE(window_->ImagePaint.Zoom(), step.Zoom);
     }
+    window_->SetZoom(3.75);
+    QTest::keyClick(window_->windowHandle(), Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(window_->Zoom(), 4.0);
+    QTest::keyClick(window_->windowHandle(), Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(window_->Zoom(), 4.0);
+    QCOMPARE(window_->size(), laidOut * 4);
 }
 
-// Whether it is made before or after the zoom changes.
+// Whether it is made before or after the zoom changes; its height is the
+// screen's at every zoom.
 void TestMovePlateZoom::openListGrowsWithTheWindow()
 {
     window_->ToggleOpenList();
     const TOpenListWindow& openList = *window_->OpenListWindow();
     const QSize laidOutSize = openList.size();
     const QFont laidOutFont = openList.font();
+    const int screenHeight = window_->screen()->availableGeometry().height();
+    QCOMPARE(openList.frameGeometry().height(), screenHeight);
     window_->SetZoom(2);
-    QCOMPARE(openList.height(), laidOutSize.height() * 2);
+    QCOMPARE(openList.frameGeometry().height(), screenHeight);
     QVERIFY(openList.width() > laidOutSize.width());
     QCOMPARE(openList.font().pointSizeF(), laidOutFont.pointSizeF() * 2);
     window_->SetZoom(1);
@@ -243,7 +350,7 @@ void TestMovePlateZoom::openListGrowsWithTheWindow()
     TMovePlate zoomedFirst;
     zoomedFirst.SetZoom(3);
     zoomedFirst.ToggleOpenList();
-    QCOMPARE(zoomedFirst.OpenListWindow()->height(), laidOutSize.height() * 3);
+    QCOMPARE(zoomedFirst.OpenListWindow()->font().pointSizeF(), laidOutFont.pointSizeF() * 3);
 }
 
 // The board has none, so that nothing covers its cells or the cell line.

@@ -105,7 +105,8 @@ void TestOpenListWindow::opensWhollyOnTheScreen()
 void TestOpenListWindow::columnsShowWhole()
 {
     TOpenListWindow& list = OpenList();
-    list.ShowRows({{99999, 99999, 99999, 99999, 99999, 99999}}, true);
+    // The place is shown counted from 1: 99999 too.
+    list.ShowRows({{99998, 99999, 99999, 99999, 99999, 99999}}, true);
     const QTableView& table = Table();
     // QTableView hides what every item view offers.
     const QAbstractItemView& view = table;

@@ -68,6 +68,18 @@ TColor ColorOfCell(const TPicture& board, TCellPlace place)
         board.Pixel(place.Column * TBoard::CellPitch + FillOffset, place.Row * TBoard::CellPitch + FillOffset));
 }
 
+TPicture AtPitch(const TPicture& board, int pitch)
+{
+    const TPaintedCells cells{TBoard::DefaultRows, TBoard::DefaultColumns, [&board](int row, int column) {
+                                  return ColorOfCell(board, {row, column});
+                              }};
+    TBoardStrips strips(cells, pitch);
+    TPicture painted{strips.Width(), strips.Height(), {}};
+    for (int y = 0; y < strips.Height(); ++y)
+        painted.Pixels.insert(painted.Pixels.end(), strips.Row(y), strips.Row(y) + strips.Width());
+    return painted;
+}
+
 TPlaces CellsShowing(const TPicture& board, TColor color)
 {
     TPlaces places;

@@ -34,6 +34,9 @@ TPlaces CellsAlong(const std::vector<TImagePoint>& points);
 
 // The colour a cell shows in a picture of the board, read inside its square.
 TColor ColorOfCell(const TPicture& board, TCellPlace place);
+// The board of a picture at 1 painted afresh with its cells `pitch` pixels
+// apart, as the window shows it at a zoom that is not whole.
+TPicture AtPitch(const TPicture& board, int pitch);
 TPlaces CellsShowing(const TPicture& board, TColor color);
 
 using testing_support::PictureOf;

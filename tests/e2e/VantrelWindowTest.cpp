@@ -1,7 +1,11 @@
 #include "VantrelWindowTest.h"
 
+#include "picture/BoardPainting.h"
+#include "plate/WindowZoom.h"
+
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <regex>
@@ -215,9 +219,32 @@ void VantrelWindowTest::TearDown()
     }
 }
 
+TPicture VantrelWindowTest::ShownAtZoom(const TPicture& picture) const
+{
+    if (!IsWholeZoom(Zoom()))
+        return AtPitch(picture, Pitch());
+    const int factor = static_cast<int>(Zoom());
+    return factor == 1 ? picture : Enlarged(picture, factor);
+}
+
+int VantrelWindowTest::Pitch() const
+{
+    return ZoomedPitch(Zoom());
+}
+
+// Panel1's place and the image's inside it, each zoomed and rounded.
+TScreenPoint VantrelWindowTest::ImageCorner() const
+{
+    const auto zoomed = [this](int length) { return static_cast<int>(std::lround(length * Zoom())); };
+    const TScreenPoint origin = LayoutOrigin();
+    return {client_.X + origin.X + zoomed(ImageLeft - 2) + zoomed(2),
+        client_.Y + origin.Y + zoomed(ImageTop - 2) + zoomed(2)};
+}
+
 TScreenPoint VantrelWindowTest::OnScreen(TImagePoint point) const
 {
-    return {client_.X + (ImageLeft + point.X) * Zoom(), client_.Y + (ImageTop + point.Y) * Zoom()};
+    const TScreenPoint corner = ImageCorner();
+    return {corner.X + point.X * Pitch() / TBoard::CellPitch, corner.Y + point.Y * Pitch() / TBoard::CellPitch};
 }
 
 TScreenPoint VantrelWindowTest::OnClient(int x, int y) const
@@ -227,10 +254,8 @@ TScreenPoint VantrelWindowTest::OnClient(int x, int y) const
 
 TImagePoint VantrelWindowTest::OnImage(TScreenPoint point) const
 {
-    const auto onPicture = [this](int fromCorner) {
-        return fromCorner >= 0 ? fromCorner / Zoom() : -((Zoom() - 1 - fromCorner) / Zoom());
-    };
-    return {onPicture(point.X - client_.X - ImageLeft * Zoom()), onPicture(point.Y - client_.Y - ImageTop * Zoom())};
+    const TScreenPoint corner = ImageCorner();
+    return {BitmapCoordinate(point.X - corner.X, Pitch()), BitmapCoordinate(point.Y - corner.Y, Pitch())};
 }
 
 TScreenPoint VantrelWindowTest::LeftOfWindow(int imageY) const
@@ -259,8 +284,9 @@ std::optional<TPicture> VantrelWindowTest::Shot(const TScreenRect& rect) const
 
 TPicture VantrelWindowTest::ImageShot() const
 {
-    const TScreenRect image{
-        client_.X + ImageLeft * Zoom(), client_.Y + ImageTop * Zoom(), ImageWidth * Zoom(), ImageHeight * Zoom()};
+    const TScreenPoint corner = ImageCorner();
+    const TScreenRect image{corner.X, corner.Y, BitmapWidthFor(TBoard::DefaultColumns, Pitch()),
+        BitmapHeightFor(TBoard::DefaultRows, Pitch())};
     std::optional<TPicture> picture = Shot(image);
     if (!picture)
         throw std::runtime_error("the board image at (" + std::to_string(image.X) + ", " + std::to_string(image.Y)
@@ -278,6 +304,11 @@ TPicture VantrelWindowTest::ImageShot() const
     return WaitForPicture(expectedFor, step, false);
 }
 
+::testing::AssertionResult VantrelWindowTest::ShowsInTheChangedWindow(const TPicture& expected, const std::string& step)
+{
+    return WaitForPicture([&expected](const TPicture&) { return expected; }, step, true);
+}
+
 ::testing::AssertionResult VantrelWindowTest::WaitForPicture(
     const TExpectation& expectedFor, const std::string& step, bool followWindow)
 {
@@ -288,7 +319,7 @@ TPicture VantrelWindowTest::ImageShot() const
         if (followWindow)
             client_ = program_->ClientGeometry();
         shown = ImageShot();
-        expected = Zoom() == 1 ? expectedFor(shown) : Enlarged(expectedFor(shown), Zoom());
+        expected = ShownAtZoom(expectedFor(shown));
         if (shown == expected)
             return ::testing::AssertionSuccess();
         if (std::chrono::steady_clock::now() >= deadline)
@@ -298,9 +329,8 @@ TPicture VantrelWindowTest::ImageShot() const
     const std::string stem = FileNameFor(TestName()) + "-" + std::to_string(++failedSteps_);
     const std::filesystem::path folder
         = WriteComparison(shown, expected, TE2eEnvironment::Instance().OutputDir() / "failures", stem);
-    return ::testing::AssertionFailure() << step << ": the board image at screen (" << client_.X + ImageLeft * Zoom()
-                                         << ", " << client_.Y + ImageTop * Zoom()
-                                         << ") still differs from the model after 5 s: "
+    return ::testing::AssertionFailure() << step << ": the board image at screen (" << ImageCorner().X << ", "
+                                         << ImageCorner().Y << ") still differs from the model after 5 s: "
                                          << Describe(Compare(shown, expected)) << "; pictures in "
                                          << (folder / (stem + "-*.ppm")).string();
 }

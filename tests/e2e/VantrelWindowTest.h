@@ -119,8 +119,16 @@ protected:
     virtual TPicture StartPicture() const;
     // The window's zoom: the board image and its place are that many times
     // larger on the screen, and the pictures expected are enlarged to match
+    // at a whole zoom, or painted with the cells Pitch() apart at another
     // (an expectation is handed the picture as the screen shows it).
-    virtual int Zoom() const { return 1; }
+    virtual double Zoom() const { return 1; }
+    int Pitch() const;
+    // Where the zoomed layout's corner lies in the client area: at its
+    // corner, or where a full screen centres it.
+    virtual TScreenPoint LayoutOrigin() const { return {0, 0}; }
+
+    // A picture of the board at 1 as the window shows it at its zoom.
+    TPicture ShownAtZoom(const TPicture& picture) const;
 
     const TVantrelProgram& Program() const { return *program_; }
     const TScreenRect& Client() const { return client_; }
@@ -128,6 +136,8 @@ protected:
     // A point of the board's picture: at a zoom the top-left screen pixel
     // of the square that shows it.
     TScreenPoint OnScreen(TImagePoint point) const;
+    // The board image's top-left corner on the screen.
+    TScreenPoint ImageCorner() const;
     TScreenPoint OnClient(int x, int y) const;
     TImagePoint OnImage(TScreenPoint point) const;
     // Points 40 pixels beside the window's frame, level with an image row.
@@ -145,6 +155,8 @@ protected:
     // pictures in the output folder.
     ::testing::AssertionResult Shows(const TPicture& expected, const std::string& step);
     ::testing::AssertionResult Shows(const TExpectation& expectedFor, const std::string& step);
+    // The same after the window changed its place or size.
+    ::testing::AssertionResult ShowsInTheChangedWindow(const TPicture& expected, const std::string& step);
 
 private:
     ::testing::AssertionResult WaitForPicture(

@@ -651,10 +651,6 @@
         <source></source>
         <translation>original size</translation>
     </message>
-    <message id="Start mit vantrel --zoom N: das ganze Fenster N-mal so groß (N von 1 bis 4)">
-        <source></source>
-        <translation>Start with vantrel --zoom N: the whole window N times as large (N from 1 to 4)</translation>
-    </message>
     <message id="Löschen">
         <source></source>
         <translation>Erase</translation>
@@ -758,6 +754,30 @@
     <message id="Der Link trägt kein gültiges Brett: %1">
         <source></source>
         <translation>The link carries no valid board: %1</translation>
+    </message>
+    <message id="von Hand gezeichnetes Brett zurückholen">
+        <source></source>
+        <translation>bring back the board drawn by hand</translation>
+    </message>
+    <message id="Vollbild ein / aus">
+        <source></source>
+        <translation>full screen on / off</translation>
+    </message>
+    <message id="Start mit vantrel --zoom N: das ganze Fenster N-mal so groß (N von 1 bis 4 in Vierteln: 1, 1.25, 1.5, ...)">
+        <source></source>
+        <translation>Start with vantrel --zoom N: the whole window N times as large (N from 1 to 4 in quarters: 1, 1.25, 1.5, ...)</translation>
+    </message>
+    <message id="Das von Hand gezeichnete Brett kann nicht aufbewahrt werden:">
+        <source></source>
+        <translation>The board drawn by hand cannot be kept:</translation>
+    </message>
+    <message id="Es ist kein von Hand gezeichnetes Brett aufbewahrt.">
+        <source></source>
+        <translation>No board drawn by hand has been kept.</translation>
+    </message>
+    <message id="Zoom %1 passt nicht auf den Bildschirm: Zoom %2">
+        <source></source>
+        <translation>Zoom %1 does not fit the screen: zoom %2</translation>
     </message>
 </context>
 </TS>

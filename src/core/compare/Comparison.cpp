@@ -10,29 +10,37 @@ namespace vantrel {
 
 namespace {
 
-// A cell's inside spans 13 pixels from column * pitch; the line's two pixels
-// start at its middle one.
-constexpr int LineOffset = (TBoard::CellPitch - 2) / 2;
-constexpr int LineWidth = 2;
+// A cell's inside spans pitch - 1 pixels from column * pitch; the line's
+// pixels start at its middle one. Two pixels wide at pitch 14, wider with
+// the pitch.
+int LineWidth(int pitch)
+{
+    return std::max(2, pitch / 7);
+}
 
-void PaintDot(TBitmap& bitmap, int x, int y)
+int LineOffset(int pitch)
+{
+    return (pitch - LineWidth(pitch)) / 2;
+}
+
+void PaintDot(TBitmap& bitmap, int x, int y, int width)
 {
     const TPixel pixel = PixelFromColor(clFuchsia);
-    for (int dy = 0; dy < LineWidth; ++dy)
-        for (int dx = 0; dx < LineWidth; ++dx)
+    for (int dy = 0; dy < width; ++dy)
+        for (int dx = 0; dx < width; ++dx)
             if (x + dx >= 0 && y + dy >= 0 && x + dx < bitmap.Width() && y + dy < bitmap.Height())
                 bitmap.Row(y + dy)[x + dx] = pixel;
 }
 
 // Neighbouring cells only: straight or at 45 degrees, one pitch long.
-void PaintSegment(TBitmap& bitmap, TCellPlace from, TCellPlace to)
+void PaintSegment(TBitmap& bitmap, TCellPlace from, TCellPlace to, int pitch)
 {
-    const int x = from.Column * TBoard::CellPitch + LineOffset;
-    const int y = from.Row * TBoard::CellPitch + LineOffset;
+    const int x = from.Column * pitch + LineOffset(pitch);
+    const int y = from.Row * pitch + LineOffset(pitch);
     const int dx = to.Column - from.Column;
     const int dy = to.Row - from.Row;
-    for (int t = 0; t <= TBoard::CellPitch; ++t)
-        PaintDot(bitmap, x + t * dx, y + t * dy);
+    for (int t = 0; t <= pitch; ++t)
+        PaintDot(bitmap, x + t * dx, y + t * dy, LineWidth(pitch));
 }
 
 // Both ends' dots included.
@@ -79,13 +87,13 @@ TCellTrace TComparison::TraceAt(int row, int column) const
     return result_ ? search_->TraceAt(row, column) : TCellTrace{};
 }
 
-void TComparison::PaintPath(TBitmap& bitmap) const
+void TComparison::PaintPath(TBitmap& bitmap, int pitch) const
 {
     if (!result_)
         return;
     const std::vector<TCellPlace>& path = result_->Path;
     for (std::size_t i = 1; i < path.size(); ++i)
-        PaintSegment(bitmap, path[i - 1], path[i]);
+        PaintSegment(bitmap, path[i - 1], path[i], pitch);
 }
 
 std::vector<TPixelBlock> TComparison::PathBlocks() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "compare/GridSearch.h"
+#include "search/Board.h"
 
 #include <memory>
 #include <optional>
@@ -39,10 +40,11 @@ public:
     TCellVisit VisitAt(int row, int column) const;
     TCellTrace TraceAt(int row, int column) const;
     // The path as a line through its cells' centres, over what the bitmap
-    // shows; nothing without a result or path.
-    void PaintPath(TBitmap& bitmap) const;
-    // What PaintPath covers, one block for each of the line's segments,
-    // unclipped; none without a result or path.
+    // shows, whose cells lie `pitch` pixels apart; nothing without a result
+    // or path.
+    void PaintPath(TBitmap& bitmap, int pitch = TBoard::CellPitch) const;
+    // What PaintPath covers at the board's own pitch, one block for each of
+    // the line's segments, unclipped; none without a result or path.
     std::vector<TPixelBlock> PathBlocks() const;
 
 private:

@@ -194,9 +194,9 @@ void FillRect(TBitmap& bitmap, const TRect& rect, TColor color)
         std::fill_n(bitmap.Row(y) + rect.Left, rect.Width, pixel);
 }
 
-void PaintBoardAtPitch(const TBoard& board, TBitmap& bitmap, int pitch)
+void PaintBoardAtPitch(const TBoard& board, TBitmap& bitmap, int pitch, const TSearchShading* shading)
 {
-    TBoardPainter(PaintedCells(board), SizeOf(bitmap), bitmap, pitch, SizeOf(bitmap)).Paint();
+    TBoardPainter(PaintedCells(board, shading), SizeOf(bitmap), bitmap, pitch, SizeOf(bitmap)).Paint();
 }
 
 TBoardStrips::TBoardStrips(TPaintedCells cells, int pitch)

@@ -36,12 +36,14 @@ void PaintBoard(
 TRect CellInside(const TBoard& board, const TBitmap& bitmap, int row, int column);
 void FillRect(TBitmap& bitmap, const TRect& rect, TColor color);
 
-// The same picture with cells `pitch` pixels apart (2 to 14) on a bitmap of
+// The same picture with cells `pitch` pixels apart (2 or more) on a bitmap of
 // BitmapWidthFor / BitmapHeightFor at that pitch: the cells' insides, the
 // background band and the bitmap's extra width and missing height scale
 // with the pitch, rounded to whole pixels; the outline stays one pixel
-// wide. At 14 it is PaintBoard's picture.
-void PaintBoardAtPitch(const TBoard& board, TBitmap& bitmap, int pitch);
+// wide. At 14 it is PaintBoard's picture. Pitches above 14 paint the
+// window's board at a zoom that is not whole; with shading, cells show the
+// colours of the search as well.
+void PaintBoardAtPitch(const TBoard& board, TBitmap& bitmap, int pitch, const TSearchShading* shading = nullptr);
 
 // What a picture shows of each cell: its fill colour, for rows and columns
 // counted from 0 at the top left.

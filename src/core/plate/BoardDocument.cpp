@@ -2,6 +2,8 @@
 
 #include "program/ProgramVersion.h"
 
+#include <utility>
+
 namespace vantrel {
 
 std::string TBoardDocument::Name() const
@@ -24,16 +26,13 @@ std::string TBoardDocument::Title() const
 
 void TBoardDocument::Attach(const std::string& path, const std::string& boardText)
 {
-    path_ = path;
-    savedText_ = boardText;
+    file_ = {path, boardText};
     currentText_ = boardText;
 }
 
-void TBoardDocument::Detach()
+void TBoardDocument::SetFile(TBoardFileState file)
 {
-    path_.reset();
-    savedText_.clear();
-    currentText_.clear();
+    file_ = std::move(file);
 }
 
 void TBoardDocument::BoardChanged(const std::string& boardText)

@@ -1,12 +1,14 @@
 #include "plate/BoardHistory.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace vantrel {
 
-TBoardSnapshot SnapshotOf(const TBoard& board)
+TBoardSnapshot SnapshotOf(const TBoard& board, TBoardFileState file)
 {
     TBoardSnapshot snapshot;
+    snapshot.File = std::move(file);
     snapshot.Cells.reserve(static_cast<std::size_t>(board.RowCount) * static_cast<std::size_t>(board.ColCount));
     for (int row = 0; row < board.RowCount; ++row) {
         for (int column = 0; column < board.ColCount; ++column) {
@@ -63,6 +65,17 @@ void TBoardHistory::Redo()
         return;
     undo_.push_back(std::exchange(current_, std::move(redo_.back())));
     redo_.pop_back();
+}
+
+void TBoardHistory::FileSaved(const TBoardFileState& file)
+{
+    const auto saved = [&file](TBoardSnapshot& step) {
+        if (step.File.Path == file.Path)
+            step.File.SavedText = file.SavedText;
+    };
+    std::for_each(undo_.begin(), undo_.end(), saved);
+    std::for_each(redo_.begin(), redo_.end(), saved);
+    current_.File = file;
 }
 
 } // namespace vantrel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bitmap/Colors.h"
+#include "plate/BoardDocument.h"
 #include "search/Board.h"
 #include "search/CellPlace.h"
 
@@ -12,7 +13,8 @@
 namespace vantrel {
 
 // What an edit can change on a board: each cell's state and colour, and
-// where the start and the goal stand.
+// where the start and the goal stand; and the file the board belongs to,
+// which undo and redo bring back with it.
 struct TBoardSnapshot {
     struct TCellLook {
         std::int32_t State = StateFree;
@@ -23,11 +25,13 @@ struct TBoardSnapshot {
     std::vector<TCellLook> Cells; // row by row
     TCellPlace Start;
     TCellPlace Goal;
+    TBoardFileState File;
     bool operator==(const TBoardSnapshot&) const = default;
 };
 
-// A free cell is taken as black: the path's colour is the search's, not the board's.
-TBoardSnapshot SnapshotOf(const TBoard& board);
+// A free cell is taken as black: the path's colour is the search's, not the
+// board's. The board belongs to the file given.
+TBoardSnapshot SnapshotOf(const TBoard& board, TBoardFileState file = {});
 // Sets a board of the snapshot's size to it.
 void RestoreSnapshot(TBoard& board, const TBoardSnapshot& snapshot);
 
@@ -49,6 +53,9 @@ public:
     // Steps back or forth; the board to show is then Current().
     void Undo();
     void Redo();
+    // The file was saved with the current board: every step of that file,
+    // and the current one, now compare with what it holds.
+    void FileSaved(const TBoardFileState& file);
 
 private:
     std::deque<TBoardSnapshot> undo_;

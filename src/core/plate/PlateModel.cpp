@@ -87,6 +87,13 @@ void TPlateModel::Redraw()
     host_->ShowBitmap(BoardBitmap);
 }
 
+void TPlateModel::PaintAtPitch(TBitmap& bitmap, int pitch) const
+{
+    const TSearchShading shading = Shading();
+    PaintBoardAtPitch(Board, bitmap, pitch, showSearch_ ? &shading : nullptr);
+    comparison_.PaintPath(bitmap, pitch);
+}
+
 void TPlateModel::SetShowSearch(bool show)
 {
     showSearch_ = show;
@@ -264,7 +271,7 @@ void TPlateModel::TimerTick()
     NotifyBoardEdited();
 }
 
-void TPlateModel::LoadBoard(const TBoard& source)
+void TPlateModel::LoadBoard(const TBoard& source, TBoardFileState file)
 {
     if (source.RowCount != Board.RowCount || source.ColCount != Board.ColCount)
         return;
@@ -279,8 +286,15 @@ void TPlateModel::LoadBoard(const TBoard& source)
     }
     Board.StartCell = &Board.CellRef(source.StartCell->ReihPosY(), source.StartCell->SpaltPosX());
     Board.GoalCell = &Board.CellRef(source.GoalCell->ReihPosY(), source.GoalCell->SpaltPosX());
+    file_ = std::move(file);
     FindPath();
-    history_.Record(SnapshotOf(Board));
+    history_.Record(Snapshot());
+}
+
+void TPlateModel::BoardSaved(TBoardFileState file)
+{
+    file_ = std::move(file);
+    history_.FileSaved(file_);
 }
 
 void TPlateModel::LoadDefaultBoard()
@@ -372,13 +386,14 @@ void TPlateModel::EndEdit()
     generatedNote_.clear();
     NotifyBoardEdited();
     FindPath();
-    history_.Record(SnapshotOf(Board));
+    history_.Record(Snapshot());
 }
 
 void TPlateModel::ShowHistoryBoard()
 {
     generatedNote_.clear();
     RestoreSnapshot(Board, history_.Current());
+    file_ = history_.Current().File;
     NotifyBoardEdited();
     FindPath();
 }

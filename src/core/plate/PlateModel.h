@@ -96,6 +96,9 @@ public:
 
     void FindPath();
     void Redraw();
+    // The picture as Redraw paints it, with the cells `pitch` pixels apart
+    // on a bitmap of BitmapWidthFor / BitmapHeightFor at that pitch.
+    void PaintAtPitch(TBitmap& bitmap, int pitch) const;
 
     // Adds the search's colours to the picture, or takes them away.
     bool ShowSearch() const { return showSearch_; }
@@ -148,10 +151,16 @@ public:
     void TimerTick();
 
     // Takes the walls, the start and the goal of a board of the same size and
-    // shows them as after "find Path". One step to undo.
-    void LoadBoard(const TBoard& source);
-    // The board the program starts with, as LoadBoard shows it.
+    // shows them as after "find Path", belonging to the file given. One step
+    // to undo.
+    void LoadBoard(const TBoard& source, TBoardFileState file = {});
+    // The board the program starts with, as LoadBoard shows it, of no file.
     void LoadDefaultBoard();
+
+    // The file the board belongs to, which undo and redo carry with the board.
+    const TBoardFileState& BoardFile() const { return file_; }
+    // The board was saved to this file; no step to undo.
+    void BoardSaved(TBoardFileState file);
 
     // The keyboard cursor, shown by its keys until a mouse press on the
     // board; it starts on the start.
@@ -208,6 +217,7 @@ private:
     // Tells the host, searches again and records the board for undo.
     void EndEdit();
     void ShowHistoryBoard();
+    TBoardSnapshot Snapshot() const { return SnapshotOf(Board, file_); }
     // The cell the keys act on, or null while they wait.
     TCell* KeyTarget() const;
     void NotifyCursorChanged();
@@ -233,6 +243,7 @@ private:
     std::uint64_t lastSeed_ = 0;
     // What the status line says of a generated board until the board changes.
     std::string generatedNote_;
+    TBoardFileState file_;
 };
 
 } // namespace vantrel

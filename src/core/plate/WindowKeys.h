@@ -54,6 +54,7 @@ enum class TPlateAction {
 enum class THostAction {
     OpenList,
     NewBoard,
+    KeptBoard,
     OpenBoard,
     SaveBoard,
     SaveBoardAs,
@@ -62,6 +63,7 @@ enum class THostAction {
     ZoomIn,
     ZoomOut,
     ZoomReset,
+    FullScreen,
     Help,
 };
 
@@ -148,6 +150,10 @@ inline constexpr std::array WindowKeys{
     TWindowKey{TPlateAction::Undo, "undo", {CtrlKey("Z")}, Marked("rückgängig"), 6},
     TWindowKey{TPlateAction::Redo, "redo", {CtrlShiftKey("Z"), CtrlKey("Y")}, Marked("wiederherstellen"), 6},
     TWindowKey{THostAction::NewBoard, "new-board", {CtrlKey("N")}, Marked("neues Brett"), 7, TKeyScope::WindowOnly},
+    // The window keeps a board drawn by hand on the default board when it
+    // closes; the page keeps none.
+    TWindowKey{THostAction::KeptBoard, "kept-board", {CtrlShiftKey("N")},
+        Marked("von Hand gezeichnetes Brett zurückholen"), 7, TKeyScope::WindowOnly},
     TWindowKey{TPlateAction::GenerateBoard, "generate", {Key("M")}, Marked("neues Muster-Brett"), 7},
     TWindowKey{TPlateAction::NextPattern, "next-pattern", {ShiftKey("M")}, Marked("nächstes Muster"), 7},
     TWindowKey{THostAction::OpenBoard, "open-file", {CtrlKey("O")},
@@ -162,6 +168,9 @@ inline constexpr std::array WindowKeys{
     TWindowKey{THostAction::ZoomOut, "zoom-out", {CtrlKey("-")}, Marked("verkleinern"), 11, TKeyScope::WindowOnly},
     TWindowKey{
         THostAction::ZoomReset, "zoom-reset", {CtrlKey("0")}, Marked("Originalgröße"), 11, TKeyScope::WindowOnly},
+    // The browser's own full screen takes F11 on the page.
+    TWindowKey{
+        THostAction::FullScreen, "full-screen", {Key("F11")}, Marked("Vollbild ein / aus"), 11, TKeyScope::WindowOnly},
     TWindowKey{THostAction::Help, "help", {Key("F1")}, Marked("diese Hilfe"), 12},
 };
 

@@ -73,7 +73,8 @@ std::string PlaySpeedText(int expansionsPerSecond);
 std::string WindowHelpText(TKeyHost host = TKeyHost::Window);
 // The window's start options, for its own help only: the page has none.
 inline constexpr const char* ZoomOptionHelp
-    = Marked("Start mit vantrel --zoom N: das ganze Fenster N-mal so groß (N von 1 bis 4)");
+    = Marked("Start mit vantrel --zoom N: das ganze Fenster N-mal so groß (N von 1 bis 4 in Vierteln: 1, 1.25, "
+             "1.5, ...)");
 inline constexpr const char* LanguageOptionHelp
     = Marked("Sprache: vantrel --language en (Englisch) oder de (Deutsch, die Vorgabe)");
 

@@ -259,5 +259,37 @@ TEST(BoardStrips, AreTheWholePicturesRows)
     }
 }
 
+// The window paints its board afresh at a zoom that is not whole (17 at
+// 1.25, 21 at 1.5, 52 at 3.75): every cell is a square of pitch - 1 pixels
+// of its colour, then one line of black, wherever it lies.
+TEST(LargerPitch, EveryCellIsASquareOfOneSize)
+{
+    std::mt19937 random(20261218);
+    const TColor palette[] = {clGreen, clRed, clBlue, clLime};
+    TBoard board;
+    board.SetSize(TBoard::DefaultRows, TBoard::DefaultColumns);
+    board.MakeCells();
+    for (const auto row : board.Cells)
+        for (auto& cell : row)
+            cell.SetFillColor(palette[random() % 4]);
+    for (const int pitch : {17, 21, 52}) {
+        TBitmap bitmap(BitmapWidthFor(board.ColCount, pitch), BitmapHeightFor(board.RowCount, pitch));
+        PaintBoardAtPitch(board, bitmap, pitch);
+        // The last row and column run to the bitmap's edges.
+        for (int row = 0; row + 1 < board.RowCount; ++row) {
+            for (int column = 0; column + 1 < board.ColCount; ++column) {
+                const int left = column * pitch;
+                const int top = row * pitch;
+                const int end = pitch - 1;
+                ASSERT_TRUE(
+                    AreaIs(bitmap, left, top, left + end - 1, top + end - 1, board.CellRef(row, column).FillColor()))
+                    << row << ":" << column << " at pitch " << pitch;
+                ASSERT_TRUE(AreaIs(bitmap, left + end, top, left + end, top + end, clBlack));
+                ASSERT_TRUE(AreaIs(bitmap, left, top + end, left + end, top + end, clBlack));
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace vantrel

@@ -415,5 +415,45 @@ TEST(PlateModel, UndoWaitsForTheButtonAndKeepsTheLastSteps)
     EXPECT_EQ(PlaceOf(model.Board.StartCell), (TCellPlace{20, 5}));
 }
 
+// A step brings back the file its board belonged to; a fresh board of the
+// same cells but another file is a step of its own.
+TEST(PlateModel, UndoAndRedoCarryTheBoardsFile)
+{
+    TPlateModel model(758, 458);
+    TBoard fresh;
+    fresh.MakeDefault();
+    const TBoardFileState maze{"/boards/maze.txt", "saved text"};
+    model.LoadBoard(fresh, maze);
+    EXPECT_EQ(model.BoardFile(), maze);
+    model.LoadDefaultBoard();
+    EXPECT_EQ(model.BoardFile(), TBoardFileState{});
+    model.Undo();
+    EXPECT_EQ(model.BoardFile(), maze);
+    model.Redo();
+    EXPECT_EQ(model.BoardFile(), TBoardFileState{});
+}
+
+// Saving is no step, but every step of the saved file compares with what
+// it now holds.
+TEST(PlateModel, SavingChangesWhatEveryStepOfTheFileHolds)
+{
+    TPlateModel model(758, 458);
+    TBoard fresh;
+    fresh.MakeDefault();
+    model.LoadBoard(fresh, {"/boards/maze.txt", "opened"});
+    PressKeys(model, "<vS");
+    const TBoardFileState saved{"/boards/maze.txt", "saved"};
+    model.BoardSaved(saved);
+    EXPECT_EQ(model.BoardFile(), saved);
+    model.Undo();
+    EXPECT_EQ(model.BoardFile(), saved);
+    model.Undo();
+    EXPECT_EQ(model.BoardFile(), TBoardFileState{});
+    model.Redo();
+    model.Redo();
+    EXPECT_EQ(model.BoardFile(), saved);
+    EXPECT_FALSE(model.CanRedo());
+}
+
 } // namespace
 } // namespace vantrel
