@@ -46,10 +46,11 @@ void PaintSegment(TBitmap& bitmap, TCellPlace from, TCellPlace to, int pitch)
 // Both ends' dots included.
 TPixelBlock SegmentBlock(TCellPlace from, TCellPlace to)
 {
-    const int left = std::min(from.Column, to.Column) * TBoard::CellPitch + LineOffset;
-    const int top = std::min(from.Row, to.Row) * TBoard::CellPitch + LineOffset;
-    const int right = std::max(from.Column, to.Column) * TBoard::CellPitch + LineOffset + LineWidth;
-    const int bottom = std::max(from.Row, to.Row) * TBoard::CellPitch + LineOffset + LineWidth;
+    constexpr int pitch = TBoard::CellPitch;
+    const int left = std::min(from.Column, to.Column) * pitch + LineOffset(pitch);
+    const int top = std::min(from.Row, to.Row) * pitch + LineOffset(pitch);
+    const int right = std::max(from.Column, to.Column) * pitch + LineOffset(pitch) + LineWidth(pitch);
+    const int bottom = std::max(from.Row, to.Row) * pitch + LineOffset(pitch) + LineWidth(pitch);
     const bool rising = (to.Column - from.Column) * (to.Row - from.Row) < 0;
     return {left, top, right, bottom, rising};
 }
