@@ -103,6 +103,20 @@ void TPlateModel::StepSearch()
     NotifySearchChanged();
 }
 
+// The search is run again from its start: it is determined, and a board's
+// search is short enough to repeat at a key press.
+void TPlateModel::StepBack()
+{
+    StopPlaying();
+    const std::size_t target = std::max<std::size_t>(StepsMade(), 2) - 1;
+    showSearch_ = true;
+    phase_ = TSearchPhase::NotYet;
+    for (std::size_t step = 0; step < target && phase_ != TSearchPhase::Ended; ++step)
+        StepOnce();
+    RedrawChanged();
+    NotifySearchChanged();
+}
+
 void TPlateModel::FinishSearch()
 {
     if (phase_ != TSearchPhase::Stepping)
@@ -305,6 +319,16 @@ void TPlateModel::StepOnce()
         EndSearch();
     else
         statusText_ = StepText(Search, expanded);
+}
+
+std::size_t TPlateModel::StepsMade()
+{
+    if (phase_ != TSearchPhase::Stepping) {
+        Search.BeginSearch();
+        while (!Search.Ended())
+            Search.Step();
+    }
+    return Search.ExpansionOrder().size();
 }
 
 void TPlateModel::EndSearch()

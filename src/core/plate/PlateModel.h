@@ -104,6 +104,10 @@ public:
     // One expansion; the first of a stepped search resets the search and
     // expands the start. Shows the search.
     void StepSearch();
+    // Back one step, to the state that stepping from the start to there
+    // gives; from an ended search or one not stepped, to its last step but
+    // one. The first step stays. Stops playing and shows the search.
+    void StepBack();
     // Runs the rest of a stepped search at once.
     void FinishSearch();
     bool Playing() const { return playback_.Playing(); }
@@ -196,6 +200,9 @@ private:
     void ChangePlaySpeedNotch(int notches);
     void SetTimerEnabled(bool enabled);
     void StepOnce();
+    // The expansions of the search as shown: those made while stepping,
+    // else all of a whole search.
+    std::size_t StepsMade();
     void EndSearch();
     void StopPlaying();
     // Repaints only the cells whose shown colour differs from the picture and
