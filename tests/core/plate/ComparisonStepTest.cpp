@@ -64,8 +64,8 @@ std::vector<std::tuple<int, int>> OpenCellsOf(const TPlateModel& model)
 
 class ComparisonStep : public testing::TestWithParam<int> {};
 
-INSTANTIATE_TEST_SUITE_P(EachSearch, ComparisonStep, testing::Values(1, 2, 3, 4),
-    [](const testing::TestParamInfo<int>& choices) {
+INSTANTIATE_TEST_SUITE_P(
+    EachSearch, ComparisonStep, testing::Values(1, 2, 3, 4), [](const testing::TestParamInfo<int>& choices) {
         return std::string(AlgorithmName(*ChosenModel(choices.param).Comparison().Chosen()));
     });
 
