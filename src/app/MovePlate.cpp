@@ -302,7 +302,7 @@ void TMovePlate::SearchChanged()
     PlaceStatusLines();
     ShowCellText();
     if (openList_ && openList_->isVisible())
-        openList_->ShowRows(OpenListRows(model_->Search), model_->Phase() == TSearchPhase::Stepping);
+        openList_->ShowRows(model_->ShownOpenList(), model_->Phase() == TSearchPhase::Stepping);
 }
 
 QString TMovePlate::StatusShown() const

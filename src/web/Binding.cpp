@@ -133,7 +133,7 @@ void SetSpeedNotch(TWebPlate& plate, int notch)
 val OpenListRowsOf(const TWebPlate& plate)
 {
     val rows = val::array();
-    for (const TOpenListRow& row : OpenListRows(plate.Model().Search)) {
+    for (const TOpenListRow& row : plate.Model().ShownOpenList()) {
         val cells = val::array();
         for (const int value : {row.Position, row.Row, row.Column, row.G, row.H, row.F})
             cells.call<void>("push", value);

@@ -175,6 +175,10 @@
         <source></source>
         <translation>one step</translation>
     </message>
+    <message id="ein Schritt zurück">
+        <source></source>
+        <translation>one step back</translation>
+    </message>
     <message id="Ablauf / Pause">
         <source></source>
         <translation>play / pause</translation>

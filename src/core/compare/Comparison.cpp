@@ -70,12 +70,33 @@ void TComparison::ChooseNext()
 void TComparison::Recompute(const TBoard& board)
 {
     result_.reset();
+    openCells_.clear();
     if (!chosen_ || board.StartCell == nullptr || board.GoalCell == nullptr)
         return;
     search_ = std::make_unique<TGridSearch>(TGrid::FromBoard(board));
     const TCellPlace start{board.StartCell->ReihPosY(), board.StartCell->SpaltPosX()};
     const TCellPlace goal{board.GoalCell->ReihPosY(), board.GoalCell->SpaltPosX()};
     result_ = search_->Run(*chosen_, TMoveRule::Demo, start, goal);
+}
+
+// The whole search tells how many steps it has; a search stopped at its
+// last one would lack only the goal's taking out.
+bool TComparison::StepTo(const TBoard& board, std::int64_t steps)
+{
+    Recompute(board);
+    if (!result_ || result_->Expanded <= steps)
+        return false;
+    TSteppedOpen open;
+    std::int64_t made = 0;
+    const TStepSink sink = [&open, &made, steps](const TStepExplanation& step) {
+        open.Follow(step);
+        return ++made < steps;
+    };
+    const TCellPlace start{board.StartCell->ReihPosY(), board.StartCell->SpaltPosX()};
+    const TCellPlace goal{board.GoalCell->ReihPosY(), board.GoalCell->SpaltPosX()};
+    result_ = search_->Explain(*chosen_, TMoveRule::Demo, start, goal, sink);
+    openCells_ = open.InTakeOrder(SearchRowOf(*chosen_).TakeRule);
+    return true;
 }
 
 TCellVisit TComparison::VisitAt(int row, int column) const

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "compare/GridSearch.h"
+#include "compare/SteppedOpen.h"
 #include "search/Board.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -34,6 +36,12 @@ public:
     // Searches the board from its start to its goal; nothing when none is
     // chosen or the board has no start or goal.
     void Recompute(const TBoard& board);
+    // Searches as Recompute, stopping after this many expansions; false,
+    // with the whole search's result, when the search ends by then.
+    bool StepTo(const TBoard& board, std::int64_t steps);
+    // The open cells of the last StepTo that stopped, in the order the
+    // search takes them out; none after a whole search.
+    const std::vector<TOpenCell>& OpenCells() const { return openCells_; }
     // Null when none is chosen or nothing has been searched since.
     const TGridResult* Result() const { return result_ ? &*result_ : nullptr; }
     // What the last search did with the cell at (row, column).
@@ -51,6 +59,7 @@ private:
     std::optional<TGridAlgorithm> chosen_;
     std::unique_ptr<TGridSearch> search_;
     std::optional<TGridResult> result_;
+    std::vector<TOpenCell> openCells_;
 };
 
 } // namespace vantrel

@@ -54,4 +54,11 @@ std::string ComparisonSummary(TGridAlgorithm algorithm, const TGridResult& resul
         {ComparisonName(algorithm), Outcome(result.Found, cost, result.Steps.Moves(), result.Expanded)});
 }
 
+std::string ComparisonStepSummary(TGridAlgorithm algorithm, std::int64_t step, std::size_t open)
+{
+    return Filled(Translated("Vergleich %1: %2"),
+        {ComparisonName(algorithm),
+            Filled(Translated("Schritt %1, %2 offen"), {std::to_string(step), std::to_string(open)})});
+}
+
 } // namespace vantrel

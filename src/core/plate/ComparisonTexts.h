@@ -2,6 +2,8 @@
 
 #include "compare/GridSearch.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace vantrel {
@@ -21,5 +23,7 @@ std::string OwnSearchSummary(const TBoard& board, const TPathSearch& search, boo
 
 // The comparison's name, cost, moves and expanded cells.
 std::string ComparisonSummary(TGridAlgorithm algorithm, const TGridResult& result);
+// The comparison's name, the step reached and its open cells.
+std::string ComparisonStepSummary(TGridAlgorithm algorithm, std::int64_t step, std::size_t open);
 
 } // namespace vantrel

@@ -124,6 +124,9 @@ void TPlateModel::PerformOwn(TPlateAction action)
     case TPlateAction::Step:
         StepSearch();
         break;
+    case TPlateAction::StepBack:
+        StepBack();
+        break;
     case TPlateAction::Play:
         SetPlaying(!Playing());
         break;

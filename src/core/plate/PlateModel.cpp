@@ -5,6 +5,7 @@
 #include "plate/SearchTexts.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace vantrel {
@@ -111,14 +112,33 @@ void TPlateModel::StepSearch()
     NotifySearchChanged();
 }
 
+// The search is run again from its start: it is determined, and a board's
+// search is short enough to repeat at a key press.
+void TPlateModel::StepBack()
+{
+    StopPlaying();
+    const std::int64_t target = std::max<std::int64_t>(StepsMade(), 2) - 1;
+    showSearch_ = true;
+    if (comparison_.Chosen()) {
+        StepComparisonTo(target);
+    } else {
+        phase_ = TSearchPhase::NotYet;
+        for (std::int64_t step = 0; step < target && phase_ != TSearchPhase::Ended; ++step)
+            StepOnce();
+    }
+    RedrawChanged();
+    NotifySearchChanged();
+}
+
 void TPlateModel::FinishSearch()
 {
     if (phase_ != TSearchPhase::Stepping)
         return;
     showSearch_ = true;
-    while (!Search.Ended())
-        Search.Step();
-    EndSearch();
+    if (comparison_.Chosen())
+        StepComparisonTo(std::numeric_limits<std::int64_t>::max());
+    else
+        EndStepping();
     RedrawChanged();
     NotifySearchChanged();
 }
@@ -175,8 +195,11 @@ std::string TPlateModel::StatusText() const
     const TGridResult* const result = comparison_.Result();
     if (result == nullptr)
         return note + statusText_;
-    return note + OwnSearchSummary(Board, Search, phase_ != TSearchPhase::NotYet) + "\n"
-        + ComparisonSummary(*comparison_.Chosen(), *result) + (ComparisonCellsShown() ? CellsShownNote() : "");
+    const std::string comparisonLine = phase_ == TSearchPhase::Stepping
+        ? ComparisonStepSummary(*comparison_.Chosen(), comparisonSteps_, comparison_.OpenCells().size())
+        : ComparisonSummary(*comparison_.Chosen(), *result);
+    return note + OwnSearchSummary(Board, Search, phase_ != TSearchPhase::NotYet) + "\n" + comparisonLine
+        + (ComparisonCellsShown() ? CellsShownNote() : "");
 }
 
 std::string TPlateModel::CellTextAt(int x, int y) const
@@ -189,13 +212,23 @@ std::string TPlateModel::CellTextAt(int x, int y) const
 
 const TCell* TPlateModel::CurrentCell() const
 {
-    if (phase_ != TSearchPhase::Stepping || Search.ExpansionOrder().empty())
+    if (phase_ != TSearchPhase::Stepping || comparison_.Chosen() || Search.ExpansionOrder().empty())
         return nullptr;
     return Search.ExpansionOrder().back();
 }
 
+std::vector<TOpenListRow> TPlateModel::ShownOpenList() const
+{
+    if (phase_ != TSearchPhase::Stepping || !comparison_.Chosen())
+        return OpenListRows(Search);
+    return ComparisonOpenListRows(comparison_.OpenCells());
+}
+
 void TPlateModel::ChooseNextComparison()
 {
+    // The next steps belong to the search chosen now.
+    if (phase_ == TSearchPhase::Stepping)
+        EndStepping();
     comparison_.ChooseNext();
     comparison_.Recompute(Board);
     Redraw();
@@ -306,6 +339,10 @@ void TPlateModel::LoadDefaultBoard()
 
 void TPlateModel::StepOnce()
 {
+    if (comparison_.Chosen()) {
+        StepComparisonTo(phase_ == TSearchPhase::Stepping ? comparisonSteps_ + 1 : 1);
+        return;
+    }
     if (phase_ != TSearchPhase::Stepping) {
         Search.BeginSearch();
         phase_ = TSearchPhase::Stepping;
@@ -320,6 +357,40 @@ void TPlateModel::StepOnce()
         EndSearch();
     else
         statusText_ = StepText(Search, expanded);
+}
+
+void TPlateModel::StepComparisonTo(std::int64_t steps)
+{
+    // The board's own search runs whole first, as the status line and the
+    // path it draws speak of it.
+    if (phase_ == TSearchPhase::NotYet)
+        Search.FindPath();
+    shadeComparison_ = true;
+    comparisonSteps_ = steps;
+    phase_ = comparison_.StepTo(Board, steps) ? TSearchPhase::Stepping : TSearchPhase::Ended;
+    if (phase_ == TSearchPhase::Ended)
+        StopPlaying();
+}
+
+std::int64_t TPlateModel::StepsMade()
+{
+    if (phase_ == TSearchPhase::Stepping)
+        return comparison_.Chosen() ? comparisonSteps_ : static_cast<std::int64_t>(Search.ExpansionOrder().size());
+    if (comparison_.Chosen()) {
+        comparison_.Recompute(Board);
+        return comparison_.Result() != nullptr ? comparison_.Result()->Expanded : 0;
+    }
+    Search.BeginSearch();
+    while (!Search.Ended())
+        Search.Step();
+    return static_cast<std::int64_t>(Search.ExpansionOrder().size());
+}
+
+void TPlateModel::EndStepping()
+{
+    while (!Search.Ended())
+        Search.Step();
+    EndSearch();
 }
 
 void TPlateModel::EndSearch()

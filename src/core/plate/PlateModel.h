@@ -9,6 +9,7 @@
 #include "plate/BoardHistory.h"
 #include "plate/Playback.h"
 #include "plate/RepaintCache.h"
+#include "plate/SearchTexts.h"
 #include "plate/WindowKeys.h"
 #include "search/Board.h"
 #include "search/PathSearch.h"
@@ -105,8 +106,13 @@ public:
     void SetShowSearch(bool show);
     TSearchPhase Phase() const { return phase_; }
     // One expansion; the first of a stepped search resets the search and
-    // expands the start. Shows the search.
+    // expands the start. Shows the search. With a comparison chosen, the
+    // steps, playing and their end are the comparison's, its cells shown.
     void StepSearch();
+    // Back one step, to the state that stepping from the start to there
+    // gives; from an ended search or one not stepped, to its last step but
+    // one. The first step stays. Stops playing and shows the search.
+    void StepBack();
     // Runs the rest of a stepped search at once.
     void FinishSearch();
     bool Playing() const { return playback_.Playing(); }
@@ -129,8 +135,11 @@ public:
     // The words about the cell under an image pixel, as the search whose
     // cells the picture shows saw it; empty off the board.
     std::string CellTextAt(int x, int y) const;
-    // The cell expanded last while stepping, or null.
+    // The cell expanded last while stepping the board's own search, or null.
     const TCell* CurrentCell() const;
+    // The open list of the search being stepped, the cell it takes out next
+    // last; else the board's own search's.
+    std::vector<TOpenListRow> ShownOpenList() const;
 
     // The search shown beside the board's own, searched again after each of
     // its searches; its path is drawn over the picture.
@@ -205,6 +214,14 @@ private:
     void ChangePlaySpeedNotch(int notches);
     void SetTimerEnabled(bool enabled);
     void StepOnce();
+    // Searches the comparison again up to this step and shows its cells;
+    // a step at or past its end ends the stepping.
+    void StepComparisonTo(std::int64_t steps);
+    // The expansions of the search that steps: those made while stepping,
+    // else all of a whole search.
+    std::int64_t StepsMade();
+    // Ends a stepped search, running the rest of the board's own.
+    void EndStepping();
     void EndSearch();
     void StopPlaying();
     // Repaints only the cells whose shown colour differs from the picture and
@@ -235,6 +252,8 @@ private:
     int playNotch_ = NotchForPlaySpeed(TPlayback::DefaultSpeed);
     std::string statusText_;
     TComparison comparison_;
+    // The comparison's steps shown while it is stepped.
+    std::int64_t comparisonSteps_ = 0;
     bool shadeComparison_ = false;
     TRepaintCache repaint_;
     TBoardCursor cursor_;

@@ -9,6 +9,9 @@
 #include "search/Board.h"
 #include "search/PathSearch.h"
 
+#include <cmath>
+#include <optional>
+
 namespace vantrel {
 
 namespace {
@@ -149,6 +152,19 @@ std::vector<TOpenListRow> OpenListRows(const TPathSearch& search)
     for (int i = 0; i < list.Count(); ++i) {
         const TCell& cell = *list.Items(i);
         rows.push_back({i, cell.ReihPosY(), cell.SpaltPosX(), cell.G, cell.H, cell.F});
+    }
+    return rows;
+}
+
+std::vector<TOpenListRow> ComparisonOpenListRows(const std::vector<TOpenCell>& cells)
+{
+    const auto whole = [](std::optional<double> value) { return static_cast<int>(std::lround(value.value_or(0))); };
+    std::vector<TOpenListRow> rows;
+    rows.reserve(cells.size());
+    for (auto cell = cells.rbegin(); cell != cells.rend(); ++cell) {
+        const int position = static_cast<int>(rows.size());
+        rows.push_back({position, cell->Place.Row, cell->Place.Column, whole(cell->Scores.G), whole(cell->Scores.H),
+            whole(cell->Scores.F)});
     }
     return rows;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "compare/SteppedOpen.h"
+
 #include <string>
 #include <vector>
 
@@ -45,5 +47,9 @@ struct TOpenListRow {
 
 // The open list in its current order.
 std::vector<TOpenListRow> OpenListRows(const TPathSearch& search);
+// A comparison's open cells, given in the order it takes them out, listed
+// as the own search's are: the cell taken out next last. A value the
+// search does not compute reads 0.
+std::vector<TOpenListRow> ComparisonOpenListRows(const std::vector<TOpenCell>& cells);
 
 } // namespace vantrel

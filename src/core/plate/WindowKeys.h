@@ -29,6 +29,7 @@ enum class TKeySpelling {
 enum class TPlateAction {
     ShowSearch,
     Step,
+    StepBack,
     Play,
     FinishSearch,
     NextComparison,
@@ -124,6 +125,7 @@ inline constexpr TKeyChord CtrlShiftKey(std::string_view name)
 inline constexpr std::array WindowKeys{
     TWindowKey{TPlateAction::ShowSearch, "show-search", {Key("V")}, Marked("Suche zeigen"), 1},
     TWindowKey{TPlateAction::Step, "step", {Key("N")}, Marked("ein Schritt"), 1},
+    TWindowKey{TPlateAction::StepBack, "step-back", {Key("B")}, Marked("ein Schritt zurück"), 1},
     TWindowKey{TPlateAction::Play, "play", {Key("P")}, Marked("Ablauf / Pause"), 1},
     TWindowKey{TPlateAction::FinishSearch, "finish", {Key("Esc")}, Marked("Suche zu Ende"), 2},
     TWindowKey{THostAction::OpenList, "open-list", {Key("L")}, Marked("Offene Liste"), 2},

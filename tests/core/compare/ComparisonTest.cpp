@@ -96,12 +96,12 @@ TEST_F(Comparison, SearchedAgainAfterEverySearchOfTheBoard)
     EXPECT_EQ(result->Path.back(), (TCellPlace{32, 53}));
     EXPECT_EQ(FuchsiaPixels(model_.BoardBitmap), LinePixels(result->Path));
 
-    // Stepping keeps the last line until the stepped search ends.
+    // Stepping steps the comparison, which has no line until it ends.
     const auto before = FuchsiaPixels(model_.BoardBitmap);
     model_.StepSearch();
-    EXPECT_EQ(FuchsiaPixels(model_.BoardBitmap), before);
+    EXPECT_TRUE(FuchsiaPixels(model_.BoardBitmap).empty());
     model_.FinishSearch();
-    EXPECT_EQ(FuchsiaPixels(model_.BoardBitmap), LinePixels(model_.Comparison().Result()->Path));
+    EXPECT_EQ(FuchsiaPixels(model_.BoardBitmap), before);
 }
 
 TEST_F(Comparison, StatusGivesBothSearchesOnTheirOwnLines)
@@ -119,8 +119,8 @@ TEST_F(Comparison, StatusGivesBothSearchesOnTheirOwnLines)
     model_.ChooseNextComparison();
     model_.StepSearch();
     const std::string status = model_.StatusText();
-    EXPECT_EQ(status.substr(0, status.find('\n')), "Vantrel-Suche: Schritt 1, 8 offen");
-    EXPECT_EQ(status.substr(status.find('\n') + 1, 24), "Vergleich Breitensuche: ");
+    EXPECT_EQ(status.substr(0, status.find('\n')), "Vantrel-Suche: Kosten 538, 45 Z\u00fcge, 599 erweitert");
+    EXPECT_EQ(status.substr(status.find('\n') + 1), "Vergleich Breitensuche: Schritt 1, 8 offen; Zellen im Bild");
 }
 
 TEST(ComparisonTexts, NoPathAndOneMove)
