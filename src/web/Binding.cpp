@@ -135,7 +135,8 @@ val OpenListRowsOf(const TWebPlate& plate)
     val rows = val::array();
     for (const TOpenListRow& row : plate.Model().ShownOpenList()) {
         val cells = val::array();
-        for (const int value : {row.Position, row.Row, row.Column, row.G, row.H, row.F})
+        // Places counted from 1 at the top, as the window's list counts them.
+        for (const int value : {row.Position + 1, row.Row, row.Column, row.G, row.H, row.F})
             cells.call<void>("push", value);
         rows.call<void>("push", cells);
     }

@@ -271,6 +271,9 @@ class PageTest(unittest.TestCase):
         self.keys("l")
         rows = self.driver.execute_script("return document.querySelectorAll('#open-list tbody tr').length")
         self.assertGreater(rows, 0)
+        places = self.driver.execute_script(
+            "return [...document.querySelectorAll('#open-list tbody tr td:first-child')].map(c => c.textContent)")
+        self.assertEqual(places, [str(place) for place in range(1, rows + 1)], "places counted from 1")
         self.keys(Keys.ESCAPE)
         self.assertShows(model_picture(None, "show", *["step"] * 7, "finish"), "Esc after the steps")
         self.keys("p")
