@@ -175,7 +175,7 @@ void TBoardFiles::OpenDroppedFile(const QString& path)
 QString TBoardFiles::KeptBoardPath()
 {
     QString stateHome = qEnvironmentVariable("XDG_STATE_HOME");
-    // The base directory specification ignores a relative path.
+    // XDG state folders are absolute; a relative one is ignored, as freedesktop.org says.
     if (!QDir::isAbsolutePath(stateHome))
         stateHome = QDir::homePath() + QStringLiteral("/.local/state");
     return stateHome + QStringLiteral("/vantrel/kept-board.txt");
