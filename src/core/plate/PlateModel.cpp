@@ -58,6 +58,8 @@ TPlateModel::TPlateModel(int imageWidth, int imageHeight, TPlateHost* host)
     , statusText_(NoSearchText())
 {
     Board.SizeFromImage(imageWidth, imageHeight);
+    // The "Warum?" panel explains the last step of the search.
+    Search.ExplainSteps(true);
     TCanvas& canvas = BoardBitmap.Canvas();
     canvas.Brush.Color = clGreen;
     canvas.Rectangle(BackgroundMargin, BackgroundMargin, BoardBitmap.Width(), BoardBitmap.Height());
