@@ -58,8 +58,6 @@ TPlateModel::TPlateModel(int imageWidth, int imageHeight, TPlateHost* host)
     , statusText_(NoSearchText())
 {
     Board.SizeFromImage(imageWidth, imageHeight);
-    // The "Warum?" panel explains the last step of the search.
-    Search.ExplainSteps(true);
     TCanvas& canvas = BoardBitmap.Canvas();
     canvas.Brush.Color = clGreen;
     canvas.Rectangle(BackgroundMargin, BackgroundMargin, BoardBitmap.Width(), BoardBitmap.Height());
@@ -74,6 +72,8 @@ TPlateModel::TPlateModel(int imageWidth, int imageHeight, TPlateHost* host)
 void TPlateModel::FindPath()
 {
     StopPlaying();
+    // Only stepping explains its steps for "Warum?": a whole search runs at full speed.
+    Search.ExplainSteps(false);
     Search.FindPath();
     EndSearch();
     RedrawChanged();
@@ -346,6 +346,7 @@ void TPlateModel::StepOnce()
         return;
     }
     if (phase_ != TSearchPhase::Stepping) {
+        Search.ExplainSteps(true);
         Search.BeginSearch();
         phase_ = TSearchPhase::Stepping;
         // A start on the goal ends the search before any expansion.

@@ -139,5 +139,20 @@ TEST(WhyView, FollowsTheSearchThatSteps)
     EXPECT_EQ(WhyViewOf(model).CodeLine, CodeLineAt(PseudocodeOf(TTakeRule::LowestSum), TCodePoint::Goal));
 }
 
+// A whole search explains no step, and the path found puts the code at its end.
+TEST(WhyView, WholeSearchExplainsNoStep)
+{
+    TPlateModel model(LaidOutImageWidth, LaidOutImageHeight);
+    model.StepSearch();
+    model.FindPath();
+    const TWhyView view = WhyViewOf(model);
+    EXPECT_FALSE(view.Diagram);
+    EXPECT_EQ(view.Sentences, std::vector<std::string>{"Noch kein Schritt zu erklären: die Taste N macht einen."});
+    EXPECT_EQ(view.CodeLine, CodeLineAt(PseudocodeOf(TTakeRule::QuickSortLast), TCodePoint::Goal));
+    model.StepSearch();
+    ASSERT_TRUE(WhyViewOf(model).Diagram);
+    EXPECT_TRUE((*WhyViewOf(model).Diagram)[4].Taken);
+}
+
 } // namespace
 } // namespace vantrel
