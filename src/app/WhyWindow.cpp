@@ -5,11 +5,18 @@
 #include "ZoomLayout.h"
 #include "bitmap/Colors.h"
 #include "plate/Legend.h"
+#include "plate/Pseudocode.h"
 
 #include <QFontDatabase>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QPixmap>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vantrel {
 
@@ -17,6 +24,9 @@ namespace {
 
 constexpr int GapToMainWindow = 8;
 constexpr int SwatchSize = 12;
+constexpr int LeastSentencesWidth = 330;
+constexpr int LeastSentencesHeight = 260;
+constexpr int CodeMargin = 12;
 
 QColor QColorOf(TColor color)
 {
@@ -43,6 +53,7 @@ TWhyWindow::TWhyWindow(QWidget* mainWindow)
     search_.setObjectName(QStringLiteral("WhySearch"));
     sentences_.setObjectName(QStringLiteral("WhySentences"));
     sentences_.setWordWrap(true);
+    sentences_.setAlignment(Qt::AlignTop | Qt::AlignLeft);
     sentences_.setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* const diagram = new QGridLayout;
     for (std::size_t place = 0; place < diagram_.size(); ++place) {
@@ -56,13 +67,27 @@ TWhyWindow::TWhyWindow(QWidget* mainWindow)
     code_.setObjectName(QStringLiteral("WhyCode"));
     code_.setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     code_.setFocusPolicy(Qt::NoFocus);
-    auto* const layout = new QVBoxLayout(this);
-    layout->addWidget(&search_);
-    layout->addWidget(&sentences_);
-    layout->addLayout(diagram);
-    layout->addWidget(&code_, 1);
-    layout->addWidget(MakeLegend());
+    // Two columns, so that it stays within a laptop's screen: the step on
+    // the left, the code and the colours on the right.
+    auto* const step = new QVBoxLayout;
+    step->addWidget(&search_);
+    // The sentences scroll where a step's are more than its height.
+    auto* const sentences = new QScrollArea(this);
+    sentences->setFrameShape(QFrame::NoFrame);
+    sentences->setWidgetResizable(true);
+    sentences->setWidget(&sentences_);
+    sentences->setMinimumSize(LeastSentencesWidth, LeastSentencesHeight);
+    step->addWidget(sentences, 1);
+    step->addLayout(diagram);
+    auto* const code = new QVBoxLayout;
+    code->addWidget(&code_, 1);
+    code->addWidget(MakeLegend());
+    auto* const layout = new QHBoxLayout(this);
+    layout->addLayout(step, 1);
+    layout->addLayout(code, 1);
     laidOutFont_ = font();
+    FitCodeWidth();
+    adjustSize();
 }
 
 QWidget* TWhyWindow::MakeLegend()
@@ -116,6 +141,19 @@ void TWhyWindow::ShowCode(const TWhyView& view)
     code_.setCurrentRow(view.CodeLine);
 }
 
+// As wide as the longest line of any search's code, so that no line is cut
+// and the window keeps its width from search to search.
+void TWhyWindow::FitCodeWidth()
+{
+    int widest = 0;
+    for (const TTakeRule rule : {TTakeRule::QuickSortLast, TTakeRule::LowestSum, TTakeRule::LowestCost,
+             TTakeRule::FirstIn, TTakeRule::LowestEstimate})
+        for (const TCodeLine& line : PseudocodeOf(rule))
+            widest = std::max(widest, code_.fontMetrics().horizontalAdvance(WindowText(line.Text)));
+    code_.setMinimumWidth(widest + 2 * code_.frameWidth()
+        + code_.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &code_) + CodeMargin);
+}
+
 void TWhyWindow::PlaceBeside(const QWidget& mainWindow)
 {
     PlaceToolWindowBeside(*this, mainWindow, GapToMainWindow);
@@ -124,6 +162,7 @@ void TWhyWindow::PlaceBeside(const QWidget& mainWindow)
 void TWhyWindow::SetZoom(double zoom)
 {
     setFont(ZoomedFont(laidOutFont_, zoom));
+    FitCodeWidth();
     adjustSize();
 }
 

@@ -28,11 +28,12 @@ public:
 private:
     void ShowDiagram(const TWhyView& view);
     void ShowCode(const TWhyView& view);
+    void FitCodeWidth();
     QWidget* MakeLegend();
 
     QFont laidOutFont_;
     QLabel search_{this};
-    QLabel sentences_{this};
+    QLabel sentences_;
     std::array<QLabel*, DiagramSide * DiagramSide> diagram_{};
     QListWidget code_{this};
 };

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 
@@ -77,8 +78,8 @@ void TestWhyWindow::opensAndClosesWithTheLayoutUnchanged()
     QVERIFY(window_->WhyWindow() != nullptr);
     QVERIFY(window_->WhyWindow()->isVisible());
     QCOMPARE(LayoutOf(*window_), before);
-    // It opens beside the main window, not over it.
-    QVERIFY(!window_->frameGeometry().intersects(window_->WhyWindow()->frameGeometry()));
+    // Its size is known before it is placed, so that it opens wholly on the screen.
+    QVERIFY(window_->screen()->availableGeometry().contains(window_->WhyWindow()->frameGeometry()));
     QTest::keyClick(window_->windowHandle(), Qt::Key_Y);
     QVERIFY(!window_->WhyWindow()->isVisible());
     QCOMPARE(LayoutOf(*window_), before);
