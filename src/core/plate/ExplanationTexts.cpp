@@ -87,24 +87,9 @@ std::string ScoresTail(const std::vector<std::string>& parts)
     return parts.empty() ? std::string() : std::string(": ") + Joined(parts);
 }
 
-std::optional<double> KeyOf(const TStepExplanation& step)
-{
-    switch (step.Rule) {
-    case TTakeRule::QuickSortLast:
-    case TTakeRule::LowestSum:
-        return step.Scores.F;
-    case TTakeRule::LowestCost:
-    case TTakeRule::FirstIn:
-        return step.Scores.G;
-    case TTakeRule::LowestEstimate:
-        return step.Scores.H;
-    }
-    return std::nullopt;
-}
-
 void AddReason(std::vector<std::string>& sentences, const TStepExplanation& step, TScoreForm form)
 {
-    const std::optional<double> key = KeyOf(step);
+    const std::optional<double> key = TakeKeyOf(step);
     // Before its first expansion the own search has no F for the start.
     if (!key) {
         sentences.push_back(Translated("Sie ist der Start, die einzige Zelle der offenen Liste."));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 
 namespace vantrel {
 
@@ -42,39 +43,33 @@ constexpr std::array OwnCode{
 
 constexpr TCodeLine CheaperLine{Marked("    ist N neu oder N.G > g: N.G := g, N.Vorgänger := Z,")};
 
-constexpr std::array AStarCode{
-    BeginLine,
-    LoopLine,
-    TCodeLine{Marked("  Z := aus offen die Zelle mit kleinstem F = G + H"), TCodePoint::Take},
-    TCodeLine{Marked("       // gleiches F: kleineres H, dann weiter oben, dann weiter links")},
-    StaleLine,
-    GoalTakenLine,
-    CloseLine,
-    EachLine,
-    SkipLine,
-    DiagonalLine,
-    CostLine,
-    CheaperLine,
-    TCodeLine{Marked("      H := Schätzung bis zum Ziel; N mit F := g + H in offen"), TCodePoint::Append},
-    NoPathLine,
-};
+// The lines in the order given, one table.
+template <std::size_t... Counts>
+constexpr auto Lines(const std::array<TCodeLine, Counts>&... parts)
+{
+    std::array<TCodeLine, (Counts + ...)> lines{};
+    std::size_t at = 0;
+    ((std::copy(parts.begin(), parts.end(), lines.begin() + static_cast<std::ptrdiff_t>(at)), at += Counts), ...);
+    return lines;
+}
 
-constexpr std::array DijkstraCode{
-    BeginLine,
-    LoopLine,
-    TCodeLine{Marked("  Z := aus offen die Zelle mit kleinstem G"), TCodePoint::Take},
-    TCodeLine{Marked("       // gleiches G: weiter oben, dann weiter links")},
-    StaleLine,
-    GoalTakenLine,
-    CloseLine,
-    EachLine,
-    SkipLine,
-    DiagonalLine,
-    CostLine,
-    CheaperLine,
-    TCodeLine{Marked("      N mit G in offen"), TCodePoint::Append},
-    NoPathLine,
-};
+constexpr std::array Opening{BeginLine, LoopLine};
+// A best-first search's taken cell, up to each of its neighbours' cost.
+constexpr std::array TakenCell{StaleLine, GoalTakenLine, CloseLine, EachLine, SkipLine, DiagonalLine};
+
+constexpr auto AStarCode = Lines(Opening,
+    std::array{TCodeLine{Marked("  Z := aus offen die Zelle mit kleinstem F = G + H"), TCodePoint::Take},
+        TCodeLine{Marked("       // gleiches F: kleineres H, dann weiter oben, dann weiter links")}},
+    TakenCell,
+    std::array{CostLine, CheaperLine,
+        TCodeLine{Marked("      H := Schätzung bis zum Ziel; N mit F := g + H in offen"), TCodePoint::Append},
+        NoPathLine});
+
+constexpr auto DijkstraCode = Lines(Opening,
+    std::array{TCodeLine{Marked("  Z := aus offen die Zelle mit kleinstem G"), TCodePoint::Take},
+        TCodeLine{Marked("       // gleiches G: weiter oben, dann weiter links")}},
+    TakenCell,
+    std::array{CostLine, CheaperLine, TCodeLine{Marked("      N mit G in offen"), TCodePoint::Append}, NoPathLine});
 
 constexpr std::array BreadthFirstCode{
     TCodeLine{Marked("Schlange := [Start]; Start.Züge := 0"), TCodePoint::Begin},
@@ -91,22 +86,13 @@ constexpr std::array BreadthFirstCode{
     TCodeLine{Marked("kein Weg: die Schlange ist leer"), TCodePoint::NoPath},
 };
 
-constexpr std::array GreedyCode{
-    BeginLine,
-    LoopLine,
-    TCodeLine{Marked("  Z := aus offen die Zelle mit kleinstem H"), TCodePoint::Take},
-    TCodeLine{Marked("       // gleiches H: weiter oben, dann weiter links")},
-    StaleLine,
-    GoalTakenLine,
-    CloseLine,
-    EachLine,
-    SkipLine,
-    DiagonalLine,
-    TCodeLine{Marked("    ist N neu: N.Vorgänger := Z  // der erste Vorgänger bleibt")},
-    TCodeLine{Marked("      H := Schätzung bis zum Ziel; N mit H in offen"), TCodePoint::Append},
-    TCodeLine{Marked("  // Die Kosten bisher zählen nicht, nur die Schätzung.")},
-    NoPathLine,
-};
+constexpr auto GreedyCode = Lines(Opening,
+    std::array{TCodeLine{Marked("  Z := aus offen die Zelle mit kleinstem H"), TCodePoint::Take},
+        TCodeLine{Marked("       // gleiches H: weiter oben, dann weiter links")}},
+    TakenCell,
+    std::array{TCodeLine{Marked("    ist N neu: N.Vorgänger := Z  // der erste Vorgänger bleibt")},
+        TCodeLine{Marked("      H := Schätzung bis zum Ziel; N mit H in offen"), TCodePoint::Append},
+        TCodeLine{Marked("  // Die Kosten bisher zählen nicht, nur die Schätzung.")}, NoPathLine});
 
 } // namespace
 
