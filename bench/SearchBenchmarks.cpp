@@ -9,9 +9,10 @@ namespace {
 
 // Reports the cells the search expanded as the counter "expanded", which
 // scripts/make-pictures plots the time against.
-void RunSearches(benchmark::State& state, TBoard& board)
+void RunSearches(benchmark::State& state, TBoard& board, bool explained = false)
 {
     TPathSearch search(board);
+    search.ExplainSteps(explained);
     for (auto _ : state) {
         search.FindPath();
         benchmark::DoNotOptimize(search.PathFound);
@@ -34,6 +35,24 @@ void BM_FindPathWorst(benchmark::State& state)
     RunSearches(state, board);
 }
 BENCHMARK(BM_FindPathWorst)->Unit(benchmark::kMicrosecond);
+
+// Each step explained, as the plate model's stepped search does for
+// "Warum?": against BM_FindPathDefault and BM_FindPathWorst.
+void BM_FindPathExplained(benchmark::State& state)
+{
+    TBoard board;
+    board.MakeDefault();
+    RunSearches(state, board, true);
+}
+BENCHMARK(BM_FindPathExplained)->Unit(benchmark::kMicrosecond);
+
+void BM_FindPathWorstExplained(benchmark::State& state)
+{
+    TBoard board;
+    LoadUnreachableCornerBoard(board, TBoard::DefaultRows, TBoard::DefaultColumns);
+    RunSearches(state, board, true);
+}
+BENCHMARK(BM_FindPathWorstExplained)->Unit(benchmark::kMicrosecond);
 
 // Boards of the default size times the argument on each side, every cell expanded.
 void BM_FindPathScaling(benchmark::State& state)

@@ -87,6 +87,18 @@
             head.appendChild(cell);
         }
         byId("help-dialog").querySelector("pre").textContent = texts.help;
+        const why = byId("why-panel");
+        why.querySelector("h2").textContent = texts.why;
+        why.querySelector("h3").textContent = texts.legendTitle;
+        byId("why-legend").replaceChildren(
+            ...texts.legend.map((row) => {
+                const item = document.createElement("li");
+                const swatch = document.createElement("span");
+                swatch.style.background = row.colour;
+                item.append(swatch, row.text);
+                return item;
+            })
+        );
     }
 
     // A button for each action of the key table that has no control of its
@@ -161,6 +173,34 @@
             );
         }
 
+        // The model's "Warum?": the last step's sentences, its 3 x 3
+        // diagram and the search's code with its current line.
+        function showWhy() {
+            const panel = byId("why-panel");
+            if (panel.hidden) {
+                return;
+            }
+            const why = plate.why();
+            byId("why-search").textContent = why.search;
+            byId("why-text").textContent = why.text;
+            const rows = [0, 1, 2].map(() => document.createElement("tr"));
+            why.diagram.forEach((cell, index) => {
+                const item = document.createElement("td");
+                item.className = cell.taken ? "taken" : "";
+                item.textContent = cell.lines.join("\n");
+                rows[Math.floor(index / 3)].appendChild(item);
+            });
+            byId("why-diagram").tBodies[0].replaceChildren(...(why.diagram.length > 0 ? rows : []));
+            byId("why-code").replaceChildren(
+                ...why.code.map((line, index) => {
+                    const item = document.createElement("li");
+                    item.className = index === why.codeLine ? "current" : "";
+                    item.textContent = line;
+                    return item;
+                })
+            );
+        }
+
         function showSearchState() {
             byId("show-search").checked = plate.showSearch();
             byId("play").setAttribute("aria-pressed", String(plate.playing()));
@@ -170,6 +210,7 @@
             byId("speed-text").textContent = plate.speedText();
             showCellText();
             showOpenList();
+            showWhy();
         }
 
         let writtenFragment = "";
@@ -295,6 +336,11 @@
                 const panel = byId("open-list-panel");
                 panel.hidden = !panel.hidden;
                 showOpenList();
+            },
+            why: () => {
+                const panel = byId("why-panel");
+                panel.hidden = !panel.hidden;
+                showWhy();
             },
             help: () => byId("help-dialog").showModal(),
             "open-file": () => byId("open-file").click(),

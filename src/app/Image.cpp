@@ -16,7 +16,7 @@ namespace vantrel {
 namespace {
 
 constexpr int FrameWidth = 2;
-constexpr QColor FrameColour(0xFF, 0xFF, 0xFF);
+const QColor FrameColour = QColor::fromRgb(PixelFromColor(CursorFrameColor));
 
 // The buttons in the order their cancellations are reported.
 constexpr Qt::MouseButton ReportedButtons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};

@@ -8,8 +8,10 @@
 #include "Language.h"
 #include "MouseButton.h"
 #include "ProgramIcon.h"
+#include "ToolWindows.h"
 #include "WidgetLook.h"
 #include "plate/SearchTexts.h"
+#include "plate/WhyView.h"
 #include "plate/WindowZoom.h"
 #include "program/ProgramVersion.h"
 
@@ -140,6 +142,9 @@ void TMovePlate::Perform(THostAction action)
     case THostAction::OpenList:
         ToggleOpenList();
         break;
+    case THostAction::Why:
+        ToggleWhy();
+        break;
     case THostAction::NewBoard:
         files_->NewBoard();
         break;
@@ -248,13 +253,13 @@ void TMovePlate::PlayTimerTimer()
 
 void TMovePlate::ToggleOpenList()
 {
-    if (!openList_) {
-        openList_ = std::make_unique<TOpenListWindow>(this);
-        if (Zoom() != MinZoom)
-            openList_->SetZoom(Zoom());
-        openList_->PlaceBeside(*this);
-    }
-    openList_->setVisible(!openList_->isVisible());
+    ToggleToolWindow(openList_, *this, Zoom());
+    SearchChanged();
+}
+
+void TMovePlate::ToggleWhy()
+{
+    ToggleToolWindow(why_, *this, Zoom());
     SearchChanged();
 }
 
@@ -303,6 +308,8 @@ void TMovePlate::SearchChanged()
     ShowCellText();
     if (openList_ && openList_->isVisible())
         openList_->ShowRows(model_->ShownOpenList(), model_->Phase() == TSearchPhase::Stepping);
+    if (why_ && why_->isVisible())
+        why_->Show(WhyViewOf(*model_));
 }
 
 QString TMovePlate::StatusShown() const
@@ -484,6 +491,8 @@ void TMovePlate::ApplyZoom(double zoom, QPoint origin)
     PlaceStatusLines();
     if (openList_)
         openList_->SetZoom(zoom);
+    if (why_)
+        why_->SetZoom(zoom);
     QToolTip::setFont(ZoomedFont(LaidOutTipFont(), zoom));
 }
 

@@ -5,6 +5,7 @@
 #include "Image.h"
 #include "OpenListWindow.h"
 #include "Panel.h"
+#include "WhyWindow.h"
 #include "ZoomLayout.h"
 #include "plate/PlateModel.h"
 #include "plate/WindowKeys.h"
@@ -76,6 +77,9 @@ public:
     // The tool window "Offene Liste", made when first shown; null before.
     TOpenListWindow* OpenListWindow() const { return openList_.get(); }
     void ToggleOpenList();
+    // The tool window "Warum?", made when first shown; null before.
+    TWhyWindow* WhyWindow() const { return why_.get(); }
+    void ToggleWhy();
 
     void CopyPicture();
     void ShowHelp();
@@ -132,6 +136,7 @@ private:
     TZoomLayout layout_;
     std::unique_ptr<TPlateModel> model_;
     std::unique_ptr<TOpenListWindow> openList_;
+    std::unique_ptr<TWhyWindow> why_;
     std::unique_ptr<TBoardFiles> files_;
     QElapsedTimer playClock_;
     // The image position under the pointer, while it is over the image.

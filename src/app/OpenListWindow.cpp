@@ -92,13 +92,9 @@ void TOpenListWindow::ShowRows(std::vector<TOpenListRow> rows, bool markNext)
     table_.scrollTo(model_.index(model_.MarkedRow(), 0));
 }
 
-// Before it is shown its frame is not known: it is taken to be the main
-// window's.
 void TOpenListWindow::PlaceBeside(const QWidget& mainWindow)
 {
-    const QRect mainFrame = mainWindow.frameGeometry();
-    const QSize frame = isVisible() ? frameGeometry().size() - size() : mainFrame.size() - mainWindow.size();
-    move(ToolWindowPlace(mainFrame, size() + frame, mainWindow.screen()->availableGeometry(), GapToMainWindow));
+    PlaceToolWindowBeside(*this, mainWindow, GapToMainWindow);
 }
 
 } // namespace vantrel

@@ -1,5 +1,8 @@
 #include "ToolWindowPlace.h"
 
+#include <QScreen>
+#include <QWidget>
+
 #include <algorithm>
 
 namespace vantrel {
@@ -27,6 +30,15 @@ QPoint ToolWindowPlace(const QRect& mainFrame, const QSize& outerSize, const QRe
         x = left;
     const int y = Within(mainFrame.y(), outerSize.height(), screen.y(), screen.y() + screen.height());
     return {std::max(x, screen.x()), y};
+}
+
+void PlaceToolWindowBeside(QWidget& toolWindow, const QWidget& mainWindow, int gap)
+{
+    const QRect mainFrame = mainWindow.frameGeometry();
+    const QSize frame = toolWindow.isVisible() ? toolWindow.frameGeometry().size() - toolWindow.size()
+                                               : mainFrame.size() - mainWindow.size();
+    toolWindow.move(
+        ToolWindowPlace(mainFrame, toolWindow.size() + frame, mainWindow.screen()->availableGeometry(), gap));
 }
 
 } // namespace vantrel

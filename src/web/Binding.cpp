@@ -5,8 +5,11 @@
 #include "PageKeys.h"
 #include "PageLanguage.h"
 #include "WebPlate.h"
+#include "bitmap/Colors.h"
 #include "formats/BoardText.h"
+#include "plate/Legend.h"
 #include "plate/SearchTexts.h"
+#include "plate/WhyView.h"
 #include "plate/WindowKeys.h"
 #include "plate/WindowLanguage.h"
 #include "plate/WindowTexts.h"
@@ -18,6 +21,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -47,6 +51,26 @@ val TextList(const auto& texts)
     return list;
 }
 
+// "#rrggbb", as the page's styles take a colour.
+std::string CssColour(TColor color)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(PixelFromColor(color) & 0xFFFFFFu));
+    return text;
+}
+
+val LegendOf()
+{
+    val rows = val::array();
+    for (const TLegendRow& row : LegendRows) {
+        val entry = val::object();
+        entry.set("colour", CssColour(row.Color));
+        entry.set("text", Translated(row.Text));
+        rows.call<void>("push", entry);
+    }
+    return rows;
+}
+
 // The page's captions in its language. The tool buttons, the file buttons,
 // the heading's line and the link to the other language exist only there.
 val PageTexts()
@@ -74,6 +98,9 @@ val PageTexts()
     texts.set("savePng", Translated(PageSavePngCaption));
     texts.set("generate", Translated(PageGenerateCaption));
     texts.set("close", Translated(PageCloseCaption));
+    texts.set("why", Translated(WhyTitle));
+    texts.set("legendTitle", Translated(LegendTitle));
+    texts.set("legend", LegendOf());
     return texts;
 }
 
@@ -141,6 +168,37 @@ val OpenListRowsOf(const TWebPlate& plate)
         rows.call<void>("push", cells);
     }
     return rows;
+}
+
+val StringList(const std::vector<std::string>& texts)
+{
+    val list = val::array();
+    for (const std::string& text : texts)
+        list.call<void>("push", text);
+    return list;
+}
+
+// What the "Warum?" panel shows, as the window's: the diagram's cells row
+// by row, none before a step.
+val WhyOf(const TWebPlate& plate)
+{
+    const TWhyView view = WhyViewOf(plate.Model());
+    val diagram = val::array();
+    if (view.Diagram) {
+        for (const TDiagramCell& cell : *view.Diagram) {
+            val entry = val::object();
+            entry.set("taken", cell.Taken);
+            entry.set("lines", StringList(cell.Lines));
+            diagram.call<void>("push", entry);
+        }
+    }
+    val why = val::object();
+    why.set("search", view.Search);
+    why.set("text", WhyText(view));
+    why.set("diagram", diagram);
+    why.set("code", StringList(view.Code));
+    why.set("codeLine", view.CodeLine);
+    return why;
 }
 
 val Repainted(const TWebPlate& plate)
@@ -231,6 +289,7 @@ EMSCRIPTEN_BINDINGS(vantrel_page)
         .function(
             "cellText", +[](const TWebPlate& plate, int x, int y) { return plate.Model().CellTextAt(x, y); })
         .function("openListRows", &OpenListRowsOf)
+        .function("why", &WhyOf)
         .function(
             "stepping", +[](const TWebPlate& plate) { return plate.Model().Phase() == TSearchPhase::Stepping; })
         .function(

@@ -1,9 +1,12 @@
 #include "CommandLine.h"
 #include "FileDialogs.h"
+#include "HandWorkedStep.h"
 #include "HelpText.h"
 #include "ModalTexts.h"
 #include "MovePlate.h"
 #include "WindowDriver.h"
+#include "plate/ExplanationTexts.h"
+#include "plate/WhyView.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -94,6 +97,7 @@ private slots:
     void noGermanIsLeftOnTheWindow();
     void helpAndMessagesAreEnglish();
     void dialogsAreEnglish();
+    void explanationIsEnglish();
 
 private:
     void ExpectEnglish(const QStringList& texts, const char* where);
@@ -214,6 +218,37 @@ void TestWindowEnglish::dialogsAreEnglish()
         },
         [&] { dialogs.AskOpenPath(window_.get(), QString()); });
     QCOMPARE(opening, (QStringList{"Open board", "Look in:"}));
+}
+
+// The hand-worked step, and the "Warum?" window of each search.
+void TestWindowEnglish::explanationIsEnglish()
+{
+    const std::vector<std::string> expected{
+        "Step 2 takes the cell in row 5, column 7: G 10, H 60, F 70.",
+        "It has the lowest F of the open list: 70.",
+        "Of the 4 open cells 3 have that value.",
+        "Among them the quicksort left this cell last in the list, and the last one is taken.",
+        "Row 4, column 6 – new in the open list: G 24, H 70, F 94.",
+        "Row 4, column 7 – already open, now reached at least as cheaply: re-linked (G was 28): G 20, H 60, F 80.",
+        "Row 4, column 8 – already open, not improved: G 24, H 50, F 74.",
+        "Row 5, column 6 – skipped, expanded before.",
+        "Row 5, column 8 – skipped, a wall.",
+        "Row 6, column 6 – a diagonal step the move rule refuses.",
+        "Row 6, column 7 – beyond the board.",
+        "Row 6, column 8 – new in the open list: G 24, H 0, F 24.",
+        "The goal entered the open list.",
+    };
+    QCOMPARE(ExplanationSentences(testing_support::HandWorkedStep(), TScoreForm::Whole), expected);
+    window_->ToggleWhy();
+    ExpectEnglish(TextsOf(*window_->WhyWindow()), "the why window before a step");
+    window_->StepButton.click();
+    window_->StepButton.click();
+    ExpectEnglish(TextsOf(*window_->WhyWindow()), "the why window while stepping");
+    for (int comparison = 0; comparison < 4; ++comparison) {
+        QTest::keyClick(window_.get(), Qt::Key_A);
+        window_->StepButton.click();
+        ExpectEnglish(TextsOf(*window_->WhyWindow()), "the why window stepping a comparison");
+    }
 }
 
 } // namespace vantrel

@@ -2,16 +2,19 @@
 // opened and the given actions are taken, as a PNG: the expected pictures of
 // the page's test where the tool draws none (a stepped search shown, a
 // comparison). BOARD "default" keeps the board the window starts with,
-// unsearched.
+// unsearched. An OUT ending in .txt takes the text of its "Warum?" panel
+// instead, in German.
 //   vantrel-page-picture BOARD OUT.png [show|step|finish|compare|shade]...
 
 #include "files/BoardFile.h"
 #include "files/FileWriter.h"
 #include "formats/PngWriter.h"
 #include "plate/PlateModel.h"
+#include "plate/WhyView.h"
 #include "search/Board.h"
 
 #include <cstdio>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -61,9 +64,16 @@ int main(int argc, char** argv)
         if (!TakeAction(model, action))
             return Fail(std::string("unknown action ") + action);
     }
+    const std::string out = args[2];
     const vantrel::TBitmap& picture = model.BoardBitmap;
-    if (const auto error = vantrel::WriteFileSafely(
-            args[2], [&picture](const vantrel::TByteSink& sink) { return vantrel::WritePng(picture, sink); }))
+    const std::string why = vantrel::WhyText(vantrel::WhyViewOf(model));
+    const bool text = out.ends_with(".txt");
+    if (const auto error
+        = vantrel::WriteFileSafely(out, [&](const vantrel::TByteSink& sink) -> std::optional<std::string> {
+              if (!text)
+                  return vantrel::WritePng(picture, sink);
+              return sink(why) ? std::nullopt : std::optional<std::string>("cannot write the text");
+          }))
         return Fail(vantrel::ReasonText(*error));
     return 0;
 }

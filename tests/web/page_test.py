@@ -77,6 +77,14 @@ def model_picture(text, *actions):
     return pictures.read_png(png)
 
 
+def model_why_text(*actions):
+    """The text of the window's model's "Warum?" panel on the default board
+    after the actions."""
+    text = WORK / "expected-why.txt"
+    subprocess.run([str(PAGE_PICTURE), "default", str(text), *actions], check=True)
+    return text.read_text(encoding="utf-8")
+
+
 class QuietSite(http.server.SimpleHTTPRequestHandler):
     requested = []
 
@@ -286,6 +294,27 @@ class PageTest(unittest.TestCase):
         ActionChains(self.driver).key_down(Keys.SHIFT).send_keys("A").key_up(Keys.SHIFT).perform()
         self.assertShows(model_picture(None, "compare", "shade"), "its cells with Shift+A")
 
+    def test_why_panel(self):
+        """Y opens "Warum?" with the model's explanation of the search that
+        steps, its diagram, its code and the legend, and closes it again."""
+        self.open_page()
+        panel_hidden = "return document.getElementById('why-panel').hidden"
+        self.assertTrue(self.driver.execute_script(panel_hidden))
+        self.keys("nn")
+        self.keys("y")
+        self.assertFalse(self.driver.execute_script(panel_hidden))
+        self.assertEqual(self.text_of("why-text"), model_why_text("step", "step"))
+        self.assertTrue(self.text_of("why-text").startswith("Schritt 2 nimmt"))
+        counts = self.driver.execute_script("""
+            return ['#why-diagram td', '#why-code li.current', '#why-legend li']
+                .map(selector => document.querySelectorAll(selector).length)""")
+        self.assertEqual(counts, [9, 1, 10])
+        self.keys("annn")
+        self.assertEqual(self.text_of("why-text"), model_why_text("step", "step", "compare", "step", "step", "step"))
+        self.assertIn("Summe aus Kosten", self.text_of("why-text"))
+        self.driver.find_element("css selector", "#action-buttons button[data-action='why']").click()
+        self.assertTrue(self.driver.execute_script(panel_hidden))
+
     def test_generated_boards(self):
         def generated(name, seed):
             return subprocess.run([str(CLI), "--generate", name, "--seed", str(seed)], check=True,
@@ -406,7 +435,7 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.driver.execute_script("return document.documentElement.lang"), "en")
         self.release_over((5, 10), "left")
         views = []
-        for keys in ("", "vnnn", "l", "a", Keys.F1):
+        for keys in ("", "vnnn", "y", "l", "a", Keys.F1):
             self.keys(keys)
             self.mouse("mouseMoved", (6, 12))
             views.append(self.visible_text())
@@ -423,8 +452,8 @@ class PageTest(unittest.TestCase):
         state = self.driver.execute_script("""
             const byId = (id) => document.getElementById(id);
             return [byId('status').textContent, byId('play').getAttribute('aria-pressed'),
-                byId('show-search').checked, byId('open-list-panel').hidden, byId('help-dialog').open,
-                window.done.join(','), location.hash];""")
+                byId('show-search').checked, byId('open-list-panel').hidden, byId('why-panel').hidden,
+                byId('help-dialog').open, window.done.join(','), location.hash];""")
         # The picture of a playing search depends on the moment.
         return state if name == "play" else state + self.canvas_digest()
 

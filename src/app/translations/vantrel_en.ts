@@ -783,5 +783,325 @@
         <source></source>
         <translation>Zoom %1 does not fit the screen: zoom %2</translation>
     </message>
+    <message id="Sie hat das niedrigste F der offenen Liste: %1.">
+        <source></source>
+        <translation>It has the lowest F of the open list: %1.</translation>
+    </message>
+    <message id="Unter ihnen ließ der Quicksort diese Zelle als letzte in der Liste, und die letzte wird genommen.">
+        <source></source>
+        <translation>Among them the quicksort left this cell last in the list, and the last one is taken.</translation>
+    </message>
+    <message id="Sie hat die niedrigste Summe aus Kosten und Schätzung: F %1.">
+        <source></source>
+        <translation>It has the lowest sum of cost and estimate: F %1.</translation>
+    </message>
+    <message id="Unter ihnen geht die kleinere Schätzung vor, dann die Zelle weiter oben, dann die weiter links.">
+        <source></source>
+        <translation>Among them the lower estimate goes first, then the cell nearer the top, then the one further left.</translation>
+    </message>
+    <message id="Sie hat die niedrigsten Kosten bisher: G %1.">
+        <source></source>
+        <translation>It has the lowest cost so far: G %1.</translation>
+    </message>
+    <message id="Unter ihnen geht die Zelle weiter oben vor, dann die weiter links.">
+        <source></source>
+        <translation>Among them the cell nearer the top goes first, then the one further left.</translation>
+    </message>
+    <message id="Sie kam als erste in die offene Liste, %1 Züge vom Start.">
+        <source></source>
+        <translation>It came into the open list first, %1 moves from the start.</translation>
+    </message>
+    <message id="Unter ihnen geht die vor, die zuerst hineinkam.">
+        <source></source>
+        <translation>Among them the one that came in first goes first.</translation>
+    </message>
+    <message id="Sie hat die niedrigste Schätzung: H %1.">
+        <source></source>
+        <translation>It has the lowest estimate: H %1.</translation>
+    </message>
+    <message id="neu">
+        <source></source>
+        <translation>new</translation>
+    </message>
+    <message id="neu in die offene Liste">
+        <source></source>
+        <translation>new in the open list</translation>
+    </message>
+    <message id="besser">
+        <source></source>
+        <translation>better</translation>
+    </message>
+    <message id="schon offen, jetzt mindestens so günstig erreicht: neu verknüpft">
+        <source></source>
+        <translation>already open, now reached at least as cheaply: re-linked</translation>
+    </message>
+    <message id="bleibt">
+        <source></source>
+        <translation>kept</translation>
+    </message>
+    <message id="schon offen, nicht verbessert">
+        <source></source>
+        <translation>already open, not improved</translation>
+    </message>
+    <message id="geschlossen">
+        <source></source>
+        <translation>closed</translation>
+    </message>
+    <message id="übersprungen, schon erweitert">
+        <source></source>
+        <translation>skipped, expanded before</translation>
+    </message>
+    <message id="übersprungen, eine Wand">
+        <source></source>
+        <translation>skipped, a wall</translation>
+    </message>
+    <message id="gesperrt">
+        <source></source>
+        <translation>blocked</translation>
+    </message>
+    <message id="ein Diagonalschritt, den die Zugregel verbietet">
+        <source></source>
+        <translation>a diagonal step the move rule refuses</translation>
+    </message>
+    <message id="außerhalb">
+        <source></source>
+        <translation>outside</translation>
+    </message>
+    <message id="außerhalb des Bretts">
+        <source></source>
+        <translation>beyond the board</translation>
+    </message>
+    <message id="Sie ist der Start, die einzige Zelle der offenen Liste.">
+        <source></source>
+        <translation>It is the start, the only cell of the open list.</translation>
+    </message>
+    <message id="Von den %1 offenen Zellen hat nur sie diesen Wert.">
+        <source></source>
+        <translation>Of the %1 open cells only this one has that value.</translation>
+    </message>
+    <message id="Von den %1 offenen Zellen haben %2 diesen Wert.">
+        <source></source>
+        <translation>Of the %1 open cells %2 have that value.</translation>
+    </message>
+    <message id="(G vorher %1)">
+        <source></source>
+        <translation>(G was %1)</translation>
+    </message>
+    <message id="Schritt %1 nimmt die Zelle in Zeile %2, Spalte %3">
+        <source></source>
+        <translation>Step %1 takes the cell in row %2, column %3</translation>
+    </message>
+    <message id="Das Ziel kam in die offene Liste.">
+        <source></source>
+        <translation>The goal entered the open list.</translation>
+    </message>
+    <message id="genommen">
+        <source></source>
+        <translation>taken</translation>
+    </message>
+    <message id="schwarz: freie Zelle, die Linien zwischen den Zellen">
+        <source></source>
+        <translation>black: a free cell, the lines between the cells</translation>
+    </message>
+    <message id="grün: Start, und der Rand um das Brett">
+        <source></source>
+        <translation>green: the start, and the margin around the board</translation>
+    </message>
+    <message id="rot: Ziel">
+        <source></source>
+        <translation>red: the goal</translation>
+    </message>
+    <message id="blau: Wand">
+        <source></source>
+        <translation>blue: a wall</translation>
+    </message>
+    <message id="grau: geschlossen, schon erweitert">
+        <source></source>
+        <translation>gray: closed, expanded before</translation>
+    </message>
+    <message id="blaugrün: offen, in der offenen Liste">
+        <source></source>
+        <translation>teal: open, in the open list</translation>
+    </message>
+    <message id="gelb: beim Schrittweisen die zuletzt erweiterte Zelle">
+        <source></source>
+        <translation>yellow: while stepping, the cell expanded last</translation>
+    </message>
+    <message id="hellgrün: der Weg der Vantrel-Suche">
+        <source></source>
+        <translation>lime: the path of the Vantrel search</translation>
+    </message>
+    <message id="pink: die Linie der Vergleichssuche">
+        <source></source>
+        <translation>fuchsia: the line of the comparison search</translation>
+    </message>
+    <message id="weiß: der Rahmen des Tastaturzeigers">
+        <source></source>
+        <translation>white: the frame of the keyboard cursor</translation>
+    </message>
+    <message id="Farben:">
+        <source></source>
+        <translation>Colours:</translation>
+    </message>
+    <message id="offen := [Start]; Start.G := 0">
+        <source></source>
+        <translation>open := [start]; start.G := 0</translation>
+    </message>
+    <message id="solange offen nicht leer ist:">
+        <source></source>
+        <translation>while open is not empty:</translation>
+    </message>
+    <message id="  war Z schon geschlossen: weiter  // ein veralteter Eintrag">
+        <source></source>
+        <translation>  if C was closed already: go on  // a stale entry</translation>
+    </message>
+    <message id="  ist Z das Ziel: Weg gefunden, Ende">
+        <source></source>
+        <translation>  if C is the goal: path found, stop</translation>
+    </message>
+    <message id="  Z schließen">
+        <source></source>
+        <translation>  close C</translation>
+    </message>
+    <message id="  für jeden der 8 Nachbarn N von Z:">
+        <source></source>
+        <translation>  for each of the 8 neighbours N of C:</translation>
+    </message>
+    <message id="    außerhalb, Wand oder geschlossen: überspringen">
+        <source></source>
+        <translation>    outside, wall or closed: skip</translation>
+    </message>
+    <message id="    diagonal an einer Wandecke vorbei: überspringen">
+        <source></source>
+        <translation>    diagonal past a wall&apos;s corner: skip</translation>
+    </message>
+    <message id="    g := Z.G + 10 gerade, 14 diagonal">
+        <source></source>
+        <translation>    g := C.G + 10 straight, 14 diagonal</translation>
+    </message>
+    <message id="kein Weg: die offene Liste ist leer">
+        <source></source>
+        <translation>no path: the open list is empty</translation>
+    </message>
+    <message id="  Z := letzte Zelle von offen  // das niedrigste F">
+        <source></source>
+        <translation>  C := last cell of open  // the lowest F</translation>
+    </message>
+    <message id="    ist N offen und N.G >= g: N.G := g, N.Vorgänger := Z">
+        <source></source>
+        <translation>    if N is open and N.G &gt;= g: N.G := g, N.parent := C</translation>
+    </message>
+    <message id="    ist N neu: G, H und F setzen, N.Vorgänger := Z,">
+        <source></source>
+        <translation>    if N is new: set G, H and F, N.parent := C,</translation>
+    </message>
+    <message id="      N hinten an offen anhängen">
+        <source></source>
+        <translation>      append N to open</translation>
+    </message>
+    <message id="    ist N das Ziel: Weg gefunden, Ende">
+        <source></source>
+        <translation>    if N is the goal: path found, stop</translation>
+    </message>
+    <message id="  offen nach F absteigend sortieren  // Quicksort">
+        <source></source>
+        <translation>  sort open by F, highest first  // quicksort</translation>
+    </message>
+    <message id="  Z aus offen entfernen">
+        <source></source>
+        <translation>  remove C from open</translation>
+    </message>
+    <message id="    ist N neu oder N.G > g: N.G := g, N.Vorgänger := Z,">
+        <source></source>
+        <translation>    if N is new or N.G &gt; g: N.G := g, N.parent := C,</translation>
+    </message>
+    <message id="  Z := aus offen die Zelle mit kleinstem F = G + H">
+        <source></source>
+        <translation>  C := take from open the cell of lowest F = G + H</translation>
+    </message>
+    <message id="       // gleiches F: kleineres H, dann weiter oben, dann weiter links">
+        <source></source>
+        <translation>       // equal F: lower H, then nearer the top, then further left</translation>
+    </message>
+    <message id="      H := Schätzung bis zum Ziel; N mit F := g + H in offen">
+        <source></source>
+        <translation>      H := estimate to the goal; put N in open with F := g + H</translation>
+    </message>
+    <message id="  Z := aus offen die Zelle mit kleinstem G">
+        <source></source>
+        <translation>  C := take from open the cell of lowest G</translation>
+    </message>
+    <message id="       // gleiches G: weiter oben, dann weiter links">
+        <source></source>
+        <translation>       // equal G: nearer the top, then further left</translation>
+    </message>
+    <message id="      N mit G in offen">
+        <source></source>
+        <translation>      put N in open with G</translation>
+    </message>
+    <message id="Schlange := [Start]; Start.Züge := 0">
+        <source></source>
+        <translation>queue := [start]; start.moves := 0</translation>
+    </message>
+    <message id="solange die Schlange nicht leer ist:">
+        <source></source>
+        <translation>while the queue is not empty:</translation>
+    </message>
+    <message id="  Z := vorderste Zelle der Schlange">
+        <source></source>
+        <translation>  C := take the front cell of the queue</translation>
+    </message>
+    <message id="       // wer zuerst kam, geht zuerst">
+        <source></source>
+        <translation>       // first in, first out</translation>
+    </message>
+    <message id="    außerhalb, Wand oder schon gesehen: überspringen">
+        <source></source>
+        <translation>    outside, wall or seen before: skip</translation>
+    </message>
+    <message id="    N.Züge := Z.Züge + 1, N.Vorgänger := Z">
+        <source></source>
+        <translation>    N.moves := C.moves + 1, N.parent := C</translation>
+    </message>
+    <message id="    N hinten an die Schlange stellen">
+        <source></source>
+        <translation>    put N at the back of the queue</translation>
+    </message>
+    <message id="  // Die Kosten der Schritte zählen nicht, nur ihre Zahl.">
+        <source></source>
+        <translation>  // The steps&apos; costs do not count, only their number.</translation>
+    </message>
+    <message id="kein Weg: die Schlange ist leer">
+        <source></source>
+        <translation>no path: the queue is empty</translation>
+    </message>
+    <message id="  Z := aus offen die Zelle mit kleinstem H">
+        <source></source>
+        <translation>  C := take from open the cell of lowest H</translation>
+    </message>
+    <message id="       // gleiches H: weiter oben, dann weiter links">
+        <source></source>
+        <translation>       // equal H: nearer the top, then further left</translation>
+    </message>
+    <message id="    ist N neu: N.Vorgänger := Z  // der erste Vorgänger bleibt">
+        <source></source>
+        <translation>    if N is new: N.parent := C  // the first parent stays</translation>
+    </message>
+    <message id="      H := Schätzung bis zum Ziel; N mit H in offen">
+        <source></source>
+        <translation>      H := estimate to the goal; put N in open with H</translation>
+    </message>
+    <message id="  // Die Kosten bisher zählen nicht, nur die Schätzung.">
+        <source></source>
+        <translation>  // The cost so far does not count, only the estimate.</translation>
+    </message>
+    <message id="Noch kein Schritt zu erklären: die Taste %1 macht einen.">
+        <source></source>
+        <translation>No step to explain yet: the key %1 makes one.</translation>
+    </message>
+    <message id="Warum?">
+        <source></source>
+        <translation>Why?</translation>
+    </message>
 </context>
 </TS>

@@ -19,6 +19,8 @@ inline constexpr TColor clTeal = 0x808000;
 inline constexpr TColor clYellow = 0x00FFFF;
 // The path of a comparison search, drawn over the board.
 inline constexpr TColor clFuchsia = 0xFF00FF;
+// The keyboard cursor's frame, which the front ends draw over the picture.
+inline constexpr TColor CursorFrameColor = clWhite;
 
 // A bitmap pixel as 0xFFRRGGBB, the layout Qt shows without conversion.
 using TPixel = std::uint32_t;

@@ -71,6 +71,7 @@ void TComparison::Recompute(const TBoard& board)
 {
     result_.reset();
     openCells_.clear();
+    lastStep_.reset();
     if (!chosen_ || board.StartCell == nullptr || board.GoalCell == nullptr)
         return;
     search_ = std::make_unique<TGridSearch>(TGrid::FromBoard(board));
@@ -88,8 +89,9 @@ bool TComparison::StepTo(const TBoard& board, std::int64_t steps)
         return false;
     TSteppedOpen open;
     std::int64_t made = 0;
-    const TStepSink sink = [&open, &made, steps](const TStepExplanation& step) {
+    const TStepSink sink = [this, &open, &made, steps](const TStepExplanation& step) {
         open.Follow(step);
+        lastStep_ = step;
         return ++made < steps;
     };
     const TCellPlace start{board.StartCell->ReihPosY(), board.StartCell->SpaltPosX()};

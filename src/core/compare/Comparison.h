@@ -42,6 +42,9 @@ public:
     // The open cells of the last StepTo that stopped, in the order the
     // search takes them out; none after a whole search.
     const std::vector<TOpenCell>& OpenCells() const { return openCells_; }
+    // The explanation of the last step of the last StepTo that stopped;
+    // null after a whole search.
+    const TStepExplanation* LastStep() const { return lastStep_ ? &*lastStep_ : nullptr; }
     // Null when none is chosen or nothing has been searched since.
     const TGridResult* Result() const { return result_ ? &*result_ : nullptr; }
     // What the last search did with the cell at (row, column).
@@ -60,6 +63,7 @@ private:
     std::unique_ptr<TGridSearch> search_;
     std::optional<TGridResult> result_;
     std::vector<TOpenCell> openCells_;
+    std::optional<TStepExplanation> lastStep_;
 };
 
 } // namespace vantrel

@@ -72,6 +72,8 @@ TPlateModel::TPlateModel(int imageWidth, int imageHeight, TPlateHost* host)
 void TPlateModel::FindPath()
 {
     StopPlaying();
+    // Only stepping explains its steps for "Warum?": a whole search runs at full speed.
+    Search.ExplainSteps(false);
     Search.FindPath();
     EndSearch();
     RedrawChanged();
@@ -344,6 +346,7 @@ void TPlateModel::StepOnce()
         return;
     }
     if (phase_ != TSearchPhase::Stepping) {
+        Search.ExplainSteps(true);
         Search.BeginSearch();
         phase_ = TSearchPhase::Stepping;
         // A start on the goal ends the search before any expansion.

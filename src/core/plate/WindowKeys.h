@@ -54,6 +54,8 @@ enum class TPlateAction {
 // zoom. The model hands these to its host (TPlateHost::Perform).
 enum class THostAction {
     OpenList,
+    // The "Warum?" panel: the last step explained.
+    Why,
     NewBoard,
     KeptBoard,
     OpenBoard,
@@ -127,6 +129,7 @@ inline constexpr std::array WindowKeys{
     TWindowKey{TPlateAction::Step, "step", {Key("N")}, Marked("ein Schritt"), 1},
     TWindowKey{TPlateAction::StepBack, "step-back", {Key("B")}, Marked("ein Schritt zurück"), 1},
     TWindowKey{TPlateAction::Play, "play", {Key("P")}, Marked("Ablauf / Pause"), 1},
+    TWindowKey{THostAction::Why, "why", {Key("Y")}, Marked("Warum?"), 1},
     TWindowKey{TPlateAction::FinishSearch, "finish", {Key("Esc")}, Marked("Suche zu Ende"), 2},
     TWindowKey{THostAction::OpenList, "open-list", {Key("L")}, Marked("Offene Liste"), 2},
     TWindowKey{TPlateAction::FasterPlay, "faster", {Key("+")}, Marked("Tempo ändern"), 2, TKeyScope::WindowBoard},

@@ -1,5 +1,6 @@
 #include "plate/WindowTexts.h"
 
+#include "plate/Legend.h"
 #include "plate/WindowKeys.h"
 #include "plate/WindowLanguage.h"
 
@@ -32,7 +33,7 @@ std::string WindowHelpText(TKeyHost host)
     std::string text;
     for (const char* line : HelpMouseLines)
         (text += *line != '\0' ? Translated(line) : std::string()) += '\n';
-    return text + KeyHelpLines(host);
+    return text + KeyHelpLines(host) + "\n\n" + LegendLines();
 }
 
 std::string BoardOpenFailedText(const std::string& name, const std::string& reason)

@@ -41,21 +41,6 @@ std::string ScoresText(const TScores& scores, TScoreForm form)
     return text;
 }
 
-std::optional<double> KeyOf(const TStepExplanation& step)
-{
-    switch (step.Rule) {
-    case TTakeRule::QuickSortLast:
-    case TTakeRule::LowestSum:
-        return step.Scores.F;
-    case TTakeRule::LowestCost:
-    case TTakeRule::FirstIn:
-        return step.Scores.G;
-    case TTakeRule::LowestEstimate:
-        return step.Scores.H;
-    }
-    return std::nullopt;
-}
-
 std::string Filled(std::string_view pattern, const std::array<std::string, 3>& values)
 {
     std::string text;
@@ -72,7 +57,7 @@ std::string Filled(std::string_view pattern, const std::array<std::string, 3>& v
 
 std::string ReasonText(const TStepExplanation& step, TScoreForm form)
 {
-    const std::optional<double> key = KeyOf(step);
+    const std::optional<double> key = TakeKeyOf(step);
     if (!key)
         return std::string(StartReason);
     return Filled(
@@ -101,6 +86,21 @@ const TFateRow& FateRowOf(TNeighbourFate fate)
 const TTakeRuleRow& TakeRuleRowOf(TTakeRule rule)
 {
     return RowOf<TTakeRuleRow>(TakeRuleTable, rule, &TTakeRuleRow::Rule);
+}
+
+std::optional<double> TakeKeyOf(const TStepExplanation& step)
+{
+    switch (step.Rule) {
+    case TTakeRule::QuickSortLast:
+    case TTakeRule::LowestSum:
+        return step.Scores.F;
+    case TTakeRule::LowestCost:
+    case TTakeRule::FirstIn:
+        return step.Scores.G;
+    case TTakeRule::LowestEstimate:
+        return step.Scores.H;
+    }
+    return std::nullopt;
 }
 
 TScoreForm ScoreFormOf(TSearchQuantities quantities, TMoveRule rule)

@@ -127,6 +127,10 @@ inline constexpr TTakeRuleRow TakeRuleTable[] = {
 const TFateRow& FateRowOf(TNeighbourFate fate);
 const TTakeRuleRow& TakeRuleRowOf(TTakeRule rule);
 
+// The value of the key the step's cell was taken by; none for the own
+// search's start, which has no F before its first expansion.
+std::optional<double> TakeKeyOf(const TStepExplanation& step);
+
 // How a search's values are written.
 enum class TScoreForm : std::uint8_t {
     Whole, // the demo rule's costs (the own search's too), and moves
