@@ -19,9 +19,8 @@ namespace {
 // The finished picture stays this long before the animation starts again.
 constexpr int FinishedDelay = 1000;
 
-std::optional<std::string> WriteFrames(
-    const TCliOptions& options, TSearchAnimation& animation, const TAnimationSteps& steps, const TByteSink& sink,
-    TPictureSize size)
+std::optional<std::string> WriteFrames(const TCliOptions& options, TSearchAnimation& animation,
+    const TAnimationSteps& steps, const TByteSink& sink, TPictureSize size)
 {
     const TAnimationHead head{size.Width, size.Height, steps.FrameCount(), AnimationPalette()};
     const auto writer = MakeAnimationWriter(*AnimationFormatOf(*options.AnimationPath), sink, head);

@@ -112,7 +112,8 @@ std::vector<std::uint8_t> DecodeLzw(const std::vector<std::uint8_t>& data, int m
         previous = code;
     }
     if (out.size() != pixels)
-        throw TBrokenGif("the pixel data holds " + std::to_string(out.size()) + " pixels, not " + std::to_string(pixels));
+        throw TBrokenGif(
+            "the pixel data holds " + std::to_string(out.size()) + " pixels, not " + std::to_string(pixels));
     return out;
 }
 

@@ -140,8 +140,8 @@ public:
                 going = SteppedFrame(true, made, steps, OpenAfter(step), sink);
             return going;
         };
-        const TGridResult result = going ? search_.Explain(algorithm_, rule_, board_.Start(), board_.Goal(), follow)
-                                         : TGridResult{};
+        const TGridResult result
+            = going ? search_.Explain(algorithm_, rule_, board_.Start(), board_.Goal(), follow) : TGridResult{};
         if (!going)
             return false;
         board_.MarkPath(result.Path);
