@@ -66,8 +66,8 @@ std::string CellHelp(const TCliOptionRow& row)
 {
     return HelpEntry(HelpLabel(row),
         "with --png or --animate: cells PIXELS apart (" + std::to_string(SmallestCellPitch) + " to "
-            + std::to_string(LargestCellPitch) + ", default " + std::to_string(LargestCellPitch)
-            + ");\na picture of more than 32 million pixels is refused");
+            + std::to_string(LargestCellPitch) + ",\ndefault " + std::to_string(LargestCellPitch)
+            + "); a picture of more than 32 million pixels is\nrefused");
 }
 
 // A line for each row of a table, "\n  NAME  what it says", the names in
@@ -174,8 +174,8 @@ std::string AnimateHelp(const TCliOptionRow& row)
 std::string EveryHelp(const TCliOptionRow& row)
 {
     return HelpEntry(HelpLabel(row),
-        "with --animate: a frame every K expansions (1 to " + std::to_string(MostEvery)
-            + "; by default\nthe fewest that keep to " + std::to_string(MostAnimationFrames) + " frames)");
+        "with --animate: a frame every K expansions (1 to\n" + std::to_string(MostEvery)
+            + "; by default the fewest that keep to " + std::to_string(MostAnimationFrames) + " frames)");
 }
 
 std::string DelayHelp(const TCliOptionRow& row)
