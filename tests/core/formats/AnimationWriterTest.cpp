@@ -1,7 +1,6 @@
+#include "formats/AnimationWriter.h"
 #include "AnimationReader.h"
 #include "bitmap/PixelRows.h"
-#include "formats/AnimationWriter.h"
-#include "formats/GifWriter.h"
 #include "formats/IndexedFrames.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +29,10 @@ public:
     }
     int Width() const override { return picture_.Width; }
     int Height() const override { return picture_.Height; }
-    const TPixel* Row(int y) override { return picture_.Pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(picture_.Width); }
+    const TPixel* Row(int y) override
+    {
+        return picture_.Pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(picture_.Width);
+    }
 
 private:
     const TPicture& picture_;
@@ -38,7 +40,8 @@ private:
 
 TPicture Filled(int width, int height, TPixel pixel)
 {
-    return {width, height, std::vector<TPixel>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), pixel)};
+    return {
+        width, height, std::vector<TPixel>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), pixel)};
 }
 
 // Every colour in a pattern that repeats seldom: in a large enough frame
@@ -101,10 +104,11 @@ TEST(AnimationWriter, FramesReadBackAsWrittenInEitherFormat)
         std::ofstream(path, std::ios::binary) << bytes;
         std::vector<TPicture> read;
         std::vector<int> delays;
-        EXPECT_EQ(format.Read(path, [&](const TPicture& frame, int delayMs) {
-            read.push_back(frame);
-            delays.push_back(delayMs);
-        }),
+        EXPECT_EQ(format.Read(path,
+                      [&](const TPicture& frame, int delayMs) {
+                          read.push_back(frame);
+                          delays.push_back(delayMs);
+                      }),
             "");
         std::filesystem::remove(path);
         EXPECT_EQ(read, frames);
