@@ -3,6 +3,7 @@
 #include "CliOptionTakes.h"
 #include "compare/SearchTable.h"
 #include "formats/BoardText.h"
+#include "picture/SearchAnimation.h"
 #include "search/Board.h"
 
 #include <algorithm>
@@ -38,7 +39,13 @@ std::string TraceHelp(const TCliOptionRow& row)
             "also, after each expand line: open ROW,COLUMN:F ...,\n"
             "the open list after that step, in list order (text only;\n"
             "the "
-                + OwnSearchName() + " search only)");
+                + OwnSearchName() + " search only)")
+        + HelpEntry(std::string(row.Name) + "=" + std::string(PosthocTraceValue),
+            "in place of the board and the line: the trace as YAML for\n"
+            "the Posthoc visualiser (format 1.4.0): source, destination,\n"
+            "then per expansion expanding, generating, updating and\n"
+            "closing events with id (ROW x columns + COLUMN), pId, g, h,\n"
+            "f, x (COLUMN) and y (ROW)");
 }
 
 std::string ExplainHelp(const TCliOptionRow& row)
@@ -58,9 +65,9 @@ std::string ExplainHelp(const TCliOptionRow& row)
 std::string CellHelp(const TCliOptionRow& row)
 {
     return HelpEntry(HelpLabel(row),
-        "with --png: cells PIXELS apart (" + std::to_string(SmallestCellPitch) + " to "
-            + std::to_string(LargestCellPitch) + ", default " + std::to_string(LargestCellPitch)
-            + ");\na picture of more than 32 million pixels is refused");
+        "with --png or --animate: cells PIXELS apart (" + std::to_string(SmallestCellPitch) + " to "
+            + std::to_string(LargestCellPitch) + ",\ndefault " + std::to_string(LargestCellPitch)
+            + "); a picture of more than 32 million pixels is\nrefused");
 }
 
 // A line for each row of a table, "\n  NAME  what it says", the names in
@@ -153,6 +160,32 @@ std::string SizeHelp(const TCliOptionRow& row)
             + std::to_string(TBoard::DefaultColumns) + ", the window's)");
 }
 
+std::string AnimateHelp(const TCliOptionRow& row)
+{
+    return HelpEntry(HelpLabel(row),
+        "also write the search as an animation: the board before it,\n"
+        "the picture after every K-th expansion with a caption line\n"
+        "(the search, its step, its open cells), and the finished\n"
+        "picture, as --png draws it, held for a second; FILE ending in\n"
+        ".gif, or .apng or .png for an animated PNG; frames at most\n"
+            + std::to_string(MaxAnimationPixels / 1'000'000) + " million pixels");
+}
+
+std::string EveryHelp(const TCliOptionRow& row)
+{
+    return HelpEntry(HelpLabel(row),
+        "with --animate: a frame every K expansions (1 to\n" + std::to_string(MostEvery)
+            + "; by default the fewest that keep to " + std::to_string(MostAnimationFrames) + " frames)");
+}
+
+std::string DelayHelp(const TCliOptionRow& row)
+{
+    return HelpEntry(HelpLabel(row),
+        "with --animate: each frame shown MS milliseconds (" + std::to_string(ShortestDelay) + " to "
+            + std::to_string(LongestDelay) + ",\ndefault " + std::to_string(DefaultDelay)
+            + "; a GIF counts in hundredths of a second)");
+}
+
 std::string DensityHelp(const TCliOptionRow& row)
 {
     return HelpEntry(HelpLabel(row),
@@ -230,6 +263,21 @@ const TCliOptionRow Rows[] = {
         .Form = TValueForm::Required,
         .Help = DensityHelp,
         .Take = TakeNumberOf<&TCliOptions::Density, 0, 100>},
+    {.Name = "--animate",
+        .Value = "FILE",
+        .Form = TValueForm::NotAnOption,
+        .Help = AnimateHelp,
+        .Take = TakeAnimationPath},
+    {.Name = "--every",
+        .Value = "K",
+        .Form = TValueForm::Required,
+        .Help = EveryHelp,
+        .Take = TakeNumberOf<&TCliOptions::Every, 1, MostEvery>},
+    {.Name = "--delay",
+        .Value = "MS",
+        .Form = TValueForm::Required,
+        .Help = DelayHelp,
+        .Take = TakeNumberOf<&TCliOptions::Delay, ShortestDelay, LongestDelay>},
     {.Name = "--help", .Help = "show this help", .Take = SetFlag<&TCliOptions::ShowHelp>, .ShortName = "-h"},
     {.Name = "--version", .Help = "show the version", .Take = SetFlag<&TCliOptions::ShowVersion>},
 };

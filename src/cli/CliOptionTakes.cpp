@@ -59,9 +59,25 @@ TTakeResult TakePngPath(const TCliOptionRow& row, const TGivenValue& value, TCli
     return std::nullopt;
 }
 
-// --trace alone follows the expansions; --trace=open the open list too.
+TTakeResult TakeAnimationPath(const TCliOptionRow& row, const TGivenValue& value, TCliOptions& options)
+{
+    if (value->empty())
+        return std::string(row.Name) + " needs a " + std::string(row.Value);
+    if (!AnimationFormatOf(*value))
+        return std::string(row.Name) + " writes a " + std::string(row.Value)
+            + " ending in .gif, or .apng or .png for an animated PNG (not '" + *value + "')";
+    options.AnimationPath = *value;
+    return std::nullopt;
+}
+
+// --trace alone follows the expansions; --trace=open the open list too;
+// --trace=posthoc writes them for Posthoc.
 TTakeResult TakeTrace(const TCliOptionRow& row, const TGivenValue& value, TCliOptions& options)
 {
+    if (value == PosthocTraceValue) {
+        options.Trace = TTraceKind::Posthoc;
+        return std::nullopt;
+    }
     if (value && *value != row.Value)
         return std::string(row.Name) + " takes no value but " + std::string(row.Value) + " (not '"
             + std::string(row.Name) + "=" + *value + "')";

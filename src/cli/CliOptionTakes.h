@@ -47,6 +47,7 @@ TTakeResult TakeNumberOf(const TCliOptionRow& row, const TGivenValue& value, TCl
     return TakeNumber(row, *value, Least, Most, options.*Number);
 }
 
+TTakeResult TakeAnimationPath(const TCliOptionRow& row, const TGivenValue& value, TCliOptions& options);
 TTakeResult TakePngPath(const TCliOptionRow& row, const TGivenValue& value, TCliOptions& options);
 TTakeResult TakeTrace(const TCliOptionRow& row, const TGivenValue& value, TCliOptions& options);
 TTakeResult TakeAlgorithm(const TCliOptionRow& row, const TGivenValue& value, TCliOptions& options);

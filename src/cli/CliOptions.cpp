@@ -125,10 +125,15 @@ private:
     {
         if (auto error = CheckGenerateCombinations())
             return error;
-        if (options_.CellPitch && !options_.PngPath)
+        if (options_.CellPitch && !options_.PngPath && !options_.AnimationPath)
             return "--cell goes with --png";
+        if ((options_.Every || options_.Delay) && !options_.AnimationPath)
+            return std::string(options_.Every ? "--every" : "--delay") + " goes with --animate";
         if (options_.Trace == TTraceKind::OpenLists && options_.Json)
             return "--trace=open writes text; it does not go with --json";
+        if (options_.Trace == TTraceKind::Posthoc && (options_.Json || options_.Explain))
+            return std::string("--trace=posthoc writes the trace alone; it does not go with ")
+                + (options_.Json ? "--json" : "--explain");
         if (auto error = CheckComparisonCombinations())
             return error;
         if (!options_.ScenarioName && options_.MapName)
@@ -179,8 +184,10 @@ private:
             return refuse(boardGiven_ ? "a BOARD" : "--default");
         if (options_.Start || options_.Goal)
             return refuse(options_.Start ? "--start" : "--goal");
-        if (options_.PngPath)
-            return refuse("--png");
+        if (options_.PngPath || options_.AnimationPath)
+            return refuse(options_.PngPath ? "--png" : "--animate");
+        if (options_.Trace == TTraceKind::Posthoc)
+            return refuse("--trace=posthoc");
         if (options_.Trace != TTraceKind::None && !options_.Json)
             return "--trace with --scen needs --json";
         if (options_.Explain && !options_.Json)
@@ -199,6 +206,15 @@ private:
 };
 
 } // namespace
+
+std::optional<TAnimationFormat> AnimationFormatOf(std::string_view path)
+{
+    if (path.ends_with(".gif"))
+        return TAnimationFormat::Gif;
+    if (path.ends_with(".apng") || path.ends_with(".png"))
+        return TAnimationFormat::Png;
+    return std::nullopt;
+}
 
 std::optional<std::string> ParseCliOptions(std::span<const std::string> args, TCliOptions& options)
 {

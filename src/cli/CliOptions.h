@@ -1,12 +1,14 @@
 #pragma once
 
 #include "compare/GridSearch.h"
+#include "formats/AnimationWriter.h"
 #include "generate/PatternTable.h"
 #include "search/Board.h"
 
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace vantrel {
 
@@ -19,6 +21,19 @@ inline constexpr const char* StandardOutputName = "-";
 inline constexpr int SmallestCellPitch = 2;
 inline constexpr int LargestCellPitch = 14;
 
+// The range of --every and --delay (milliseconds), and --delay's default.
+inline constexpr int MostEvery = 999'999'999;
+inline constexpr int ShortestDelay = 10;
+inline constexpr int LongestDelay = 60'000;
+inline constexpr int DefaultDelay = 50;
+// An animation keeps a frame and the one before: its frames are kept
+// smaller than a single picture may be.
+inline constexpr long long MaxAnimationPixels = 8'000'000;
+
+// The format --animate writes, by the FILE's ending: .gif, or .apng and
+// .png for an animated PNG; none for any other.
+std::optional<TAnimationFormat> AnimationFormatOf(std::string_view path);
+
 // The most searches --jobs runs at once.
 inline constexpr int MostJobs = 256;
 
@@ -26,7 +41,11 @@ enum class TTraceKind {
     None,
     Expansions, // --trace
     OpenLists, // --trace=open: each expansion and the open list after it
+    Posthoc, // --trace=posthoc: the trace alone, in the Posthoc visualiser's YAML
 };
+
+// The value of --trace= that writes the trace for Posthoc.
+inline constexpr std::string_view PosthocTraceValue = "posthoc";
 
 // The largest seed --seed takes: the largest whole number the tool reads.
 inline constexpr int MostSeed = 999'999'999;
@@ -64,6 +83,10 @@ struct TCliOptions {
     std::optional<int> Rows;
     std::optional<int> Columns;
     std::optional<int> Density;
+    // --animate: the file the search's animation goes to.
+    std::optional<std::string> AnimationPath;
+    std::optional<int> Every;
+    std::optional<int> Delay;
 
     // The board --generate makes, with the window's size, seed 1 and the
     // default density unless told.
@@ -76,6 +99,7 @@ struct TCliOptions {
     TMoveRule RuleOrDefault() const { return Rule.value_or(TMoveRule::Demo); }
     int CellPitchOrDefault() const { return CellPitch.value_or(LargestCellPitch); }
     bool PngToStandardOutput() const { return PngPath == StandardOutputName; }
+    int DelayOrDefault() const { return Delay.value_or(DefaultDelay); }
 
     // Help and version are answered alone, whatever else is given.
     bool AnswersAlone() const { return ShowHelp || ShowVersion; }

@@ -1,6 +1,7 @@
 #include "CliProgram.h"
 
 #include "BoardInput.h"
+#include "CliAnimation.h"
 #include "CliDiagnostic.h"
 #include "CliOptions.h"
 #include "CliOutput.h"
@@ -114,23 +115,40 @@ long long PicturePixels(int rows, int columns, int pitch)
         * static_cast<long long>(BitmapHeightFor(rows, pitch));
 }
 
-// Refuses a picture too large to draw before any time goes into the search.
-std::optional<std::string> CheckPictureSize(const TCliOptions& options, int rows, int columns)
+// The picture the option draws, and the most pixels it may have.
+struct TPictureLimit {
+    const char* Option;
+    long long MostPixels;
+};
+
+std::optional<std::string> CheckPixels(const TPictureLimit& limit, int pitch, int rows, int columns)
 {
-    const int pitch = options.CellPitchOrDefault();
-    if (!options.PngPath || PicturePixels(rows, columns, pitch) <= MaxPicturePixels)
+    if (PicturePixels(rows, columns, pitch) <= limit.MostPixels)
         return std::nullopt;
     int fitting = pitch;
-    while (fitting > SmallestCellPitch && PicturePixels(rows, columns, fitting) > MaxPicturePixels)
+    while (fitting > SmallestCellPitch && PicturePixels(rows, columns, fitting) > limit.MostPixels)
         --fitting;
     char megapixels[32];
     std::snprintf(
         megapixels, sizeof megapixels, "%.1f", static_cast<double>(PicturePixels(rows, columns, pitch)) / 1e6);
-    return Diagnostic("--png",
+    return Diagnostic(limit.Option,
         "the picture of " + std::to_string(rows) + " x " + std::to_string(columns) + " cells at "
             + std::to_string(pitch) + " pixels a cell would have " + megapixels + " million pixels, more than "
-            + std::to_string(MaxPicturePixels / 1'000'000) + " million; --cell " + std::to_string(fitting)
+            + std::to_string(limit.MostPixels / 1'000'000) + " million; --cell " + std::to_string(fitting)
             + " or less draws it smaller");
+}
+
+// Refuses a picture too large to draw before any time goes into the search.
+std::optional<std::string> CheckPictureSize(const TCliOptions& options, int rows, int columns)
+{
+    const int pitch = options.CellPitchOrDefault();
+    if (options.PngPath) {
+        if (auto error = CheckPixels({"--png", MaxPicturePixels}, pitch, rows, columns))
+            return error;
+    }
+    if (options.AnimationPath)
+        return CheckPixels({"--animate", MaxAnimationPixels}, pitch, rows, columns);
+    return std::nullopt;
 }
 
 int WriteBoardPngFile(TPixelRows& picture, const std::string& path, std::FILE* err)
@@ -190,7 +208,7 @@ int Report(const TCliOptions& options, const TOutputFormat& format, const TOutpu
 // never kept. Gives the stream, or none.
 TTraceStream TraceStream(const TCliOptions& options, TTerminalProgress& progress, std::FILE* out, int& writeError)
 {
-    if (options.Trace == TTraceKind::None || options.Json || options.PngPath)
+    if (options.Trace == TTraceKind::None || options.Trace == TTraceKind::Posthoc || options.Json || options.PngPath)
         return nullptr;
     const bool onTerminal = isatty(fileno(out)) == 1;
     return [&progress, out, onTerminal, &writeError](const TExpansion& expansion, const std::string* openList) {
@@ -250,6 +268,10 @@ int PictureThenOpenLists(const TCliOptions& options, TCliSearch& search, const T
 int SearchAndReport(const TCliOptions& options, TCliSearch& search, const TOutputFormat& format, TBoard& board,
     std::FILE* out, std::FILE* err)
 {
+    if (options.AnimationPath) {
+        if (const int status = WriteBoardAnimation(options, board, err); status != ExitSuccess)
+            return status;
+    }
     if (OpenListsAfterPicture(options))
         return PictureThenOpenLists(options, search, format, board, out, err);
     TOutputRecord record;
@@ -290,6 +312,10 @@ int RunOneMap(const TCliOptions& options, TCliSearch& search, const TOutputForma
     const TCellPlace goal{options.Goal->Row, options.Goal->Column};
     TGridBoard board(GridOfMap(map), start, goal);
     map = {};
+    if (options.AnimationPath) {
+        if (const int status = WriteGridBoardAnimation(options, board, err); status != ExitSuccess)
+            return status;
+    }
     TOutputRecord record;
     AddBoardHead(record, board);
     search.SearchGridBoard(board, record);

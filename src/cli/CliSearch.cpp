@@ -13,8 +13,10 @@ std::unique_ptr<TCliSearch> CliSearchFor(const TCliOptions& options)
 {
     // With the PNG alone on standard output a trace would never show.
     const bool shown = !options.PngToStandardOutput();
-    const TTraceKind trace = shown ? options.Trace : TTraceKind::None;
-    const bool explain = shown && options.Explain;
+    // Posthoc's trace is written from the steps explained.
+    const bool posthoc = options.Trace == TTraceKind::Posthoc;
+    const TTraceKind trace = shown && !posthoc ? options.Trace : TTraceKind::None;
+    const bool explain = shown && (options.Explain || posthoc);
     if (!options.Algorithm)
         return std::make_unique<TOwnCliSearch>(trace, explain);
     std::shared_ptr<TScenarioCheck> check;

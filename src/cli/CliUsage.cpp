@@ -82,7 +82,7 @@ std::string ExitStatuses()
     return "Exit status:\n" + StatusLine(ExitSuccess, "done, whether or not a path was found")
         + StatusLine(ExitFailure, "an unexpected failure, such as running out of memory")
         + StatusLine(ExitBadInput, "bad usage, a bad board, map or scenario file; nothing is written")
-        + StatusLine(ExitOutputFailed, "the PNG or the standard output could not be written")
+        + StatusLine(ExitOutputFailed, "the PNG, the animation or the standard output could not be written")
         + StatusLine(ExitCheckFailed, "--check: a scenario's length differs from its optimal length");
 }
 

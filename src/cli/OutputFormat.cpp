@@ -2,6 +2,7 @@
 
 #include "CliOptions.h"
 #include "JsonOutput.h"
+#include "PosthocOutput.h"
 #include "TextOutput.h"
 
 namespace vantrel {
@@ -10,6 +11,8 @@ std::unique_ptr<TOutputFormat> OutputFormatFor(const TCliOptions& options)
 {
     if (options.Json)
         return std::make_unique<TJsonOutput>();
+    if (options.Trace == TTraceKind::Posthoc)
+        return std::make_unique<TPosthocOutput>();
     return std::make_unique<TTextOutput>();
 }
 

@@ -8,7 +8,8 @@ namespace vantrel {
 struct TCliOptions;
 struct TOutputRecord;
 
-// How the tool writes a record: text or JSON, chosen once from the options.
+// How the tool writes a record: text, JSON or Posthoc's trace, chosen once
+// from the options.
 class TOutputFormat {
 public:
     virtual ~TOutputFormat() = default;

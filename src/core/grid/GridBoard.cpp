@@ -1,5 +1,6 @@
 #include "grid/GridBoard.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace vantrel {
@@ -29,6 +30,11 @@ void TGridBoard::MarkPath(const std::vector<TCellPlace>& path)
 {
     for (std::size_t i = 1; i + 1 < path.size(); ++i)
         onPath_[Index(path[i].Row, path[i].Column)] = true;
+}
+
+void TGridBoard::ClearPath()
+{
+    std::fill(onPath_.begin(), onPath_.end(), false);
 }
 
 } // namespace vantrel

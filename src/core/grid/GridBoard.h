@@ -35,6 +35,8 @@ public:
 
     // The path from start to goal, both included.
     void MarkPath(const std::vector<TCellPlace>& path);
+    // No cell on a path, as before a search.
+    void ClearPath();
 
 private:
     std::size_t Index(int row, int column) const
