@@ -64,6 +64,8 @@ struct TCliOptions {
     std::optional<int> Rows;
     std::optional<int> Columns;
     std::optional<int> Density;
+    // --lesson: the lesson file whose steps to search, in place of a board.
+    std::optional<std::string> LessonName;
 
     // The board --generate makes, with the window's size, seed 1 and the
     // default density unless told.

@@ -24,7 +24,7 @@ struct TLessonSettings {
 struct TLessonStep {
     std::string Title; // may be empty
     std::string Note; // its lines joined by spaces
-    std::string BoardText; // a board text, read without fault
+    std::string BoardText; // a board text of the window's size, read without fault
     TLessonSettings Settings;
     int Line = 0; // of its "step" line
 };

@@ -1,4 +1,5 @@
 #include "formats/BoardText.h"
+#include "formats/Reason.h"
 #include "formats/TextLines.h"
 #include "lesson/Lesson.h"
 #include "lesson/LessonSettings.h"
@@ -22,9 +23,11 @@ std::optional<std::size_t> FirstBadUtf8(std::string_view line)
     std::size_t i = 0;
     while (i < line.size()) {
         const auto lead = static_cast<unsigned char>(line[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
-            : lead >= 0xF0 && lead < 0xF5                                                                       ? 4
-                                                                                                                : 0;
+        const std::size_t length = lead < 0x80 ? 1
+            : lead >= 0xC2 && lead < 0xE0      ? 2
+            : lead >= 0xE0 && lead < 0xF0      ? 3
+            : lead >= 0xF0 && lead < 0xF5      ? 4
+                                               : 0;
         if (length == 0 || i + length > line.size())
             return i;
         for (std::size_t k = 1; k < length; ++k) {
@@ -175,8 +178,8 @@ private:
         if (setting == nullptr)
             return TLessonError{number, words.Keyword.Column, UnknownWord(words.Keyword.Text)};
         if (words.Value.Text.empty())
-            return TLessonError{number, words.Value.Column,
-                Quoted(setting->Name) + " needs a value: " + std::string(setting->Values)};
+            return TLessonError{
+                number, words.Value.Column, Quoted(setting->Name) + " needs a value: " + std::string(setting->Values)};
         if (std::find(seen_.begin(), seen_.end(), setting->Name) != seen_.end())
             return TLessonError{number, words.Keyword.Column, Quoted(setting->Name) + " set twice in a step"};
         seen_.push_back(setting->Name);
@@ -198,8 +201,8 @@ private:
 
     static std::string UnknownWord(std::string_view word)
     {
-        std::string known = std::string(StepKeyword) + ", " + std::string(NoteKeyword) + ", "
-            + std::string(BoardKeyword);
+        std::string known
+            = std::string(StepKeyword) + ", " + std::string(NoteKeyword) + ", " + std::string(BoardKeyword);
         for (const TLessonSettingRow& row : LessonSettingTable)
             known += ", " + std::string(row.Name);
         return "unknown word " + Quoted(word) + "; a step's lines begin with " + known;
@@ -221,8 +224,15 @@ private:
             return TLessonError{step_.Line, 0, "'cells comparison' needs a comparison"};
         TBoard read;
         if (const auto error = ReadBoard(step_.BoardText, read))
-            return TLessonError{error->Line == 0 ? board : board + error->Line - 1, error->Column,
-                "board: " + error->Message};
+            return TLessonError{
+                error->Line == 0 ? board : board + error->Line - 1, error->Column, "board: " + error->Message};
+        // The window shows only boards of its own size.
+        if (read.RowCount != TBoard::DefaultRows || read.ColCount != TBoard::DefaultColumns)
+            return TLessonError{board, 0,
+                "board: "
+                    + ReasonText({TReasonKind::WrongSize,
+                        {std::to_string(read.RowCount), std::to_string(read.ColCount),
+                            std::to_string(TBoard::DefaultRows), std::to_string(TBoard::DefaultColumns)}})};
         lesson_.Steps.push_back(std::move(step_));
         return std::nullopt;
     }

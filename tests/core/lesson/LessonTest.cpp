@@ -1,18 +1,31 @@
 #include "lesson/Lesson.h"
+#include "search/Board.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace vantrel {
 namespace {
 
-// A board of three rows with a start and a goal, as a step holds it.
-constexpr const char* SmallBoard = "S..\n.#.\n..G\n";
+// A board of the window's size: the first rows as given, the rest free
+// but for the goal at the bottom right.
+std::string WindowBoard(std::vector<std::string> rows = {"S"})
+{
+    rows.resize(static_cast<std::size_t>(TBoard::DefaultRows));
+    std::string text;
+    for (std::string& row : rows) {
+        row.resize(static_cast<std::size_t>(TBoard::DefaultColumns), '.');
+        text += row + "\n";
+    }
+    text[text.size() - 2] = 'G';
+    return text;
+}
 
 std::string StepWith(const std::string& lines)
 {
-    return "step A step\n" + lines + "note Look.\nboard\n" + SmallBoard;
+    return "step A step\n" + lines + "note Look.\nboard\n" + WindowBoard();
 }
 
 TEST(LessonTest, ReadsTitleStepsNotesSettingsAndBoards)
@@ -29,15 +42,13 @@ TEST(LessonTest, ReadsTitleStepsNotesSettingsAndBoards)
                              "speed 50\n"
                              "play on\n"
                              "board\n"
-                             "S..\n"
-                             "##.\n"
-                             "..G\n"
-                             "step\n"
-                             "board\n"
-                             "SG\n"
-                             "\n"
-                             "# a note may follow the board\n"
-                             "note Zwei Zellen.\n";
+        + WindowBoard({"S..", "##."})
+        + "step\n"
+          "board\n"
+        + WindowBoard()
+        + "\n"
+          "# a note may follow the board\n"
+          "note Zwei Zellen.\n";
     const auto read = ReadLesson(text);
     ASSERT_TRUE(std::holds_alternative<TLesson>(read)) << std::get<TLessonError>(read).Message;
     const TLesson& lesson = std::get<TLesson>(read);
@@ -47,7 +58,7 @@ TEST(LessonTest, ReadsTitleStepsNotesSettingsAndBoards)
     EXPECT_EQ(first.Title, "Das leere Brett");
     EXPECT_EQ(first.Line, 4);
     EXPECT_EQ(first.Note, "A* sieht nur den Weg. Dijkstra sieht alles.");
-    EXPECT_EQ(first.BoardText, "S..\n##.\n..G\n");
+    EXPECT_EQ(first.BoardText, WindowBoard({"S..", "##."}));
     EXPECT_EQ(first.Settings.Comparison, TGridAlgorithm::Dijkstra);
     EXPECT_TRUE(first.Settings.ComparisonCells);
     EXPECT_TRUE(first.Settings.ShowSearch);
@@ -55,7 +66,7 @@ TEST(LessonTest, ReadsTitleStepsNotesSettingsAndBoards)
     EXPECT_TRUE(first.Settings.Play);
     const TLessonStep& second = lesson.Steps[1];
     EXPECT_EQ(second.Title, "");
-    EXPECT_EQ(second.BoardText, "SG\n");
+    EXPECT_EQ(second.BoardText, WindowBoard());
     EXPECT_EQ(second.Note, "Zwei Zellen.");
     EXPECT_FALSE(second.Settings.Comparison);
     EXPECT_FALSE(second.Settings.ShowSearch);
@@ -63,12 +74,13 @@ TEST(LessonTest, ReadsTitleStepsNotesSettingsAndBoards)
 }
 
 // A keyword line ends a board as a blank line does; a board line may begin
-// with a wall, which is no comment there.
+// with a wall, which is no comment there; "\r\n" ends a line as "\n" does.
 TEST(LessonTest, BoardEndsAtKeywordAndKeepsWallLines)
 {
-    const auto read = ReadLesson("lesson L\r\nstep\r\nboard\r\n#S\r\n#G\r\nnote N\r\n");
+    const std::string board = WindowBoard({"#S"});
+    const auto read = ReadLesson("lesson L\r\nstep\r\nboard\r\n" + board + "note N\r\n");
     ASSERT_TRUE(std::holds_alternative<TLesson>(read)) << std::get<TLessonError>(read).Message;
-    EXPECT_EQ(std::get<TLesson>(read).Steps[0].BoardText, "#S\n#G\n");
+    EXPECT_EQ(std::get<TLesson>(read).Steps[0].BoardText, board);
     EXPECT_EQ(std::get<TLesson>(read).Steps[0].Note, "N");
 }
 
@@ -102,16 +114,17 @@ INSTANTIATE_TEST_SUITE_P(Faults, LessonFaultTest,
         TLessonFault{"NoValue", "lesson L\n" + StepWith("speed\n"), 3, 6, "'speed' needs a value"},
         TLessonFault{"BadSpeed", "lesson L\n" + StepWith("speed 1001\n"), 3, 7, "must be from 1 to 1000"},
         TLessonFault{"BadSwitch", "lesson L\n" + StepWith("play yes\n"), 3, 6, "'yes' is not on or off"},
-        TLessonFault{"OwnSearchIsNoComparison", "lesson L\n" + StepWith("comparison vantrel\n"), 3, 12,
-            "is not none, astar"},
+        TLessonFault{
+            "OwnSearchIsNoComparison", "lesson L\n" + StepWith("comparison vantrel\n"), 3, 12, "is not none, astar"},
         TLessonFault{"SetTwice", "lesson L\n" + StepWith("play on\nplay off\n"), 4, 1, "set twice"},
-        TLessonFault{"CellsWithoutComparison", "lesson L\n" + StepWith("cells comparison\n"), 2, 0,
-            "needs a comparison"},
+        TLessonFault{
+            "CellsWithoutComparison", "lesson L\n" + StepWith("cells comparison\n"), 2, 0, "needs a comparison"},
         TLessonFault{"NoBoard", "lesson L\nstep S\nnote N\n", 2, 0, "no board"},
-        TLessonFault{"NoNote", "lesson L\nstep S\nboard\nSG\n", 2, 0, "no note"},
-        TLessonFault{"SecondBoard", "lesson L\n" + StepWith("") + "board\nSG\n", 8, 1, "a second board"},
-        TLessonFault{"BoardFault", "lesson L\nstep\nnote N\nboard\nS..\n.x.\n..G\n", 6, 2, "board: "},
+        TLessonFault{"NoNote", "lesson L\nstep S\nboard\n" + WindowBoard(), 2, 0, "no note"},
+        TLessonFault{"SecondBoard", "lesson L\n" + StepWith("") + "board\n", 38, 1, "a second board"},
+        TLessonFault{"BoardFault", "lesson L\nstep\nnote N\nboard\n" + WindowBoard({"S", ".x"}), 6, 2, "board: "},
         TLessonFault{"BoardWithoutGoal", "lesson L\nstep\nnote N\nboard\nS..\n", 5, 0, "board: "},
+        TLessonFault{"NotTheWindowsSize", "lesson L\nstep\nnote N\nboard\nS.G\n", 5, 0, "33"},
         TLessonFault{"NotUtf8", "lesson L\nstep \xC3\x28\n", 2, 6, "not UTF-8"},
         TLessonFault{"Overlong", "lesson \xC0\xAF\n", 1, 8, "not UTF-8"}),
     [](const testing::TestParamInfo<TLessonFault>& fault) { return std::string(fault.param.Name); });
