@@ -27,8 +27,8 @@ TInputLimit LessonInputLimit()
 
 // The summary line of one search of the step's board, as the tool prints it
 // for a board, without the board and the path.
-std::string SearchFigures(const TLessonStep& step, const std::optional<TGridAlgorithm>& algorithm,
-    TTerminalProgress& progress)
+std::string SearchFigures(
+    const TLessonStep& step, const std::optional<TGridAlgorithm>& algorithm, TTerminalProgress& progress)
 {
     TCliOptions options;
     options.Algorithm = algorithm;
