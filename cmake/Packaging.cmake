@@ -9,6 +9,9 @@ set(VANTREL_PACKAGE_MAINTAINER "The Vantrel Pathfinding developers <vantrel@exam
 install(FILES data/${VANTREL_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES data/${VANTREL_APP_ID}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES data/${VANTREL_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The lessons a teacher starts from, in German and English.
+file(GLOB VANTREL_LESSONS ${PROJECT_SOURCE_DIR}/data/lessons/*.lesson)
+install(FILES ${VANTREL_LESSONS} DESTINATION ${CMAKE_INSTALL_DATADIR}/vantrel/lessons)
 
 # Debian wants manual pages and changelogs compressed with gzip -9n: no file
 # name or time stamp inside, so the same input gives the same bytes. They

@@ -278,6 +278,14 @@ const TCliOptionRow Rows[] = {
         .Form = TValueForm::Required,
         .Help = DelayHelp,
         .Take = TakeNumberOf<&TCliOptions::Delay, ShortestDelay, LongestDelay>},
+    {.Name = "--lesson",
+        .Value = "FILE",
+        .Form = TValueForm::Required,
+        .Help = "search every step of a lesson file in place of a board: for\n"
+                "each step its title, then the summary line of the program's\n"
+                "own search and of the step's comparison, if it has one;\n"
+                "errors as FILE:LINE:COLUMN: what is wrong",
+        .Take = TakeFileNameOf<&TCliOptions::LessonName>},
     {.Name = "--help", .Help = "show this help", .Take = SetFlag<&TCliOptions::ShowHelp>, .ShortName = "-h"},
     {.Name = "--version", .Help = "show the version", .Take = SetFlag<&TCliOptions::ShowVersion>},
 };

@@ -125,6 +125,8 @@ private:
     {
         if (auto error = CheckGenerateCombinations())
             return error;
+        if (auto error = CheckLessonCombinations())
+            return error;
         if (options_.CellPitch && !options_.PngPath && !options_.AnimationPath)
             return "--cell goes with --png";
         if ((options_.Every || options_.Delay) && !options_.AnimationPath)
@@ -158,6 +160,20 @@ private:
             return "a BOARD does not go with --generate";
         if (options_.Density && !options_.Pattern->TakesDensity)
             return "--density goes with --generate " + DensityPatternNames();
+        return std::nullopt;
+    }
+
+    // --lesson reads its boards and settings from the file alone.
+    std::optional<std::string> CheckLessonCombinations() const
+    {
+        if (!options_.LessonName)
+            return std::nullopt;
+        for (const TCliOptionRow* row : given_) {
+            if (row->Name != "--lesson")
+                return std::string(row->Name) + " does not go with --lesson";
+        }
+        if (boardGiven_)
+            return "a BOARD does not go with --lesson";
         return std::nullopt;
     }
 

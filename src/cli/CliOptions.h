@@ -87,6 +87,8 @@ struct TCliOptions {
     std::optional<std::string> AnimationPath;
     std::optional<int> Every;
     std::optional<int> Delay;
+    // --lesson: the lesson file whose steps to search, in place of a board.
+    std::optional<std::string> LessonName;
 
     // The board --generate makes, with the window's size, seed 1 and the
     // default density unless told.

@@ -3,6 +3,7 @@
 #include "BoardInput.h"
 #include "CliAnimation.h"
 #include "CliDiagnostic.h"
+#include "CliLesson.h"
 #include "CliOptions.h"
 #include "CliOutput.h"
 #include "CliScenarios.h"
@@ -355,6 +356,8 @@ int RunCli(std::span<const std::string> args, std::FILE* out, std::FILE* err)
         return PrintOutput(out, err, VersionLine);
     if (options.Pattern != nullptr)
         return PrintOutput(out, err, WriteBoard(options.Pattern->Make(options.PatternInput())));
+    if (options.LessonName)
+        return RunLesson(*options.LessonName, out, err);
     const std::unique_ptr<TCliSearch> search = CliSearchFor(options);
     const std::unique_ptr<TOutputFormat> format = OutputFormatFor(options);
     if (options.ScenarioName)

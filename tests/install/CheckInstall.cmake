@@ -12,7 +12,13 @@ set(expected bin/vantrel-cli
     share/man/man1/vantrel.1.gz
     share/man/man1/vantrel-cli.1.gz
     share/doc/vantrel/copyright
-    share/doc/vantrel/changelog.gz)
+    share/doc/vantrel/changelog.gz
+    share/vantrel/lessons/astar-dijkstra.de.lesson
+    share/vantrel/lessons/astar-dijkstra.en.lesson
+    share/vantrel/lessons/estimate.de.lesson
+    share/vantrel/lessons/estimate.en.lesson
+    share/vantrel/lessons/ties.de.lesson
+    share/vantrel/lessons/ties.en.lesson)
 if(WITH_APP)
     list(APPEND expected bin/vantrel share/vantrel/translations/vantrel_en.qm)
 endif()
