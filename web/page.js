@@ -119,6 +119,71 @@
         }
     }
 
+    // The overlays, drawn as the window draws them, the cells `pitch`
+    // pixels of the overlay canvas apart.
+    const centreOf = (row, column, pitch) => ({ x: (column + 0.5) * pitch, y: (row + 0.5) * pitch });
+
+    function paintArrows(paint, arrows, pitch) {
+        paint.strokeStyle = "#ffffff";
+        paint.lineWidth = Math.max(1, pitch / 14);
+        paint.lineCap = "round";
+        paint.beginPath();
+        for (const [row, column, rowStep, columnStep] of arrows) {
+            const length = Math.hypot(rowStep, columnStep);
+            const unit = { x: columnStep / length, y: rowStep / length };
+            const centre = centreOf(row, column, pitch);
+            const reach = 0.45 * pitch * length;
+            const tip = { x: centre.x + unit.x * reach, y: centre.y + unit.y * reach };
+            const head = 0.2 * pitch;
+            paint.moveTo(centre.x - unit.x * 0.2 * pitch, centre.y - unit.y * 0.2 * pitch);
+            paint.lineTo(tip.x, tip.y);
+            for (const side of [1, -1]) {
+                paint.moveTo(tip.x, tip.y);
+                const across = side * head * 0.6;
+                paint.lineTo(tip.x - unit.x * head - unit.y * across, tip.y - unit.y * head + unit.x * across);
+            }
+        }
+        paint.stroke();
+    }
+
+    // White on a black halo, readable on every colour a cell takes.
+    function paintText(paint, text, x, y, pixels) {
+        paint.font = `${pixels}px sans-serif`;
+        paint.textAlign = "center";
+        paint.textBaseline = "middle";
+        paint.lineWidth = Math.max(2, pixels / 3.5);
+        paint.strokeStyle = "#000000";
+        paint.strokeText(text, x, y);
+        paint.fillStyle = "#ffffff";
+        paint.fillText(text, x, y);
+    }
+
+    function paintNumbers(paint, numbers, pitch) {
+        const pixels = Math.max(1, Math.floor((pitch * 9) / 25));
+        for (const [row, column, value] of numbers) {
+            const centre = centreOf(row, column, pitch);
+            paintText(paint, String(value), centre.x, centre.y, pixels);
+        }
+    }
+
+    // The H above the line's middle; a dash where the search makes no estimate.
+    function paintEstimate(paint, estimate, pitch) {
+        const from = centreOf(estimate.from[0], estimate.from[1], pitch);
+        const to = centreOf(estimate.to[0], estimate.to[1], pitch);
+        paint.strokeStyle = "#ffff00";
+        paint.lineWidth = 2 * Math.max(1, pitch / 14);
+        paint.lineCap = "round";
+        paint.setLineDash([3 * paint.lineWidth, 2 * paint.lineWidth]);
+        paint.beginPath();
+        paint.moveTo(from.x, from.y);
+        paint.lineTo(to.x, to.y);
+        paint.stroke();
+        paint.setLineDash([]);
+        const text = "H " + (estimate.h === null ? "\u2013" : String(estimate.h));
+        const pixels = Math.max(11, Math.floor((pitch * 3) / 5));
+        paintText(paint, text, (from.x + to.x) / 2, (from.y + to.y) / 2 - pitch / 2, pixels);
+    }
+
     function startPage(module) {
         module.setLanguage(language);
         const plate = new module.WebPlate();
@@ -148,8 +213,35 @@
             context.putImageData(image, 0, 0, area.left, area.top, area.width, area.height);
         }
 
+        // Hidden while none is switched on: the page is then as without them.
+        function showOverlays() {
+            const overlays = plate.overlays(pointer ? pointer.x : -1, pointer ? pointer.y : -1);
+            const layer = byId("overlays");
+            layer.hidden = overlays.arrows.length === 0 && overlays.numbers.length === 0 && overlays.estimate === null;
+            if (layer.hidden) {
+                return;
+            }
+            const frame = canvas.getBoundingClientRect();
+            const ratio = window.devicePixelRatio || 1;
+            layer.style.width = `${frame.width}px`;
+            layer.style.height = `${frame.height}px`;
+            layer.width = Math.round(frame.width * ratio);
+            layer.height = Math.round(frame.height * ratio);
+            const pitch = (overlays.pitch * layer.width) / width;
+            const paint = layer.getContext("2d");
+            paintArrows(paint, overlays.arrows, pitch);
+            // Screen pixels: the browser's zoom counts, as the window's does.
+            if (pitch >= overlays.numberPitch) {
+                paintNumbers(paint, overlays.numbers, pitch);
+            }
+            if (overlays.estimate !== null) {
+                paintEstimate(paint, overlays.estimate, pitch);
+            }
+        }
+
         function showCellText() {
             byId("cell-info").textContent = pointer ? plate.cellText(pointer.x, pointer.y) : "";
+            showOverlays();
         }
 
         function showOpenList() {
@@ -519,6 +611,7 @@
         connectDrops();
         chooseTool(tool);
         window.addEventListener("hashchange", openLink);
+        window.addEventListener("resize", showOverlays);
         act(() => {});
         openLink();
         // When the first board was drawn, counted from the navigation.

@@ -1,5 +1,6 @@
 #include "Image.h"
 
+#include "OverlayPainting.h"
 #include "bitmap/Bitmap.h"
 #include "picture/BoardPainting.h"
 #include "plate/WindowZoom.h"
@@ -10,6 +11,7 @@
 #include <QRegion>
 
 #include <cstring>
+#include <utility>
 
 namespace vantrel {
 
@@ -111,6 +113,14 @@ void TImage::SetFrame(const std::optional<QRect>& frame)
         UpdatePart(*frame_);
 }
 
+void TImage::SetOverlays(TOverlays overlays)
+{
+    if (overlays == overlays_)
+        return;
+    overlays_ = std::move(overlays);
+    update();
+}
+
 bool TImage::event(QEvent* event)
 {
     // A window that loses activation while a button is held will not see
@@ -130,6 +140,7 @@ void TImage::paintEvent(QPaintEvent* event)
         const QRect part = PartShownIn(event->rect());
         painter.drawImage(OnScreen(part), picture_, part);
     }
+    PaintOverlays(painter, overlays_, pitch_);
     PaintFrame(painter);
 }
 

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QWidget>
 
+#include "plate/Overlays.h"
 #include "search/Board.h"
 
 #include <functional>
@@ -46,6 +47,9 @@ public:
     void CopyBitmapPart(const TBitmap& bitmap, const QRect& part);
     // A frame shown over the picture and never part of it; none without one.
     void SetFrame(const std::optional<QRect>& frame);
+    // Arrows, numbers and the estimate line shown over the picture at the
+    // screen's scale and never part of it; under the frame.
+    void SetOverlays(TOverlays overlays);
 
     double Zoom() const { return zoom_; }
     // The screen pixels from one cell to the next.
@@ -90,6 +94,7 @@ private:
     std::unique_ptr<TBitmap> atPitch_;
     bool atPitchStale_ = true;
     std::optional<QRect> frame_;
+    TOverlays overlays_;
     Qt::MouseButtons held_;
     double zoom_ = 1;
     int pitch_ = TBoard::CellPitch;

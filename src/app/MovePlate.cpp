@@ -89,7 +89,7 @@ void TMovePlate::ConnectSearchControls()
 {
     ImagePaint.OnMouseLeave = [this] {
         pointer_.reset();
-        ShowCellText();
+        ShowPointed();
     };
     connect(&ShowSearchBox, &QCheckBox::clicked, this, [this](bool checked) { model_->SetShowSearch(checked); });
     connect(&StepButton, &QPushButton::clicked, this, [this] { model_->Perform(TPlateAction::Step); });
@@ -226,7 +226,7 @@ void TMovePlate::ImagePaintMouseMove(int x, int y)
 {
     model_->MouseMove(x, y);
     pointer_ = QPoint(x, y);
-    ShowCellText();
+    ShowPointed();
 }
 
 void TMovePlate::ImagePaintMouseUp(TMouseButton button, int x, int y)
@@ -261,11 +261,6 @@ void TMovePlate::ToggleWhy()
 {
     ToggleToolWindow(why_, *this, Zoom());
     SearchChanged();
-}
-
-void TMovePlate::ShowCellText()
-{
-    CellLabel.setText(pointer_ ? QString::fromStdString(model_->CellTextAt(pointer_->x(), pointer_->y())) : QString());
 }
 
 void TMovePlate::ShowBitmapParts(const TBitmap& bitmap, const std::vector<TRect>& parts)
@@ -305,7 +300,7 @@ void TMovePlate::SearchChanged()
     ShowSpeed();
     ShowStatus(StatusShown());
     PlaceStatusLines();
-    ShowCellText();
+    ShowPointed();
     if (openList_ && openList_->isVisible())
         openList_->ShowRows(model_->ShownOpenList(), model_->Phase() == TSearchPhase::Stepping);
     if (why_ && why_->isVisible())
@@ -344,6 +339,7 @@ void TMovePlate::CursorChanged()
     const auto frame = model_->CursorFrame();
     ImagePaint.SetFrame(
         frame ? std::optional(QRect(frame->Left, frame->Top, frame->Width, frame->Height)) : std::nullopt);
+    ShowOverlays();
 }
 
 void TMovePlate::CopyPicture()

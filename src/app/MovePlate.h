@@ -119,7 +119,10 @@ private:
     void ConnectSearchControls();
     void ConnectKeys();
     void FollowFocus(QWidget* focused);
-    void ShowCellText();
+    // What follows the pointer: the cell line, and the overlays with the
+    // estimate of the cell under it.
+    void ShowPointed();
+    void ShowOverlays();
     void ShowSpeed();
     void ShowStatus(const QString& status);
     void PlaceStatusLines();

@@ -8,6 +8,7 @@
 #include "bitmap/Colors.h"
 #include "formats/BoardText.h"
 #include "plate/Legend.h"
+#include "plate/Overlays.h"
 #include "plate/SearchTexts.h"
 #include "plate/WhyView.h"
 #include "plate/WindowKeys.h"
@@ -22,6 +23,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -201,6 +203,45 @@ val WhyOf(const TWebPlate& plate)
     return why;
 }
 
+val NumberList(std::initializer_list<int> values)
+{
+    val list = val::array();
+    for (const int value : values)
+        list.call<void>("push", value);
+    return list;
+}
+
+// The overlays switched on, as the page draws them over the canvas: arrows
+// as [row, column, row step, column step], numbers as [row, column, value],
+// the estimate of the cell under the image pixel (x, y) (none for x < 0)
+// as its ends and H (null where the search makes none), and the screen
+// pixels a cell needs for its number.
+val OverlaysOf(const TWebPlate& plate, int x, int y)
+{
+    const TPlateModel& model = plate.Model();
+    const TOverlays overlays = model.Overlays(x < 0 ? nullptr : model.Board.CellAtPixel(x, y));
+    val arrows = val::array();
+    for (const TParentArrow& arrow : overlays.Arrows)
+        arrows.call<void>("push", NumberList({arrow.Cell.Row, arrow.Cell.Column, arrow.RowStep, arrow.ColumnStep}));
+    val numbers = val::array();
+    for (const TCellNumber& number : overlays.Numbers)
+        numbers.call<void>("push", NumberList({number.Cell.Row, number.Cell.Column, number.Value}));
+    val result = val::object();
+    result.set("arrows", arrows);
+    result.set("numbers", numbers);
+    result.set("estimate", val::null());
+    if (const auto& line = overlays.Estimate) {
+        val estimate = val::object();
+        estimate.set("from", NumberList({line->From.Row, line->From.Column}));
+        estimate.set("to", NumberList({line->To.Row, line->To.Column}));
+        estimate.set("h", line->H ? val(*line->H) : val::null());
+        result.set("estimate", estimate);
+    }
+    result.set("pitch", TBoard::CellPitch);
+    result.set("numberPitch", NumberPitch);
+    return result;
+}
+
 val Repainted(const TWebPlate& plate)
 {
     const TRect& area = plate.Repainted();
@@ -297,7 +338,8 @@ EMSCRIPTEN_BINDINGS(vantrel_page)
         .function("openBoardText", &TWebPlate::OpenBoardText)
         .function(
             "link", +[](const TWebPlate& plate) { return BoardLink(plate.Model().Board); })
-        .function("openLink", &OpenLink);
+        .function("openLink", &OpenLink)
+        .function("overlays", &OverlaysOf);
 }
 
 } // namespace vantrel

@@ -453,7 +453,7 @@ class PageTest(unittest.TestCase):
             const byId = (id) => document.getElementById(id);
             return [byId('status').textContent, byId('play').getAttribute('aria-pressed'),
                 byId('show-search').checked, byId('open-list-panel').hidden, byId('why-panel').hidden,
-                byId('help-dialog').open, window.done.join(','), location.hash];""")
+                byId('help-dialog').open, window.done.join(','), location.hash, byId('overlays').hidden];""")
         # The picture of a playing search depends on the moment.
         return state if name == "play" else state + self.canvas_digest()
 
@@ -505,6 +505,41 @@ class PageTest(unittest.TestCase):
             "document.dispatchEvent(new KeyboardEvent('keydown', {key: arguments[0], shiftKey: arguments[1],"
             " ctrlKey: arguments[2], bubbles: true}))",
             {"Esc": "Escape"}.get(key["name"], key["name"]), key["shift"], key["ctrl"])
+
+    def overlay_pixels(self):
+        """The overlay layer's drawn pixels; None while it is hidden."""
+        return self.driver.execute_script("""
+            const layer = document.getElementById('overlays');
+            if (layer.hidden) return null;
+            const data = layer.getContext('2d').getImageData(0, 0, layer.width, layer.height).data;
+            let drawn = 0;
+            for (let i = 3; i < data.length; i += 4) if (data[i] > 0) ++drawn;
+            return drawn;""")
+
+    def test_overlays(self):
+        """R, H and F draw over the canvas, never on it, and go again; the
+        numbers only where a cell is 28 screen pixels or more."""
+        self.open_page()
+        self.release_over((5, 10), "left")
+        picture = self.canvas_digest()
+        self.assertIsNone(self.overlay_pixels())
+        for key in "rh":
+            with self.subTest(key):
+                self.keys(key)
+                self.assertGreater(self.overlay_pixels() or 0, 0)
+                self.assertEqual(self.canvas_digest(), picture)
+                self.keys(key)
+                self.assertIsNone(self.overlay_pixels())
+        self.keys("f")
+        self.assertEqual(self.overlay_pixels(), 0, "no numbers at 14 pixels a cell")
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                    {"width": 1200, "height": 900, "deviceScaleFactor": 2, "mobile": False})
+        try:
+            self.driver.execute_script("window.dispatchEvent(new Event('resize'))")
+            self.assertGreater(self.overlay_pixels() or 0, 0, "numbers at 28 screen pixels a cell")
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        self.assertEqual(self.canvas_digest(), picture)
 
     def test_narrow_touch_screen(self):
         """At 360 pixels every tool and action control lies on the screen,

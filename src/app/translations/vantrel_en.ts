@@ -1103,5 +1103,17 @@
         <source></source>
         <translation>Why?</translation>
     </message>
+    <message id="Pfeile zum Vorgänger">
+        <source></source>
+        <translation>arrows to the parent</translation>
+    </message>
+    <message id="Schätzung H zum Ziel">
+        <source></source>
+        <translation>estimate H to the goal</translation>
+    </message>
+    <message id="F in den Zellen">
+        <source></source>
+        <translation>F in the cells</translation>
+    </message>
 </context>
 </TS>

@@ -1,5 +1,5 @@
 // What the keys do: the model's own actions, the keyboard cursor's edits,
-// undo and the generated boards.
+// undo, the generated boards and the overlays' switches.
 
 #include "plate/PlateModel.h"
 
@@ -181,6 +181,15 @@ void TPlateModel::PerformOwn(TPlateAction action)
     case TPlateAction::NextPattern:
         NextPattern();
         break;
+    case TPlateAction::ParentArrows:
+        ToggleOverlay(TOverlay::ParentArrows);
+        break;
+    case TPlateAction::EstimateLine:
+        ToggleOverlay(TOverlay::Estimate);
+        break;
+    case TPlateAction::CellNumbers:
+        ToggleOverlay(TOverlay::Numbers);
+        break;
     }
 }
 
@@ -229,6 +238,31 @@ TCell* TPlateModel::KeyTarget() const
 void TPlateModel::NotifyCursorChanged()
 {
     host_->CursorChanged();
+}
+
+void TPlateModel::ToggleOverlay(TOverlay overlay)
+{
+    switch (overlay) {
+    case TOverlay::ParentArrows:
+        overlays_.ParentArrows = !overlays_.ParentArrows;
+        break;
+    case TOverlay::Estimate:
+        overlays_.Estimate = !overlays_.Estimate;
+        break;
+    case TOverlay::Numbers:
+        overlays_.Numbers = !overlays_.Numbers;
+        break;
+    }
+    NotifySearchChanged();
+}
+
+TOverlays TPlateModel::Overlays(const TCell* pointed) const
+{
+    const TCell* const estimated
+        = cursor_.Shown() ? Board.CellAt(cursor_.Place().Row, cursor_.Place().Column) : pointed;
+    if (ComparisonCellsShown())
+        return ComparisonOverlays(Board, comparison_, overlays_, estimated);
+    return OwnSearchOverlays(Board, Search, overlays_, estimated);
 }
 
 } // namespace vantrel

@@ -7,6 +7,7 @@
 #include "picture/SearchShading.h"
 #include "plate/BoardCursor.h"
 #include "plate/BoardHistory.h"
+#include "plate/Overlays.h"
 #include "plate/Playback.h"
 #include "plate/RepaintCache.h"
 #include "plate/SearchTexts.h"
@@ -46,7 +47,8 @@ public:
     virtual void ShowBitmapParts(const TBitmap& bitmap, const std::vector<TRect>& parts);
     // The play timer, ticking every intervalMs milliseconds while enabled.
     virtual void SetPlayTimerEnabled(bool enabled, int intervalMs);
-    // The search, the status text, the speed or whether the search is shown changed.
+    // The search, the status text, the speed, whether the search is shown or
+    // which overlays are switched on changed.
     virtual void SearchChanged();
     // A release or a tick may have moved the start or goal or changed a wall.
     virtual void BoardEdited();
@@ -204,6 +206,14 @@ public:
     void NextPattern();
     const TPatternRow& Pattern() const { return *pattern_; }
 
+    // The overlays their keys switch on, of the search whose cells the
+    // picture shows (as the cell line tells of it); the estimate is of the
+    // cursor's cell while the cursor shows, else of the cell given, the one
+    // under the pointer.
+    TOverlaySwitches OverlaysShown() const { return overlays_; }
+    void ToggleOverlay(TOverlay overlay);
+    TOverlays Overlays(const TCell* pointed) const;
+
     // Carries out a key's action: the model's own here, the front end's
     // through its host.
     void Perform(TWindowAction action);
@@ -263,6 +273,7 @@ private:
     // What the status line says of a generated board until the board changes.
     std::string generatedNote_;
     TBoardFileState file_;
+    TOverlaySwitches overlays_;
 };
 
 } // namespace vantrel

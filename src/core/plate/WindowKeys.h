@@ -48,6 +48,9 @@ enum class TPlateAction {
     NextPattern,
     FasterPlay,
     SlowerPlay,
+    ParentArrows,
+    EstimateLine,
+    CellNumbers,
 };
 
 // What only a front end can do: files, the clipboard, its own windows and
@@ -177,6 +180,9 @@ inline constexpr std::array WindowKeys{
     TWindowKey{
         THostAction::FullScreen, "full-screen", {Key("F11")}, Marked("Vollbild ein / aus"), 11, TKeyScope::WindowOnly},
     TWindowKey{THostAction::Help, "help", {Key("F1")}, Marked("diese Hilfe"), 12},
+    TWindowKey{TPlateAction::ParentArrows, "parent-arrows", {Key("R")}, Marked("Pfeile zum Vorgänger"), 13},
+    TWindowKey{TPlateAction::EstimateLine, "estimate-line", {Key("H")}, Marked("Schätzung H zum Ziel"), 13},
+    TWindowKey{TPlateAction::CellNumbers, "cell-numbers", {Key("F")}, Marked("F in den Zellen"), 13},
 };
 
 const TWindowKey& WindowKey(TWindowAction action);

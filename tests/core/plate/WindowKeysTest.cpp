@@ -53,7 +53,7 @@ TEST(WindowKeys, EveryKeyHasOneActionAndEveryActionOneRow)
         EXPECT_EQ(WindowKeyNamed(key.Name), &key) << key.Name;
         EXPECT_FALSE(key.Does.empty()) << key.Name;
     }
-    const auto plateActions = static_cast<std::size_t>(TPlateAction::SlowerPlay) + 1;
+    const auto plateActions = static_cast<std::size_t>(TPlateAction::CellNumbers) + 1;
     const auto hostActions = static_cast<std::size_t>(THostAction::Help) + 1;
     EXPECT_EQ(actions.size(), plateActions + hostActions);
     EXPECT_EQ(WindowKeyNamed("find"), nullptr);
