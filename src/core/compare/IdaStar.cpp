@@ -67,8 +67,7 @@ TPassEnd Pass(TSearchSpace& space, std::uint32_t start, std::uint32_t goal, doub
         const int columnsToGoal = place.Column - goalPlace.Column;
         const TStepCounts cost = {here->Straight, here->Diagonal};
         const TStepCounts estimate = OctileSteps(rowsToGoal, columnsToGoal);
-        recorder.Take(current, cost,
-            {cost.Straight + estimate.Straight, cost.Diagonal + estimate.Diagonal});
+        recorder.Take(current, cost, {cost.Straight + estimate.Straight, cost.Diagonal + estimate.Diagonal});
         const TStepCounts through[2] = {{cost.Straight + 1, cost.Diagonal}, {cost.Straight, cost.Diagonal + 1}};
         const unsigned moves = MovesUnder<Rule>(space.MovesOf(current, *here));
         ForEachDirection([&](auto direction) {

@@ -6,8 +6,8 @@
 
 #include <optional>
 #include <random>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vantrel {
