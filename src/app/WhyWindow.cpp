@@ -147,7 +147,7 @@ void TWhyWindow::FitCodeWidth()
 {
     int widest = 0;
     for (const TTakeRule rule : {TTakeRule::QuickSortLast, TTakeRule::LowestSum, TTakeRule::LowestCost,
-             TTakeRule::FirstIn, TTakeRule::LowestEstimate})
+             TTakeRule::FirstIn, TTakeRule::LowestEstimate, TTakeRule::LastIn, TTakeRule::LastWithinBound})
         for (const TCodeLine& line : PseudocodeOf(rule))
             widest = std::max(widest, code_.fontMetrics().horizontalAdvance(WindowText(line.Text)));
     code_.setMinimumWidth(widest + 2 * code_.frameWidth()

@@ -278,7 +278,9 @@ int SearchAndReport(const TCliOptions& options, TCliSearch& search, const TOutpu
     TOutputRecord record;
     if (const int status = SearchInto(options, search, board, record, out, err); status != ExitSuccess)
         return status;
-    return Report(options, format, record, PaintedCells(board), out, err);
+    if (const int status = Report(options, format, record, PaintedCells(board), out, err); status != ExitSuccess)
+        return status;
+    return search.Finish(err);
 }
 
 int RunOneBoard(const TCliOptions& options, TCliSearch& search, const TOutputFormat& format, const std::string& name,
@@ -322,7 +324,9 @@ int RunOneMap(const TCliOptions& options, TCliSearch& search, const TOutputForma
     search.SearchGridBoard(board, record);
     const TPaintedCells cells{
         board.Rows(), board.Columns(), [&board](int row, int column) { return board.FillColor(row, column); }};
-    return Report(options, format, record, cells, out, err);
+    if (const int status = Report(options, format, record, cells, out, err); status != ExitSuccess)
+        return status;
+    return search.Finish(err);
 }
 
 int RunOneInput(

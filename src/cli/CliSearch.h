@@ -30,8 +30,8 @@ public:
     virtual void SearchGridBoard(TGridBoard& board, TOutputRecord& record) = 0;
     // Searches from the scenario's start to its goal on its map.
     virtual void SearchScenario(const TMovingAiMap& map, const TScenario& scenario, TOutputRecord& record) = 0;
-    // After the last scenario: the exit status, with whatever it has to
-    // say on standard error.
+    // After the last scenario, or the board's output: the exit status, with
+    // whatever it has to say on standard error.
     virtual int Finish(std::FILE* err) const = 0;
     // The same search with scenario state of its own, for another thread;
     // what its scenarios give --check reaches this one's Finish.

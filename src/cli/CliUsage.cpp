@@ -83,7 +83,8 @@ std::string ExitStatuses()
         + StatusLine(ExitFailure, "an unexpected failure, such as running out of memory")
         + StatusLine(ExitBadInput, "bad usage, a bad board, map or scenario file; nothing is written")
         + StatusLine(ExitOutputFailed, "the PNG, the animation or the standard output could not be written")
-        + StatusLine(ExitCheckFailed, "--check: a scenario's length differs from its optimal length");
+        + StatusLine(ExitCheckFailed, "--check: a scenario's length differs from its optimal length")
+        + StatusLine(ExitBoundReached, "idastar gave up at its bound of expansions: no path within the bound");
 }
 
 // The forms of a call. An option that takes a value apart is spelled with

@@ -1,8 +1,11 @@
 #include "ComparisonCliSearch.h"
 
+#include "CliDiagnostic.h"
+#include "CliOutput.h"
 #include "ExitStatus.h"
 #include "OutputRecord.h"
 #include "SearchRun.h"
+#include "compare/GridAlgorithms.h"
 #include "compare/LengthCheck.h"
 #include "compare/SearchTable.h"
 #include "formats/Scenario.h"
@@ -28,17 +31,20 @@ TOutputValue CostValue(const TGridRun& run)
 
 TComparisonCliSearch::TComparisonCliSearch(
     TGridAlgorithm algorithm, TMoveRule rule, std::shared_ptr<TScenarioCheck> check, TStepsAsked asked)
-    : TComparisonCliSearch(algorithm, rule, std::move(check), asked, std::make_shared<TScenarioGrid>())
+    : TComparisonCliSearch(
+        algorithm, rule, std::move(check), asked, std::make_shared<TScenarioGrid>(), std::make_shared<TCount>(0))
 {
 }
 
 TComparisonCliSearch::TComparisonCliSearch(TGridAlgorithm algorithm, TMoveRule rule,
-    std::shared_ptr<TScenarioCheck> check, TStepsAsked asked, std::shared_ptr<TScenarioGrid> scenarioGrid)
+    std::shared_ptr<TScenarioCheck> check, TStepsAsked asked, std::shared_ptr<TScenarioGrid> scenarioGrid,
+    std::shared_ptr<TCount> boundReached)
     : algorithm_(algorithm)
     , rule_(rule)
     , check_(std::move(check))
     , asked_(asked)
     , scenarioGrid_(std::move(scenarioGrid))
+    , boundReached_(std::move(boundReached))
 {
 }
 
@@ -89,14 +95,24 @@ void TComparisonCliSearch::SearchScenario(const TMovingAiMap& map, const TScenar
     record.Members.push_back({"length", CostValue(run)});
 }
 
+// A check's differences first: a search that gave up is one of them.
 int TComparisonCliSearch::Finish(std::FILE* err) const
 {
-    return check_ ? check_->Finish(err) : ExitSuccess;
+    const int checked = check_ ? check_->Finish(err) : ExitSuccess;
+    const std::int64_t gaveUp = *boundReached_;
+    if (checked != ExitSuccess || gaveUp == 0)
+        return checked;
+    Print(err,
+        Diagnostic(std::string(SearchRowOf(algorithm_).CliName) + " gave up after "
+            + std::to_string(IdaStarExpansionLimit) + " expansions in " + std::to_string(gaveUp)
+            + (gaveUp == 1 ? " search" : " searches") + ": no path within the bound"));
+    return ExitBoundReached;
 }
 
 std::unique_ptr<TCliSearch> TComparisonCliSearch::Twin() const
 {
-    return std::unique_ptr<TCliSearch>(new TComparisonCliSearch(algorithm_, rule_, check_, asked_, scenarioGrid_));
+    return std::unique_ptr<TCliSearch>(
+        new TComparisonCliSearch(algorithm_, rule_, check_, asked_, scenarioGrid_, boundReached_));
 }
 
 void TComparisonCliSearch::AddOutcome(TOutputRecord& record, const TGridRun& run) const
@@ -107,6 +123,10 @@ void TComparisonCliSearch::AddOutcome(TOutputRecord& record, const TGridRun& run
     record.Members.push_back({"cost", CostValue(run)});
     record.Members.push_back({"steps", run.Result.Steps.Moves()});
     record.Members.push_back({"expanded", run.Result.Expanded});
+    if (run.Result.BoundReached) {
+        record.Members.push_back({"bound_reached", true});
+        ++*boundReached_;
+    }
     for (const TCellPlace& place : run.Result.Path)
         record.Path.push_back({place.Row, place.Column});
 }

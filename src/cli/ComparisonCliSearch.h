@@ -5,6 +5,8 @@
 #include "ScenarioGrid.h"
 #include "compare/GridSearch.h"
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 
 namespace vantrel {
@@ -35,8 +37,10 @@ public:
     std::unique_ptr<TCliSearch> Twin() const override;
 
 private:
+    using TCount = std::atomic<std::int64_t>;
+
     TComparisonCliSearch(TGridAlgorithm algorithm, TMoveRule rule, std::shared_ptr<TScenarioCheck> check,
-        TStepsAsked asked, std::shared_ptr<TScenarioGrid> scenarioGrid);
+        TStepsAsked asked, std::shared_ptr<TScenarioGrid> scenarioGrid, std::shared_ptr<TCount> boundReached);
 
     // Runs the search, recording into the record what was asked.
     TGridRun Search(TGridSearch& search, TCellPlace start, TCellPlace goal, TOutputRecord& record) const;
@@ -48,6 +52,9 @@ private:
     TStepsAsked asked_;
     // One for the search and its twins.
     std::shared_ptr<TScenarioGrid> scenarioGrid_;
+    // The searches that gave up at the bound on their work, of the search
+    // and its twins.
+    std::shared_ptr<TCount> boundReached_;
 };
 
 } // namespace vantrel

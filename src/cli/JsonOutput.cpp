@@ -79,6 +79,7 @@ bool HasValues(const TNeighbourLook& look)
     case TNeighbourFate::New:
     case TNeighbourFate::Better:
     case TNeighbourFate::Kept:
+    case TNeighbourFate::OverBound:
         return true;
     case TNeighbourFate::Closed:
     case TNeighbourFate::Wall:

@@ -27,7 +27,9 @@ void TScenarioCheck::Add(const TScenario& scenario, const TGridRun& run)
     ++checked_;
     if (matches)
         return;
-    const std::string found = result.Found ? "length " + FormatPathCost(run.Rule, result.Steps) : "no path found";
+    const std::string found = result.Found ? "length " + FormatPathCost(run.Rule, result.Steps)
+        : result.BoundReached              ? "no path within the bound"
+                                           : "no path found";
     differences_.emplace_back(scenario.Line,
         Diagnostic(scenarioDisplayName_,
             TBoardTextError{scenario.Line, 0, found + ", optimal length " + scenario.OptimalLength}));

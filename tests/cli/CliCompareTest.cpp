@@ -38,7 +38,8 @@ struct DefaultBoardCase {
 
 // The default board's path costs 538 with the program's own search: A* and
 // Dijkstra match it, breadth-first takes as few moves at a higher cost, and
-// greedy more of both after far fewer expansions.
+// greedy more of both after far fewer expansions; depth-first wanders, and
+// IDA* pays for its cheapest path with many passes.
 const DefaultBoardCase DefaultBoardCases[] = {
     {"astar", "demo", "algorithm=astar rule=demo found=1 cost=538 steps=45 expanded=528"},
     {"dijkstra", "demo", "algorithm=dijkstra rule=demo found=1 cost=538 steps=45 expanded=1720"},
@@ -48,6 +49,10 @@ const DefaultBoardCase DefaultBoardCases[] = {
     {"dijkstra", "octile", "algorithm=dijkstra rule=octile found=1 cost=54.11269837 steps=45 expanded=1721"},
     {"bfs", "octile", "algorithm=bfs rule=octile found=1 cost=61.56854249 steps=45 expanded=1649"},
     {"greedy", "octile", "algorithm=greedy rule=octile found=1 cost=59.97056275 steps=55 expanded=102"},
+    {"dfs", "demo", "algorithm=dfs rule=demo found=1 cost=1054 steps=99 expanded=1623"},
+    {"dfs", "octile", "algorithm=dfs rule=octile found=1 cost=105.62741700 steps=99 expanded=1623"},
+    {"idastar", "demo", "algorithm=idastar rule=demo found=1 cost=538 steps=45 expanded=64230"},
+    {"idastar", "octile", "algorithm=idastar rule=octile found=1 cost=54.11269837 steps=45 expanded=124407"},
 };
 
 TEST_F(CliTool, EachSearchAndRuleGivesItsOwnSummaryOnTheDefaultBoard)
@@ -84,6 +89,12 @@ const SmallBoardCase SmallBoardCases[] = {
         "S.g\nalgorithm=astar rule=demo found=0 cost=0 steps=0 expanded=2\npath=\n"},
     {"StartOnAWall", "s.G\n", {"--algorithm", "astar"},
         "s*G\nalgorithm=astar rule=demo found=1 cost=20 steps=2 expanded=2\npath=0,0 0,1 0,2\n"},
+    // The start's one pass meets nothing over its bound: no path, known.
+    {"NoPathWithinTheBound", "S#G\n", {"--algorithm", "idastar"},
+        "S#G\nalgorithm=idastar rule=demo found=0 cost=0 steps=0 expanded=1\npath=\n"},
+    {"DepthFirstAroundAWall", SmallBoard, {"--algorithm", "dfs", "--rule", "octile"},
+        "S#.\n*#G\n***\nalgorithm=dfs rule=octile found=1 cost=5.00000000 steps=5 expanded=5\n"
+        "path=0,0 1,0 2,0 2,1 2,2 1,2\n"},
 };
 
 class CliToolCompares : public CliTool, public testing::WithParamInterface<SmallBoardCase> {};
@@ -99,6 +110,34 @@ TEST_P(CliToolCompares, PrintsTheBoardWithItsPathTheSummaryAndThePlaces)
 
 INSTANTIATE_TEST_SUITE_P(Boards, CliToolCompares, testing::ValuesIn(SmallBoardCases),
     [](const testing::TestParamInfo<SmallBoardCase>& testInfo) { return std::string(testInfo.param.Name); });
+
+// A goal walled in on a large open board: IDA*'s passes grow until its
+// bound on expansions ends them, which the output, standard error and the
+// exit status say.
+TEST_F(CliTool, IdaStarGivesUpAtItsBound)
+{
+    std::string board;
+    for (int row = 0; row < 300; ++row) {
+        std::string line(300, '.');
+        if (row == 149 || row == 151)
+            line[150] = '#';
+        if (row == 150)
+            line.replace(149, 3, "#G#");
+        board += line + "\n";
+    }
+    board[0] = 'S';
+    const std::string gaveUp
+        = "vantrel-cli: idastar gave up after 2000000 expansions in 1 search: no path within the bound\n";
+    const TRunResult text = RunWithInput({"--algorithm", "idastar"}, board);
+    EXPECT_EQ(text.ExitCode, 5);
+    EXPECT_EQ(
+        SummaryLine(text.Out), "algorithm=idastar rule=demo found=0 cost=0 steps=0 expanded=2000000 bound_reached=1");
+    EXPECT_EQ(text.Err, gaveUp);
+    const TRunResult asJson = RunWithInput({"--algorithm", "idastar", "--json"}, board);
+    EXPECT_EQ(asJson.ExitCode, 5);
+    EXPECT_EQ(json::parse(asJson.Out)["bound_reached"], true);
+    EXPECT_EQ(asJson.Err, gaveUp);
+}
 
 TEST_F(CliTool, JsonOfAnotherSearchNamesItAndGivesTheCostAsANumber)
 {

@@ -204,7 +204,7 @@ TEST_F(CliTool, CheckPassesSilentlyWhenEveryLengthIsOptimal)
 {
     WriteWorkFile("terrain.map", TerrainMap);
     WriteWorkFile("optimal.scen", OptimalScenarios);
-    for (const char* algorithm : {"astar", "dijkstra"}) {
+    for (const char* algorithm : {"astar", "dijkstra", "idastar"}) {
         const std::vector<std::string> args{"--scen", "@optimal.scen", "--algorithm", algorithm, "--rule", "octile"};
         std::vector<std::string> checked = args;
         checked.push_back("--check");

@@ -1115,5 +1115,133 @@
         <source></source>
         <translation>F in the cells</translation>
     </message>
+    <message id="Tiefensuche">
+        <source></source>
+        <translation>Depth-first</translation>
+    </message>
+    <message id="IDA* (optimal)">
+        <source></source>
+        <translation>IDA* (optimal)</translation>
+    </message>
+    <message id="IDA*">
+        <source></source>
+        <translation>IDA*</translation>
+    </message>
+    <message id="aufgegeben, kein Weg innerhalb der Schranke, %1">
+        <source></source>
+        <translation>gave up, no path within the bound, %1</translation>
+    </message>
+    <message id="Sie kam als letzte in die offene Liste, %1 Züge vom Start.">
+        <source></source>
+        <translation>It came into the open list last, %1 moves from the start.</translation>
+    </message>
+    <message id="Unter ihnen geht die vor, die zuletzt hineinkam.">
+        <source></source>
+        <translation>Among them the one that came in last goes first.</translation>
+    </message>
+    <message id="Sie kam als letzte in die offene Liste, mit F %1 innerhalb der Schranke dieses Durchgangs.">
+        <source></source>
+        <translation>It came into the open list last, with F %1 within this pass&apos;s bound.</translation>
+    </message>
+    <message id="über der Schranke">
+        <source></source>
+        <translation>over the bound</translation>
+    </message>
+    <message id="übersprungen, Kosten und Schätzung liegen über der Schranke dieses Durchgangs">
+        <source></source>
+        <translation>skipped, its cost plus estimate is above this pass&apos;s bound</translation>
+    </message>
+    <message id="Stapel := [Start]; Start.Züge := 0">
+        <source></source>
+        <translation>stack := [start]; start.moves := 0</translation>
+    </message>
+    <message id="solange der Stapel nicht leer ist:">
+        <source></source>
+        <translation>while the stack is not empty:</translation>
+    </message>
+    <message id="  Z := oberste Zelle des Stapels">
+        <source></source>
+        <translation>  C := take the top cell of the stack</translation>
+    </message>
+    <message id="       // wer zuletzt kam, geht zuerst">
+        <source></source>
+        <translation>       // last in, first out</translation>
+    </message>
+    <message id="    N oben auf den Stapel legen">
+        <source></source>
+        <translation>    put N on top of the stack</translation>
+    </message>
+    <message id="  // Der zuletzt gesehene Nachbar wird als nächster erweitert.">
+        <source></source>
+        <translation>  // The neighbour seen last is expanded next.</translation>
+    </message>
+    <message id="kein Weg: der Stapel ist leer">
+        <source></source>
+        <translation>no path: the stack is empty</translation>
+    </message>
+    <message id="Schranke := H(Start)">
+        <source></source>
+        <translation>bound := H(start)</translation>
+    </message>
+    <message id="wiederhole:">
+        <source></source>
+        <translation>repeat:</translation>
+    </message>
+    <message id="  Stapel := [Start]; Start.G := 0; nächste := unendlich">
+        <source></source>
+        <translation>  stack := [start]; start.G := 0; next := infinity</translation>
+    </message>
+    <message id="  solange der Stapel nicht leer ist:">
+        <source></source>
+        <translation>  while the stack is not empty:</translation>
+    </message>
+    <message id="    Z := oberste Zelle des Stapels  // wer zuletzt kam">
+        <source></source>
+        <translation>    C := take the top cell of the stack  // last in</translation>
+    </message>
+    <message id="    war Z schon geschlossen: weiter  // ein veralteter Eintrag">
+        <source></source>
+        <translation>    if C was closed already: go on  // a stale entry</translation>
+    </message>
+    <message id="    ist Z das Ziel: Weg gefunden, Ende">
+        <source></source>
+        <translation>    if C is the goal: path found, end</translation>
+    </message>
+    <message id="    Z schließen">
+        <source></source>
+        <translation>    close C</translation>
+    </message>
+    <message id="    für jeden der 8 Nachbarn N von Z:">
+        <source></source>
+        <translation>    for each of the 8 neighbours N of C:</translation>
+    </message>
+    <message id="      außerhalb, Wand oder an einer Wandecke vorbei: überspringen">
+        <source></source>
+        <translation>      outside, wall or past a wall&apos;s corner: skip</translation>
+    </message>
+    <message id="      g := Z.G + 10 gerade, 14 diagonal; F := g + H(N)">
+        <source></source>
+        <translation>      g := C.G + 10 straight, 14 diagonal; F := g + H(N)</translation>
+    </message>
+    <message id="      ist F größer als die Schranke: nächste := min(nächste, F)">
+        <source></source>
+        <translation>      if F is above the bound: next := min(next, F)</translation>
+    </message>
+    <message id="      sonst, ist N neu oder N.G > g: N.G := g, N.Vorgänger := Z,">
+        <source></source>
+        <translation>      else, if N is new or N.G &gt; g: N.G := g, N.parent := C,</translation>
+    </message>
+    <message id="        N oben auf den Stapel legen">
+        <source></source>
+        <translation>        put N on top of the stack</translation>
+    </message>
+    <message id="  nächste ist unendlich: kein Weg, Ende">
+        <source></source>
+        <translation>  if next is infinity: no path, end</translation>
+    </message>
+    <message id="  Schranke := nächste  // nach 2 000 000 Erweiterungen: aufgeben">
+        <source></source>
+        <translation>  bound := next  // after 2,000,000 expansions: give up</translation>
+    </message>
 </context>
 </TS>

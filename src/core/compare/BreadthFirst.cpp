@@ -1,80 +1,13 @@
+#include "compare/FirstSeen.h"
 #include "compare/GridAlgorithms.h"
-#include "compare/GridSteps.h"
-#include "compare/SearchSpace.h"
-#include "compare/StepRecorder.h"
 
 namespace vantrel {
 
-namespace {
-
-// First in, first out; a cell keeps the first parent found. Its key, for
-// the recorder, is the moves from the start: the cost so far's counts.
-template <TMoveRule Rule, typename TRecorder>
-TGridResult BreadthFirst(TSearchSpace& space, std::uint32_t start, std::uint32_t goal, TRecorder& recorder)
-{
-    using TCellRecord = TSearchSpace::TCellRecord;
-    TFifoQueue& open = space.OpenList<TFifoQueue>();
-    open.Clear();
-    open.Put(start);
-    recorder.Start(start, {});
-    std::int64_t expanded = 0;
-    const std::uint32_t closedMark = space.ClosedMark();
-    const std::uint32_t reachedMark = space.ReachedMark();
-    const int stride = space.Stride();
-    TCellRecord* const cells = space.Records();
-    for (std::uint32_t current = open.Take(); current != NoCell; current = open.Take()) {
-        TCellRecord* const here = cells + current;
-        here->Mark = closedMark;
-        if (current == goal)
-            return space.Finish(true, goal, expanded);
-        ++expanded;
-        const TStepCounts cost = {here->Straight, here->Diagonal};
-        recorder.Take(current, cost, cost);
-        const TStepCounts through[2] = {{cost.Straight + 1, cost.Diagonal}, {cost.Straight, cost.Diagonal + 1}};
-        const unsigned moves = MovesUnder<Rule>(space.MovesOf(current, *here));
-        ForEachDirection([&](auto direction) {
-            constexpr std::size_t index = decltype(direction)::value;
-            if ((moves & (1u << index)) == 0) {
-                recorder.Refuse(index);
-                return;
-            }
-            const int offset = RowSteps[index] * stride + ColumnSteps[index];
-            TCellRecord& next = here[offset];
-            if (next.Mark >= reachedMark) {
-                const TStepCounts before = {next.Straight, next.Diagonal};
-                if (next.Mark == closedMark)
-                    recorder.Look(index, TNeighbourFate::Closed);
-                else
-                    recorder.Look(index, TNeighbourFate::Kept, before, before, before);
-                return;
-            }
-            const TStepCounts reach = through[IsDiagonal(static_cast<int>(index)) ? 1 : 0];
-            TSearchSpace::Reach(next, reachedMark, reach, index);
-            open.Put(current + static_cast<std::uint32_t>(offset));
-            recorder.Look(index, TNeighbourFate::New, reach, reach, {});
-        });
-        if (!recorder.EndStep())
-            break;
-    }
-    return space.Finish(false, goal, expanded);
-}
-
-template <typename TRecorder>
-TGridResult BreadthFirstUnder(
-    TMoveRule rule, TSearchSpace& space, std::uint32_t start, std::uint32_t goal, TRecorder& recorder)
-{
-    return rule == TMoveRule::Demo ? BreadthFirst<TMoveRule::Demo>(space, start, goal, recorder)
-                                   : BreadthFirst<TMoveRule::Octile>(space, start, goal, recorder);
-}
-
-} // namespace
-
+// First in, first out.
 TGridResult BreadthFirstSearch(
     TMoveRule rule, TSearchSpace& space, std::uint32_t start, std::uint32_t goal, TStepRecorder* recorder)
 {
-    TNoRecorder none;
-    return recorder ? BreadthFirstUnder(rule, space, start, goal, *recorder)
-                    : BreadthFirstUnder(rule, space, start, goal, none);
+    return FirstSeenUnder<TFifoQueue>(rule, space, start, goal, recorder);
 }
 
 } // namespace vantrel

@@ -26,5 +26,14 @@ TGridResult BreadthFirstSearch(
     TMoveRule rule, TSearchSpace& space, std::uint32_t start, std::uint32_t goal, TStepRecorder* recorder);
 TGridResult GreedySearch(
     TMoveRule rule, TSearchSpace& space, std::uint32_t start, std::uint32_t goal, TStepRecorder* recorder);
+TGridResult DepthFirstSearch(
+    TMoveRule rule, TSearchSpace& space, std::uint32_t start, std::uint32_t goal, TStepRecorder* recorder);
+TGridResult IdaStarSearch(
+    TMoveRule rule, TSearchSpace& space, std::uint32_t start, std::uint32_t goal, TStepRecorder* recorder);
+
+// The expansions IDA* makes, over all its passes, before it gives up with
+// BoundReached: its passes search the same cells again and again, and on a
+// large open board their number grows with every distinct path cost.
+inline constexpr std::int64_t IdaStarExpansionLimit = 2'000'000;
 
 } // namespace vantrel

@@ -16,6 +16,9 @@ struct TGridResult {
     // is taken out and is not counted.
     std::int64_t Expanded = 0;
     std::vector<TCellPlace> Path; // start to goal, both included; empty when not found
+    // Ended at the search's bound on its work, neither found nor known to be
+    // unreachable (IDA*).
+    bool BoundReached = false;
 };
 
 } // namespace vantrel

@@ -18,9 +18,12 @@ enum class TGridAlgorithm {
     Dijkstra, // by cost so far: a cheapest path
     BreadthFirst, // by the number of moves: a path of fewest moves
     Greedy, // by the estimate alone: fast, any path
+    DepthFirst, // last in, first out: any path, seldom a short one
+    IdaStar, // depth-first passes under a rising bound on cost plus estimate: a cheapest path
 };
 
-// "astar", "dijkstra", "bfs", "greedy": the table of searches' names.
+// "astar", "dijkstra", "bfs", "greedy", "dfs", "idastar": the table of
+// searches' names.
 std::string_view AlgorithmName(TGridAlgorithm algorithm);
 
 // What the last search did with a cell.
@@ -49,9 +52,13 @@ struct TCellTrace {
 // - Dijkstra: lowest cost so far; then top, then left.
 // - greedy: lowest estimate; then top, then left.
 // - breadth-first: first in, first out.
+// - depth-first: last in, first out.
+// - IDA*: depth-first within a bound on cost plus estimate, last in, first
+//   out; the bound rises pass by pass (IdaStarSearch).
 // Neighbours are looked at row by row from the one above left to the one
 // below right. A cell's parent changes only for a strictly cheaper cost
-// (A* and Dijkstra); breadth-first and greedy keep the first parent found.
+// (A*, Dijkstra and IDA*); breadth-first, greedy and depth-first keep the
+// first parent found.
 // The search ends when the goal is taken out. The start's own cell is not
 // looked at; a goal on a wall is never reached.
 class TGridSearch {

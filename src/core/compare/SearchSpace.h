@@ -1,6 +1,7 @@
 #pragma once
 
 #include "compare/BucketQueue.h"
+#include "compare/CellStack.h"
 #include "compare/FifoQueue.h"
 #include "compare/GridResult.h"
 #include "compare/HeapQueue.h"
@@ -108,7 +109,7 @@ private:
     std::uint32_t generation_ = 0;
     TCellPlace goal_;
     // One of each kind the searches use; a new kind is one more here.
-    std::tuple<TBucketQueue, THeapQueue, TFifoQueue> openLists_;
+    std::tuple<TBucketQueue, THeapQueue, TFifoQueue, TCellStack> openLists_;
 };
 
 } // namespace vantrel

@@ -44,6 +44,13 @@ inline constexpr TSearchRow SearchTable[] = {
     {TGridAlgorithm::Greedy, GreedySearch, "greedy", Marked("Gierige Suche"), Marked("gierig"),
         "any path (best-first by the estimate alone)", "lowest estimate, then top, then left",
         TSearchQuantities::Estimate, TTakeRule::LowestEstimate},
+    {TGridAlgorithm::DepthFirst, DepthFirstSearch, "dfs", Marked("Tiefensuche"), Marked("Tiefensuche"),
+        "any path, seldom a short one (depth-first)", "last in, first out", TSearchQuantities::Moves,
+        TTakeRule::LastIn},
+    {TGridAlgorithm::IdaStar, IdaStarSearch, "idastar", Marked("IDA* (optimal)"), Marked("IDA*"),
+        "a cheapest path, within a bound on its work (iterative deepening A*)",
+        "last in, first out, within the pass's bound on cost plus estimate", TSearchQuantities::CostEstimateSum,
+        TTakeRule::LastWithinBound},
 };
 
 // The comparison searches: every row but the program's own.

@@ -10,10 +10,10 @@ void TSteppedOpen::Follow(const TStepExplanation& step)
     for (const TNeighbourLook& look : step.Neighbours) {
         if (look.Fate != TNeighbourFate::New && look.Fate != TNeighbourFate::Better)
             continue;
-        // A better way keeps a breadth-first arrival; only A* and Dijkstra find one.
+        // A better way puts the cell in again: on top of IDA*'s stack. A*
+        // and Dijkstra order by the key, and breadth-first finds none.
         TEntry& entry = open_[{look.Place.Row, look.Place.Column}];
-        if (look.Fate == TNeighbourFate::New)
-            entry.Arrival = arrivals_++;
+        entry.Arrival = arrivals_++;
         entry.Scores = look.Scores;
     }
 }
@@ -31,6 +31,9 @@ auto TSteppedOpen::OrderKey(const TCellPlace& place, const TEntry& entry, TTakeR
         return std::tuple{g, 0.0, 0.0, place.Row, place.Column};
     case TTakeRule::LowestEstimate:
         return std::tuple{h, 0.0, 0.0, place.Row, place.Column};
+    case TTakeRule::LastIn:
+    case TTakeRule::LastWithinBound:
+        return std::tuple{-static_cast<double>(entry.Arrival), 0.0, 0.0, 0, 0};
     case TTakeRule::FirstIn:
     case TTakeRule::QuickSortLast:
         break;

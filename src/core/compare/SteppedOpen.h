@@ -24,7 +24,8 @@ class TSteppedOpen {
 public:
     void Follow(const TStepExplanation& step);
     // In the order the search takes them out: by its key and tie, then the
-    // cell nearer the top and further left; breadth-first first in first.
+    // cell nearer the top and further left; breadth-first first in first,
+    // depth-first and IDA* last in first.
     std::vector<TOpenCell> InTakeOrder(TTakeRule rule) const;
 
 private:

@@ -9,9 +9,14 @@ namespace vantrel {
 
 namespace {
 
+std::string ExpandedText(std::int64_t expanded)
+{
+    return Filled(Translated("%1 erweitert"), {std::to_string(expanded)});
+}
+
 std::string Outcome(bool found, std::int64_t cost, std::int64_t moves, std::int64_t expanded)
 {
-    const std::string expandedText = Filled(Translated("%1 erweitert"), {std::to_string(expanded)});
+    const std::string expandedText = ExpandedText(expanded);
     if (!found)
         return Filled(Translated("kein Weg, %1"), {expandedText});
     return Filled(moves == 1 ? Translated("Kosten %1, %2 Zug, %3") : Translated("Kosten %1, %2 Züge, %3"),
@@ -50,8 +55,10 @@ std::string OwnSearchSummary(const TBoard& board, const TPathSearch& search, boo
 std::string ComparisonSummary(TGridAlgorithm algorithm, const TGridResult& result)
 {
     const auto cost = static_cast<std::int64_t>(PathCost(TMoveRule::Demo, result.Steps));
-    return Filled(Translated("Vergleich %1: %2"),
-        {ComparisonName(algorithm), Outcome(result.Found, cost, result.Steps.Moves(), result.Expanded)});
+    const std::string outcome = result.BoundReached
+        ? Filled(Translated("aufgegeben, kein Weg innerhalb der Schranke, %1"), {ExpandedText(result.Expanded)})
+        : Outcome(result.Found, cost, result.Steps.Moves(), result.Expanded);
+    return Filled(Translated("Vergleich %1: %2"), {ComparisonName(algorithm), outcome});
 }
 
 std::string ComparisonStepSummary(TGridAlgorithm algorithm, std::int64_t step, std::size_t open)

@@ -29,6 +29,11 @@ constexpr TTakeWords TakeWordsTable[] = {
         Marked("Unter ihnen geht die vor, die zuerst hineinkam.")},
     {TTakeRule::LowestEstimate, Marked("Sie hat die niedrigste Schätzung: H %1."),
         Marked("Unter ihnen geht die Zelle weiter oben vor, dann die weiter links.")},
+    {TTakeRule::LastIn, Marked("Sie kam als letzte in die offene Liste, %1 Züge vom Start."),
+        Marked("Unter ihnen geht die vor, die zuletzt hineinkam.")},
+    {TTakeRule::LastWithinBound,
+        Marked("Sie kam als letzte in die offene Liste, mit F %1 innerhalb der Schranke dieses Durchgangs."),
+        Marked("Unter ihnen geht die vor, die zuletzt hineinkam.")},
 };
 
 struct TFateWords {
@@ -46,6 +51,8 @@ constexpr TFateWords FateWordsTable[] = {
     {TNeighbourFate::Wall, Marked("Wand"), Marked("übersprungen, eine Wand")},
     {TNeighbourFate::Blocked, Marked("gesperrt"), Marked("ein Diagonalschritt, den die Zugregel verbietet")},
     {TNeighbourFate::Outside, Marked("außerhalb"), Marked("außerhalb des Bretts")},
+    {TNeighbourFate::OverBound, Marked("über der Schranke"),
+        Marked("übersprungen, Kosten und Schätzung liegen über der Schranke dieses Durchgangs")},
 };
 
 template <typename TRow, typename TValue>

@@ -146,7 +146,8 @@ public:
     // The search shown beside the board's own, searched again after each of
     // its searches; its path is drawn over the picture.
     const TComparison& Comparison() const { return comparison_; }
-    // None, A*, Dijkstra, breadth-first, greedy, none again; searches at once.
+    // None, A*, Dijkstra, breadth-first, greedy, depth-first, IDA*, none
+    // again; searches at once.
     void ChooseNextComparison();
     // While the search is shown: the comparison's expanded and open cells
     // in place of the board's own search's; switching it on shows the search.

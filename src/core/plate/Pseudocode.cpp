@@ -71,6 +71,11 @@ constexpr auto DijkstraCode = Lines(Opening,
     TakenCell,
     std::array{CostLine, CheaperLine, TCodeLine{Marked("      N mit G in offen"), TCodePoint::Append}, NoPathLine});
 
+// The lines breadth-first and depth-first share: they count moves and never
+// look at a cell twice.
+constexpr TCodeLine SeenLine{Marked("    außerhalb, Wand oder schon gesehen: überspringen")};
+constexpr TCodeLine MoveCountLine{Marked("    N.Züge := Z.Züge + 1, N.Vorgänger := Z")};
+
 constexpr std::array BreadthFirstCode{
     TCodeLine{Marked("Schlange := [Start]; Start.Züge := 0"), TCodePoint::Begin},
     TCodeLine{Marked("solange die Schlange nicht leer ist:")},
@@ -78,9 +83,9 @@ constexpr std::array BreadthFirstCode{
     TCodeLine{Marked("       // wer zuerst kam, geht zuerst")},
     GoalTakenLine,
     EachLine,
-    TCodeLine{Marked("    außerhalb, Wand oder schon gesehen: überspringen")},
+    SeenLine,
     DiagonalLine,
-    TCodeLine{Marked("    N.Züge := Z.Züge + 1, N.Vorgänger := Z")},
+    MoveCountLine,
     TCodeLine{Marked("    N hinten an die Schlange stellen"), TCodePoint::Append},
     TCodeLine{Marked("  // Die Kosten der Schritte zählen nicht, nur ihre Zahl.")},
     TCodeLine{Marked("kein Weg: die Schlange ist leer"), TCodePoint::NoPath},
@@ -93,6 +98,40 @@ constexpr auto GreedyCode = Lines(Opening,
     std::array{TCodeLine{Marked("    ist N neu: N.Vorgänger := Z  // der erste Vorgänger bleibt")},
         TCodeLine{Marked("      H := Schätzung bis zum Ziel; N mit H in offen"), TCodePoint::Append},
         TCodeLine{Marked("  // Die Kosten bisher zählen nicht, nur die Schätzung.")}, NoPathLine});
+
+constexpr std::array DepthFirstCode{
+    TCodeLine{Marked("Stapel := [Start]; Start.Züge := 0"), TCodePoint::Begin},
+    TCodeLine{Marked("solange der Stapel nicht leer ist:")},
+    TCodeLine{Marked("  Z := oberste Zelle des Stapels"), TCodePoint::Take},
+    TCodeLine{Marked("       // wer zuletzt kam, geht zuerst")},
+    GoalTakenLine,
+    EachLine,
+    SeenLine,
+    DiagonalLine,
+    MoveCountLine,
+    TCodeLine{Marked("    N oben auf den Stapel legen"), TCodePoint::Append},
+    TCodeLine{Marked("  // Der zuletzt gesehene Nachbar wird als nächster erweitert.")},
+    TCodeLine{Marked("kein Weg: der Stapel ist leer"), TCodePoint::NoPath},
+};
+
+constexpr std::array IdaStarCode{
+    TCodeLine{Marked("Schranke := H(Start)"), TCodePoint::Begin},
+    TCodeLine{Marked("wiederhole:")},
+    TCodeLine{Marked("  Stapel := [Start]; Start.G := 0; nächste := unendlich")},
+    TCodeLine{Marked("  solange der Stapel nicht leer ist:")},
+    TCodeLine{Marked("    Z := oberste Zelle des Stapels  // wer zuletzt kam"), TCodePoint::Take},
+    TCodeLine{Marked("    war Z schon geschlossen: weiter  // ein veralteter Eintrag")},
+    TCodeLine{Marked("    ist Z das Ziel: Weg gefunden, Ende"), TCodePoint::Goal},
+    TCodeLine{Marked("    Z schließen")},
+    TCodeLine{Marked("    für jeden der 8 Nachbarn N von Z:"), TCodePoint::Neighbours},
+    TCodeLine{Marked("      außerhalb, Wand oder an einer Wandecke vorbei: überspringen")},
+    TCodeLine{Marked("      g := Z.G + 10 gerade, 14 diagonal; F := g + H(N)")},
+    TCodeLine{Marked("      ist F größer als die Schranke: nächste := min(nächste, F)")},
+    TCodeLine{Marked("      sonst, ist N neu oder N.G > g: N.G := g, N.Vorgänger := Z,")},
+    TCodeLine{Marked("        N oben auf den Stapel legen"), TCodePoint::Append},
+    TCodeLine{Marked("  nächste ist unendlich: kein Weg, Ende"), TCodePoint::NoPath},
+    TCodeLine{Marked("  Schranke := nächste  // nach 2 000 000 Erweiterungen: aufgeben")},
+};
 
 } // namespace
 
@@ -109,6 +148,10 @@ std::span<const TCodeLine> PseudocodeOf(TTakeRule rule)
         return BreadthFirstCode;
     case TTakeRule::LowestEstimate:
         return GreedyCode;
+    case TTakeRule::LastIn:
+        return DepthFirstCode;
+    case TTakeRule::LastWithinBound:
+        return IdaStarCode;
     }
     return OwnCode;
 }

@@ -93,9 +93,11 @@ std::optional<double> TakeKeyOf(const TStepExplanation& step)
     switch (step.Rule) {
     case TTakeRule::QuickSortLast:
     case TTakeRule::LowestSum:
+    case TTakeRule::LastWithinBound:
         return step.Scores.F;
     case TTakeRule::LowestCost:
     case TTakeRule::FirstIn:
+    case TTakeRule::LastIn:
         return step.Scores.G;
     case TTakeRule::LowestEstimate:
         return step.Scores.H;

@@ -23,6 +23,7 @@ enum class TNeighbourFate : std::uint8_t {
     Wall, // skipped: a wall
     Blocked, // a diagonal step the move rule refuses
     Outside, // beyond the board
+    OverBound, // IDA*: its cost plus estimate is above the pass's bound
 };
 
 // Why a search took the cell it expanded: each search's own rule, in the
@@ -33,6 +34,8 @@ enum class TTakeRule : std::uint8_t {
     LowestCost, // Dijkstra: lowest cost so far, then top, left
     FirstIn, // breadth-first: first in, first out
     LowestEstimate, // greedy: lowest estimate, then top, left
+    LastIn, // depth-first: last in, first out
+    LastWithinBound, // IDA*: last in, first out, within the pass's bound
 };
 
 // The quantities a search works with, which its readouts show and no more.
@@ -95,6 +98,7 @@ inline constexpr TFateRow FateTable[] = {
     {TNeighbourFate::Wall, "wall", "skipped, a wall"},
     {TNeighbourFate::Blocked, "blocked", "a diagonal step the move rule refuses"},
     {TNeighbourFate::Outside, "outside", "beyond the board"},
+    {TNeighbourFate::OverBound, "over", "skipped, its cost plus estimate is above the pass's bound"},
 };
 
 // The words of a take rule: the key it orders by and the sentence that
@@ -122,6 +126,11 @@ inline constexpr TTakeRuleRow TakeRuleTable[] = {
     {TTakeRule::LowestEstimate, "H",
         "It has the lowest estimate, H %1; %3 of the %2 open cells have that H, and of those the cell nearer the top "
         "goes first, then the one further left."},
+    {TTakeRule::LastIn, "moves",
+        "It came into the open list last, %1 moves from the start; %3 of the %2 open cells are as many moves from "
+        "the start."},
+    {TTakeRule::LastWithinBound, "F",
+        "It came into the open list last, with F %1 within the pass's bound; %3 of the %2 open cells have that F."},
 };
 
 const TFateRow& FateRowOf(TNeighbourFate fate);

@@ -1,3 +1,4 @@
+#include "compare/SearchTable.h"
 #include "picture/BoardPainting.h"
 #include "plate/ComparisonTexts.h"
 #include "plate/PlateModel.h"
@@ -53,8 +54,9 @@ protected:
 
 TEST_F(Comparison, KeyGoesThroughEachSearchAndBackToNone)
 {
-    const std::optional<TGridAlgorithm> expected[] = {TGridAlgorithm::AStar, TGridAlgorithm::Dijkstra,
-        TGridAlgorithm::BreadthFirst, TGridAlgorithm::Greedy, std::nullopt, TGridAlgorithm::AStar};
+    const std::optional<TGridAlgorithm> expected[]
+        = {TGridAlgorithm::AStar, TGridAlgorithm::Dijkstra, TGridAlgorithm::BreadthFirst, TGridAlgorithm::Greedy,
+            TGridAlgorithm::DepthFirst, TGridAlgorithm::IdaStar, std::nullopt, TGridAlgorithm::AStar};
     EXPECT_EQ(model_.Comparison().Chosen(), std::nullopt);
     for (const auto& chosen : expected) {
         model_.ChooseNextComparison();
@@ -77,7 +79,7 @@ TEST_F(Comparison, PathIsALineOverThePictureAndNoneIsThePlainPicture)
         withoutLine[static_cast<std::size_t>(y * model_.BoardBitmap.Width() + x)] = parts_.BoardBitmap.Pixel(x, y);
     EXPECT_EQ(withoutLine, Pixels(parts_.BoardBitmap));
 
-    for (int i = 0; i < 4; ++i)
+    for (std::size_t i = 0; i < ComparisonRows.size(); ++i)
         model_.ChooseNextComparison();
     EXPECT_EQ(Pixels(model_.BoardBitmap), Pixels(parts_.BoardBitmap));
     model_.FindPath();
@@ -130,6 +132,11 @@ TEST(ComparisonTexts, NoPathAndOneMove)
     EXPECT_EQ(ComparisonSummary(TGridAlgorithm::Greedy, result), "Vergleich Gierige Suche: kein Weg, 990 erweitert");
     result = {true, {0, 1}, 1, {{0, 0}, {1, 1}}};
     EXPECT_EQ(ComparisonSummary(TGridAlgorithm::Dijkstra, result), "Vergleich Dijkstra: Kosten 14, 1 Zug, 1 erweitert");
+    TGridResult gaveUp;
+    gaveUp.Expanded = 2'000'000;
+    gaveUp.BoundReached = true;
+    EXPECT_EQ(ComparisonSummary(TGridAlgorithm::IdaStar, gaveUp),
+        "Vergleich IDA* (optimal): aufgegeben, kein Weg innerhalb der Schranke, 2000000 erweitert");
 }
 
 // The comparison's closed and open cells take the search's colours; the
@@ -160,10 +167,8 @@ TEST_F(Comparison, ShadingShowsTheComparisonsCellsInstead)
     EXPECT_GT(gray, 0);
 
     model_.SetShadeComparison(false);
-    model_.ChooseNextComparison();
-    model_.ChooseNextComparison();
-    model_.ChooseNextComparison();
-    model_.ChooseNextComparison();
+    for (std::size_t i = 0; i < ComparisonRows.size(); ++i)
+        model_.ChooseNextComparison();
     parts_.FindPath();
     parts_.SetShowSearch(true);
     EXPECT_EQ(Pixels(model_.BoardBitmap), Pixels(parts_.BoardBitmap));

@@ -152,6 +152,18 @@ const TExplainedCase ExplainedCases[] = {
         "kept(-/24/-)"},
     {"GreedyGoal", TGridAlgorithm::Greedy, WallBesideTheGoal, 4,
         "1,3 -/10/- open 7 tied 1: wall new(-/0/-) outside closed outside kept(-/24/-) kept(-/20/-) outside goal"},
+    // Depth-first counts moves too, and takes the cell put in last.
+    {"DepthFirstLastIn", TGridAlgorithm::DepthFirst, WallBesideTheGoal, 2,
+        "2,2 1/-/- open 4 tied 4: kept(1/-/-<1) new(2/-/-) new(2/-/-) closed new(2/-/-) outside outside outside"},
+    // The first pass's bound is the start's F, 28: every neighbour is over it.
+    {"IdaStarFirstPass", TGridAlgorithm::IdaStar, WallBesideTheGoal, 1,
+        "2,1 0/28/28 open 1 tied 1: over(14/34/48) over(10/24/34) blocked over(10/38/48) over(10/24/34) outside "
+        "outside outside"},
+    // The second pass, bound 34, takes the cell put in last: even the
+    // start, reached again, is over the bound.
+    {"IdaStarLastIn", TGridAlgorithm::IdaStar, WallBesideTheGoal, 3,
+        "2,2 10/24/34 open 2 tied 2: over(24/24/48) new(20/14/34) new(24/10/34) over(20/28/48) over(20/20/40) "
+        "outside outside outside"},
 };
 
 TEST_P(ExplainedStep, IsTheSearchsOwn)

@@ -22,8 +22,8 @@ namespace vantrel {
 namespace {
 
 constexpr double Sqrt2 = std::numbers::sqrt2;
-constexpr TGridAlgorithm AllAlgorithms[]
-    = {TGridAlgorithm::AStar, TGridAlgorithm::Dijkstra, TGridAlgorithm::BreadthFirst, TGridAlgorithm::Greedy};
+constexpr TGridAlgorithm AllAlgorithms[] = {TGridAlgorithm::AStar, TGridAlgorithm::Dijkstra,
+    TGridAlgorithm::BreadthFirst, TGridAlgorithm::Greedy, TGridAlgorithm::DepthFirst, TGridAlgorithm::IdaStar};
 
 // A small grid drawn as text: '.' free, '#' wall, 'S' start, 'G' goal,
 // 'g' goal on a wall.
@@ -176,6 +176,9 @@ TEST_P(GridSearchWorked, EveryAlgorithmFindsTheWorkedCost)
             continue;
         }
         ExpectValidPath(drawn.Grid, c.Rule, drawn.Start, drawn.Goal, result);
+        // Depth-first finds a path, not always the worked one.
+        if (algorithm == TGridAlgorithm::DepthFirst)
+            continue;
         EXPECT_NEAR(PathCost(c.Rule, result.Steps), c.Cost, 1e-12);
         EXPECT_EQ(result.Steps.Moves(), c.Moves);
     }
@@ -190,7 +193,10 @@ TEST(GridSearch, WalledStartExpandsEveryReachableCellAndLeavesTheRestUnseen)
     for (const TMoveRule rule : {TMoveRule::Demo, TMoveRule::Octile}) {
         for (const TGridAlgorithm algorithm : AllAlgorithms) {
             const TGridResult result = search.Run(algorithm, rule, drawn.Start, drawn.Goal);
-            EXPECT_EQ(result.Expanded, 6) << AlgorithmName(algorithm);
+            // IDA* expands them once in each of its passes.
+            if (algorithm != TGridAlgorithm::IdaStar) {
+                EXPECT_EQ(result.Expanded, 6) << AlgorithmName(algorithm);
+            }
             EXPECT_EQ(search.VisitAt(2, 1), TCellVisit::Closed);
             EXPECT_EQ(search.VisitAt(0, 3), TCellVisit::Unseen);
             EXPECT_EQ(search.VisitAt(2, 4), TCellVisit::Unseen);
@@ -274,9 +280,9 @@ TGrid RandomGrid(std::mt19937& random, int rows, int columns, double density)
     return grid;
 }
 
-// Against the slow cheapest costs: A* and Dijkstra are optimal, breadth-first
-// takes fewest moves, greedy finds a path whenever there is one; every path
-// is made of allowed steps.
+// Against the slow cheapest costs: A*, Dijkstra and IDA* are optimal,
+// breadth-first takes fewest moves, greedy and depth-first find a path
+// whenever there is one; every path is made of allowed steps.
 TEST(GridSearch, RandomGridsAgainstCheapestCosts)
 {
     std::mt19937 random(7151);
@@ -302,7 +308,8 @@ TEST(GridSearch, RandomGridsAgainstCheapestCosts)
             if (!reachable)
                 continue;
             ExpectValidPath(grid, rule, start, goal, result);
-            if (algorithm == TGridAlgorithm::AStar || algorithm == TGridAlgorithm::Dijkstra) {
+            if (algorithm == TGridAlgorithm::AStar || algorithm == TGridAlgorithm::Dijkstra
+                || algorithm == TGridAlgorithm::IdaStar) {
                 EXPECT_NEAR(PathCost(rule, result.Steps), cheapest, 1e-9);
             } else if (algorithm == TGridAlgorithm::BreadthFirst) {
                 fewestMoves = result.Steps.Moves();
@@ -384,22 +391,27 @@ TReferenceRun ReferenceSearch(
         return std::tie(a.Row, a.Column) < std::tie(b.Row, b.Column);
     };
     std::set<TCellPlace, decltype(before)> open(before);
-    std::deque<TCellPlace> fifo;
+    // Breadth-first takes from the front, depth-first from the back.
+    std::deque<TCellPlace> line;
     const bool breadthFirst = algorithm == TGridAlgorithm::BreadthFirst;
+    const bool depthFirst = algorithm == TGridAlgorithm::DepthFirst;
+    const bool inLine = breadthFirst || depthFirst;
     const auto put = [&](TCellPlace place) {
-        if (breadthFirst)
-            fifo.push_back(place);
+        if (inLine)
+            line.push_back(place);
         else
             open.insert(place);
     };
     run.Visits[at(start)] = TCellVisit::Open;
     put(start);
-    while (breadthFirst ? !fifo.empty() : !open.empty()) {
-        const TCellPlace current = breadthFirst ? fifo.front() : *open.begin();
-        if (breadthFirst)
-            fifo.pop_front();
-        else
+    while (inLine ? !line.empty() : !open.empty()) {
+        const TCellPlace current = !inLine ? *open.begin() : breadthFirst ? line.front() : line.back();
+        if (!inLine)
             open.erase(open.begin());
+        else if (breadthFirst)
+            line.pop_front();
+        else
+            line.pop_back();
         run.Visits[at(current)] = TCellVisit::Closed;
         if (current == goal && !grid.WallAt(goal.Row, goal.Column)) {
             run.Result.Found = true;
@@ -419,8 +431,7 @@ TReferenceRun ReferenceSearch(
                 const TExactCost through{
                     cost[at(current)].Straight + (diagonal ? 0 : 1), cost[at(current)].Diagonal + (diagonal ? 1 : 0)};
                 if (run.Visits[at(next)] == TCellVisit::Open) {
-                    if (breadthFirst || algorithm == TGridAlgorithm::Greedy
-                        || Compare(rule, through, cost[at(next)]) >= 0)
+                    if (inLine || algorithm == TGridAlgorithm::Greedy || Compare(rule, through, cost[at(next)]) >= 0)
                         continue;
                     open.erase(next);
                 }
@@ -462,6 +473,9 @@ TEST(GridSearch, EverySearchFollowsTheDocumentedOrder)
                 std::uniform_int_distribution(0, grid.Columns() - 1)(random)};
             for (const TMoveRule rule : {TMoveRule::Demo, TMoveRule::Octile}) {
                 for (const TGridAlgorithm algorithm : AllAlgorithms) {
+                    // Its passes take cells again and again: no one order to spell out.
+                    if (algorithm == TGridAlgorithm::IdaStar)
+                        continue;
                     SCOPED_TRACE(std::to_string(grid.Rows()) + "x" + std::to_string(grid.Columns()) + " round "
                         + std::to_string(round) + " " + std::string(RuleName(rule)) + " "
                         + std::string(AlgorithmName(algorithm)));

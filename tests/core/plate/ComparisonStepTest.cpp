@@ -1,4 +1,5 @@
 #include "compare/GridSearch.h"
+#include "compare/SearchTable.h"
 #include "plate/PlateModel.h"
 #include "plate/SearchTexts.h"
 
@@ -129,7 +130,7 @@ TEST(ComparisonStepping, ChoosingNoneAgainStepsTheOwnSearchFromItsStart)
     ChosenModel model(1);
     model.StepSearch();
     model.StepSearch();
-    for (int choice = 0; choice < 4; ++choice)
+    for (std::size_t choice = 0; choice < ComparisonRows.size(); ++choice)
         model.ChooseNextComparison();
     ASSERT_EQ(model.Comparison().Chosen(), std::nullopt);
     model.StepSearch();

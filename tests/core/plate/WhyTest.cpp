@@ -92,7 +92,7 @@ TEST(ExplanationTexts, DiagramPutsEachNeighbourInItsPlace)
 TEST(Pseudocode, EverySearchHasItsPlacesOnce)
 {
     for (const TTakeRule rule : {TTakeRule::QuickSortLast, TTakeRule::LowestSum, TTakeRule::LowestCost,
-             TTakeRule::FirstIn, TTakeRule::LowestEstimate}) {
+             TTakeRule::FirstIn, TTakeRule::LowestEstimate, TTakeRule::LastIn, TTakeRule::LastWithinBound}) {
         const std::span<const TCodeLine> code = PseudocodeOf(rule);
         EXPECT_GE(code.size(), 12U);
         EXPECT_LE(code.size(), 20U);
