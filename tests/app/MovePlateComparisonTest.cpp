@@ -1,5 +1,6 @@
 #include "MovePlate.h"
 #include "PictureCheck.h"
+#include "compare/SearchTable.h"
 
 #include <QApplication>
 #include <QTest>
@@ -79,9 +80,8 @@ void TestMovePlateComparison::keyCyclesThroughTheSearchesAndBackToNone()
 {
     const QImage plain = PartsPicture(false, false);
     QCOMPARE(window_->ImagePaint.Picture(), plain);
-    const QString names[] = {QStringLiteral("A* (optimal)"), QStringLiteral("Dijkstra"), QStringLiteral("Breitensuche"),
-        QStringLiteral("Gierige Suche")};
-    for (const QString& name : names) {
+    for (const TSearchRow& row : ComparisonRows) {
+        const QString name = QString::fromUtf8(row.GermanName.data(), static_cast<qsizetype>(row.GermanName.size()));
         Key(Qt::Key_A);
         QVERIFY(window_->Model().Comparison().Chosen().has_value());
         QVERIFY(ImageShowsBitmap(*window_));
@@ -109,7 +109,7 @@ void TestMovePlateComparison::lineFollowsEverySearchOfTheBoard()
     // The line now lies over the lime path.
     QVERIFY(window_->ImagePaint.Picture() != before);
     QVERIFY(FuchsiaPixels(window_->ImagePaint.Picture()) > 0);
-    Key(Qt::Key_A, 4);
+    Key(Qt::Key_A, static_cast<int>(ComparisonRows.size()));
     QCOMPARE(window_->ImagePaint.Picture(), PartsPicture(true, false));
 }
 
@@ -124,7 +124,7 @@ void TestMovePlateComparison::shiftAShowsTheComparisonsCells()
     Key(Qt::SHIFT | Qt::Key_A);
     QVERIFY(!window_->Model().ShadeComparison());
     QVERIFY(window_->ShowSearchBox.isChecked());
-    Key(Qt::Key_A, 4);
+    Key(Qt::Key_A, static_cast<int>(ComparisonRows.size()));
     QCOMPARE(window_->ImagePaint.Picture(), PartsPicture(true, true));
 }
 
@@ -148,7 +148,7 @@ void TestMovePlateComparison::wrappedStatusKeepsClearOfTheCellLine()
         <= std::max(window_->Panel2.height(), window_->CellLabel.y()));
 
     window_->StatusLabel.setFont(window_->CellLabel.font());
-    Key(Qt::Key_A, 4);
+    Key(Qt::Key_A, static_cast<int>(ComparisonRows.size()));
     QCOMPARE(window_->StatusLabel.geometry(), status);
     QCOMPARE(window_->CellLabel.geometry(), cell);
 }

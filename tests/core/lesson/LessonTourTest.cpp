@@ -1,5 +1,5 @@
-#include "formats/BoardText.h"
 #include "lesson/LessonTour.h"
+#include "formats/BoardText.h"
 #include "plate/PlateModel.h"
 
 #include <gtest/gtest.h>
