@@ -50,19 +50,18 @@ public:
         const int flush = last ? Z_FINISH : Z_NO_FLUSH;
         int status = Z_OK;
         do {
-            piece_.resize(LargestPiece);
             stream_.next_out = piece_.data();
             stream_.avail_out = static_cast<uInt>(piece_.size());
             status = deflate(&stream_, flush);
-            piece_.resize(piece_.size() - stream_.avail_out);
-            if (!piece_.empty())
-                takePiece(std::string_view(reinterpret_cast<const char*>(piece_.data()), piece_.size()));
+            const std::size_t used = piece_.size() - stream_.avail_out;
+            if (used > 0)
+                takePiece(std::string_view(reinterpret_cast<const char*>(piece_.data()), used));
         } while (stream_.avail_out == 0 || (last && status != Z_STREAM_END));
     }
 
 private:
     z_stream stream_{};
-    std::vector<Bytef> piece_;
+    std::vector<Bytef> piece_ = std::vector<Bytef>(LargestPiece);
 };
 
 class TApngWriter : public TAnimationWriter {
