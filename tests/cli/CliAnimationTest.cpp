@@ -246,6 +246,9 @@ long PeakMemory(const std::vector<std::string>& args)
 // frames' RGB at most beyond what the same run without them costs.
 TEST_F(CliTool, AnimationMemoryIsBoundedByAFrameNotByTheFrameCount)
 {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer keeps freed memory aside, so the peak is not what the tool holds";
+#endif
     std::string map = "type octile\nheight 512\nwidth 512\nmap\n";
     for (int row = 0; row < 512; ++row)
         map += (row == 256 ? std::string(480, '@') + std::string(32, '.') : std::string(512, '.')) + "\n";
